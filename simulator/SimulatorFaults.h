@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+
+// The ways the simulated logger misbehaves on demand, and its timing.
+//
+// A fault applies to every command, or only to the commands that start with
+// onlyCommand. It never makes the logger answer a command it would otherwise
+// ignore (an unknown command, an extended command on older firmware).
+//  - Silent: the command is lost: no answer and no effect.
+//  - Late: the command takes effect; the answer comes lateByMs after the
+//    command instead of replyDelayMs. Answers leave in order, so a late answer
+//    also holds back the answers to the commands after it, as a busy firmware
+//    would.
+//  - Split: the answer leaves in two chunks, the first half of its bytes and
+//    then the rest splitGapMs later.
+//  - UpperCaseOk: an "ok" answer reads "OK"; other answers are unchanged.
+//  - Garbage: the command takes effect but its answer is replaced by junk
+//    that is no number and no acknowledgement.
+//  - Fail: the command answers "err" and changes nothing.
+// lfOnly and vanishAfterCommands are independent of kind and of onlyCommand.
+struct SimulatorFaults
+{
+    enum class Kind
+    {
+        None,
+        Silent,
+        Late,
+        Split,
+        UpperCaseOk,
+        Garbage,
+        Fail
+    };
+
+    Kind kind = Kind::None;
+    // Empty: the fault applies to every command; else only to commands starting with these bytes.
+    QByteArray onlyCommand;
+    int replyDelayMs = 2; // normal answer latency
+    int lateByMs = 200; // Late: answer this long after the command
+    int splitGapMs = 15; // Split: gap between the two halves of a reply
+    bool lfOnly = false; // end reply lines with LF instead of CR LF
+    int vanishAfterCommands = -1; // >= 0: the device vanishes after answering that many commands
+    int quietGapMs = 5; // a command of variable length ends after this long without a further byte
+
+    bool appliesTo(const QByteArray& command) const { return kind != Kind::None && command.startsWith(onlyCommand); }
+};
