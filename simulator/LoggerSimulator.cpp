@@ -217,10 +217,17 @@ void LoggerSimulator::handleCommand(const QByteArray& command)
         lVanish();
         return;
     }
+    const auto raw = faults.rawReplies.constFind(command);
     const bool faulty = faults.appliesTo(command);
-    const std::optional<QByteArray> answer = answerFor(command, faulty);
-    if (answer) {
-        queueAnswer(*answer, faulty);
+    std::optional<QByteArray> answer;
+    if (raw != faults.rawReplies.constEnd()) {
+        answer = *raw;
+        queueChunk(faults.replyDelayMs, *raw);
+    } else {
+        answer = answerFor(command, faulty);
+        if (answer) {
+            queueAnswer(*answer, faulty);
+        }
     }
     if (lastBeforeVanishing) {
         queueChunk(answer ? kHangUpDelayMs : 0, QByteArray(), true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 
 // The ways the simulated logger misbehaves on demand, and its timing.
 //
@@ -19,6 +20,9 @@
 //    that is no number and no acknowledgement.
 //  - Fail: the command answers "err" and changes nothing.
 // lfOnly and vanishAfterCommands are independent of kind and of onlyCommand.
+// rawReplies answers a command that equals a key exactly with the key's bytes
+// as they stand (line endings included) and leaves the model alone: the way to
+// put any reply, well formed or not, on the line.
 struct SimulatorFaults
 {
     enum class Kind
@@ -40,6 +44,7 @@ struct SimulatorFaults
     int splitGapMs = 15; // Split: gap between the two halves of a reply
     bool lfOnly = false; // end reply lines with LF instead of CR LF
     int vanishAfterCommands = -1; // >= 0: the device vanishes after answering that many commands
+    QHash<QByteArray, QByteArray> rawReplies;
     int quietGapMs = 5; // a command of variable length ends after this long without a further byte
 
     bool appliesTo(const QByteArray& command) const { return kind != Kind::None && command.startsWith(onlyCommand); }

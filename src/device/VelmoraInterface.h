@@ -1,0 +1,158 @@
+#pragma once
+
+#include "SerialPortDescriptor.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+#include <functional>
+
+class TimeKeeper;
+
+// The one link to the logger: a serial port, a fixed reply window and the
+// record of what the logger last told us. The logger gives no framing, so a
+// command is written and whatever arrives during the reply window is its reply.
+// Every operation blocks its caller for that window while the event loop runs.
+class VelmoraInterface : public QObject
+{
+    Q_OBJECT
+
+public:
+    using PortLister = std::function<SerialPortDescriptorList()>;
+
+    static constexpr int FastReplyWindowMs = 75;
+    static constexpr int SlowReplyWindowMs = 150;
+    static constexpr int StartWindows = 4;
+    static constexpr int MaxPasswordLength = 30;
+    static constexpr int ExtendedFirmwareThreshold = 1001999;
+    static constexpr qint64 PlausibleClockDriftSecs = 172800;
+
+    explicit VelmoraInterface(QObject* parent = nullptr);
+    ~VelmoraInterface() override;
+
+    // Transport
+    bool lSendCommand(const QString& command, int waitMs = -1);
+    void lSetFastMode(bool fast);
+    bool lIsFastMode() const { return fastMode; }
+    int lReplyWindow() const { return replyWindowMs; }
+    bool lIsConnected() const { return connected; }
+    QString lReplyBuffer() const { return replyBuffer; }
+    QString lPortName() const;
+
+    // Discovery
+    void lSetPortLister(PortLister lister);
+    static SerialPortDescriptorList lSystemPorts();
+    static bool lMatchesLogger(const SerialPortDescriptor& port);
+    bool lAutoConnect();
+
+    // Queries
+    bool lGetIdentity(QString* name = nullptr, QString* firmware = nullptr, QString* hardware = nullptr);
+    bool lGetSerialNumber(QString* serial = nullptr);
+    bool lGetMultiuse(bool* multiuse = nullptr);
+    bool lGetDeviceTime(QDateTime* time = nullptr);
+    bool lGetTempRange(float* min = nullptr, float* max = nullptr);
+    bool lGetSamplingTime(int* seconds = nullptr);
+    bool lGetStartDelay(int* seconds = nullptr);
+    bool lGetButtonLock(bool* locked = nullptr);
+    bool lGetTextField(int index, QString* text = nullptr);
+    bool lGetLastReset(bool* valid = nullptr, QDateTime* time = nullptr);
+    bool lGetLowBattery(bool* low = nullptr);
+    bool lGetDeviceState(int* state = nullptr);
+    bool lGetPolicies(int* policies = nullptr);
+    bool lGetLockState(bool* locked = nullptr);
+    bool lGetStartTimestamp(bool* set = nullptr, QDateTime* date = nullptr);
+    bool lGetStopTimestamp(bool* set = nullptr, QDateTime* date = nullptr);
+    bool lGetTimeZoneOffset(int* seconds = nullptr);
+    bool lPing();
+    bool lCheckIdentity();
+    bool lGetOValues(int* first = nullptr, int* second = nullptr, int* third = nullptr);
+
+    // Configuration commands
+    bool lSetTempRange(float min, float max);
+    bool lSetSamplingTime(int seconds);
+    bool lSetStartDelay(int seconds);
+    bool lSetButtonLock(bool on);
+    bool lSetTextField(int index, const QString& text, int width);
+    bool lSendK();
+    bool lStartLogger();
+    bool lSendR(int value);
+
+    // Security and schedule commands
+    bool lSetPolicies(quint16 policies);
+    bool lUnlock(const QString& password, bool* accepted = nullptr);
+    bool lSetPassword(const QString& password);
+    bool lSetStartTimestamp(bool enabled, const QDateTime& date);
+    bool lSetStopTimestamp(bool enabled, const QDateTime& date);
+    bool lSetClock(const QDateTime& time);
+    bool lSetClockSecs(qint64 seconds);
+    bool lSetClockText(const QString& date, const QString& time);
+    bool lSetTimeZoneOffset(int seconds);
+
+    // Firmware and clock judgement
+    int lGetFirmwareNumber() const;
+    bool lIsExtendedFirmware() const;
+    bool lIsClockPlausible(const QDateTime& reference);
+
+    // The device record
+    QHash<int, QString> lReportTexts() const { return reportTexts; }
+    QString lDeviceName() const { return deviceName; }
+    QString lFirmwareVersion() const { return firmwareVersion; }
+    QString lHardwareRevision() const { return hardwareRevision; }
+    QString lSerialNumber() const { return serialNumber; }
+    float lMinTemperature() const { return minTemperature; }
+    float lMaxTemperature() const { return maxTemperature; }
+    int lSamplingTime() const { return samplingTime; }
+    int lStartDelay() const { return startDelay; }
+    int lTimeZoneOffset() const { return timeZoneOffset; }
+    int lDeviceTimeSecs() const { return deviceTime; }
+    int lPolicies() const { return policies; }
+    bool lIsButtonLocked() const { return buttonLock; }
+    bool lIsMultiuse() const { return multiuse; }
+    QDateTime lDeviceClock() const;
+
+public slots:
+    bool lConnect(const QString& portName);
+    void lDisconnect();
+
+private slots:
+    void plOnReadyRead();
+    void plOnSerialError(QSerialPort::SerialPortError error);
+    void plOnTimeUpdate();
+
+private:
+    void waitProcessingEvents(int waitMs);
+    bool replyIdentifiesLogger() const;
+    bool sendSetter(const QString& command, int waitMs = -1);
+    bool queryInteger(const QString& command, int* value);
+    bool queryTimestamp(const QString& command, const char* logText, bool* set, QDateTime* date);
+    bool setTimestamp(const char* prefix, const char* logText, bool enabled, const QDateTime& date);
+    static QString truncatedPassword(const QString& password);
+
+    QSerialPort* port = nullptr;
+    QString replyBuffer;
+    bool connected = false;
+
+    QHash<int, QString> reportTexts;
+    QString deviceName;
+    QString firmwareVersion;
+    QString hardwareRevision;
+    QString serialNumber;
+    float minTemperature = 0.0f;
+    float maxTemperature = 0.0f;
+    int samplingTime = 0;
+    int startDelay = 0;
+    int timeZoneOffset = 0;
+    int deviceTime = 0;
+    int policies = 0;
+    bool buttonLock = false;
+    bool multiuse = false;
+    TimeKeeper* deviceClock = nullptr;
+
+    bool replyReceived = false;
+    int replyWindowMs = FastReplyWindowMs;
+    bool fastMode = true;
+    PortLister portLister;
+};
