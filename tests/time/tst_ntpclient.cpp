@@ -244,8 +244,8 @@ void TestNtpClient::datagramLengths()
     // A marker sent after the datagram under test shows that it has been dealt with.
     const QByteArray marker(48, char(0x7F));
     server.writeDatagram(marker, clientAddress, clientPort);
-    QTRY_VERIFY_WITH_TIMEOUT(!replies.isEmpty() && replies.last().at(2).value<NtpReply>().packet().startsWith(marker),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !replies.isEmpty() && replies.last().at(2).value<NtpReply>().packet().startsWith(marker), 5000);
 
     QCOMPARE(replies.count(), kept ? 2 : 1);
     if (!kept)
