@@ -79,9 +79,9 @@ TimeZoneEntry TimeManager::lTimeZoneForDate(const QDate& date, const QTime& time
     const QDateTime device(date, time, Qt::UTC);
     const QDateTime referenceUtc = lReferenceTime();
     const QDateTime reference(referenceUtc.date(), referenceUtc.time(), Qt::UTC);
-    qDebug().noquote() << "Matching:" << date.toString(Qt::ISODate) << time.toString(Qt::ISODateWithMs);
-    qDebug().noquote() << "Matching:" << device.toString(Qt::ISODateWithMs);
-    qDebug().noquote() << "Ref(UTC):" << reference.toString(Qt::ISODateWithMs);
+    qDebug().noquote() << "Matching:" << date.toString(Qt::ISODate) << time.toString(Qt::ISODate);
+    qDebug().noquote() << "Matching:" << device.toString(Qt::ISODate);
+    qDebug().noquote() << "Ref(UTC):" << reference.toString(Qt::ISODate);
 
     qint64 bestDistance = MaxZoneDistance;
     TimeZoneEntry result;
@@ -94,7 +94,7 @@ TimeZoneEntry TimeManager::lTimeZoneForDate(const QDate& date, const QTime& time
     }
     if (result.status == -1)
         qDebug().noquote().nospace() << "Unable to match Timezone for date " << date.toString(Qt::ISODate) << " "
-                                     << time.toString(Qt::ISODateWithMs);
+                                     << time.toString(Qt::ISODate);
     return result;
 }
 
