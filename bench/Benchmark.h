@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+// One figure of velmora-bench: printed as "name value unit".
+struct Benchmark
+{
+    const char* name;
+    const char* unit;
+    std::function<double()> run;
+};
+
+// Wall time of one exchange with the simulated logger over its reply window,
+// in fast and in slow mode.
+double exchangeRatioFast();
+double exchangeRatioSlow();
+// Process CPU time over wall time across 40 exchanges: a spinning wait is near 1.
+double waitCpuFraction();
+// The largest lateness of a 1 ms repeating timer during 40 exchanges.
+double eventDelayMaxMs();
+// The 21 queries of an extended-firmware read over 21 reply windows.
+double readSequenceRatio();
+
+// Time from a pool query to its success, over the delay of the answer that
+// completes the quorum: how much the pool machinery itself adds.
+double poolFinishRatio();

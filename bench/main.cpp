@@ -1,0 +1,37 @@
+#include "Benchmark.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTextStream>
+
+#include <vector>
+
+// Runs every benchmark, or those named on the command line.
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    // The device link and the time service log every exchange; a benchmark wants only its figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            QTextStream(stderr) << message << '\n';
+    });
+
+    const std::vector<Benchmark> benchmarks = {
+        { "exchange_ratio_fast", "ratio", exchangeRatioFast },
+        { "exchange_ratio_slow", "ratio", exchangeRatioSlow },
+        { "wait_cpu_fraction", "fraction", waitCpuFraction },
+        { "event_delay_max_ms", "ms", eventDelayMaxMs },
+        { "read_sequence_ratio", "ratio", readSequenceRatio },
+        { "pool_finish_ratio", "ratio", poolFinishRatio },
+    };
+    const QStringList wanted = app.arguments().mid(1);
+    QTextStream out(stdout);
+    int run = 0;
+    for (const Benchmark& benchmark : benchmarks) {
+        if (!wanted.isEmpty() && !wanted.contains(QLatin1String(benchmark.name)))
+            continue;
+        out << benchmark.name << ' ' << QString::number(benchmark.run(), 'f', 4) << ' ' << benchmark.unit << Qt::endl;
+        ++run;
+    }
+    return run > 0 ? 0 : 1;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "TimeKeeper.h"
+#include "TimePoolWorker.h"
+#include "TimeZoneEntry.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+// Keeps the application's reference time: a running clock that starts as the
+// computer's clock and is set from NTP answers, either from one server or from
+// a pool of servers with a quorum. Also holds the fixed time-zone table and
+// the lookups that match a logger's clock or offset to a zone.
+class TimeManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TimeManager(QObject* parent = nullptr);
+    ~TimeManager() override;
+
+    void lQuerySingleServer(const QString& host);
+    void lQueryServerPool(const QStringList& hosts);
+    // The NTP port of the servers asked from now on; tests and the demo use
+    // loopback servers on unprivileged ports.
+    void lSetServerPort(quint16 port);
+
+    bool lIsQuerying() const;
+    bool lIsQuerySuccessful() const;
+    bool lIsQueryTimedOut() const;
+    bool lIsPoolMode() const;
+    QString lServerName() const;
+
+    QDateTime lReferenceTime() const;
+    QDateTime lReferenceTimeLocal() const;
+
+    const QVector<TimeZoneEntry>& lTimeZones() const;
+    TimeZoneEntry lTimeZoneForOffset(int seconds) const;
+    TimeZoneEntry lTimeZoneForDate(const QDate& date, const QTime& time) const;
+    TimeZoneEntry lTimeZoneByName(const QString& name) const;
+
+signals:
+    void sQuerySuccesful();
+    void sQueryTimeout();
+
+private slots:
+    void plOnSingleWorkerReply(const QDateTime& time);
+    void plOnSingleWorkerTimeout();
+    void plOnPoolWorkerReply(const QDateTime& time);
+    void plOnPoolWorkerTimeout();
+
+private:
+    void fillTimeZones();
+    void discardPoolWorkers();
+    void finishQuery(bool succeeded);
+
+    QString serverName;
+    int poolSize = 0;
+    int answerCount = 0;
+    TimePoolWorker singleWorker;
+    TimeKeeper referenceClock;
+    QVector<TimeZoneEntry> timeZones;
+    std::vector<std::unique_ptr<TimePoolWorker>> poolWorkers;
+    bool querying = false;
+    bool success = false;
+    bool timedOut = false;
+    bool poolMode = false;
+    quint16 serverPort = TimePoolWorker::DefaultServerPort;
+};

@@ -1,0 +1,108 @@
+#include "TimeManager.h"
+
+#include <QDebug>
+
+#include <cstdlib>
+
+namespace {
+// A zone twelve hours or more away from what is to be matched never matches.
+constexpr qint64 MaxZoneDistance = 12 * 3600;
+}
+
+void TimeManager::fillTimeZones()
+{
+    // West of UTC the table starts at -11:00 and has no -2:00 row; the logger
+    // has no notion of zones, so this table is the application's own choice.
+    static const struct
+    {
+        const char* name;
+        int offset;
+    } rows[] = {
+        { "GMT", 0 },
+        { "GMT+1:00", 3600 },
+        { "GMT+2:00", 7200 },
+        { "GMT+3:00", 10800 },
+        { "GMT+3:30", 12600 },
+        { "GMT+4:00", 14400 },
+        { "GMT+5:00", 18000 },
+        { "GMT+5:30", 19800 },
+        { "GMT+6:00", 21600 },
+        { "GMT+7:00", 25200 },
+        { "GMT+8:00", 28800 },
+        { "GMT+9:00", 32400 },
+        { "GMT+9:30", 34200 },
+        { "GMT+10:00", 36000 },
+        { "GMT+11:00", 39600 },
+        { "GMT+12:00", 43200 },
+        { "GMT-11:00", -39600 },
+        { "GMT-10:00", -36000 },
+        { "GMT-9:00", -32400 },
+        { "GMT-8:00", -28800 },
+        { "GMT-7:00", -25200 },
+        { "GMT-6:00", -21600 },
+        { "GMT-5:00", -18000 },
+        { "GMT-4:00", -14400 },
+        { "GMT-3:30", -12600 },
+        { "GMT-3:00", -10800 },
+        { "GMT-1:00", -3600 },
+    };
+    timeZones.clear();
+    for (const auto& row : rows)
+        timeZones.append(TimeZoneEntry { QString::fromLatin1(row.name), row.offset, 0 });
+}
+
+const QVector<TimeZoneEntry>& TimeManager::lTimeZones() const
+{
+    return timeZones;
+}
+
+TimeZoneEntry TimeManager::lTimeZoneForOffset(int seconds) const
+{
+    qint64 bestDistance = MaxZoneDistance;
+    TimeZoneEntry result;
+    for (const TimeZoneEntry& zone : timeZones) {
+        const qint64 distance = std::llabs(qint64(seconds) - zone.offset);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            result = zone;
+        }
+    }
+    if (result.status == -1)
+        qDebug() << "Unable to match Timezone for offset" << seconds;
+    return result;
+}
+
+TimeZoneEntry TimeManager::lTimeZoneForDate(const QDate& date, const QTime& time) const
+{
+    // The logger's wall-clock digits, taken as if they were UTC, against the
+    // reference time: the zone whose local time best explains the reading wins.
+    const QDateTime device(date, time, Qt::UTC);
+    const QDateTime referenceUtc = lReferenceTime();
+    const QDateTime reference(referenceUtc.date(), referenceUtc.time(), Qt::UTC);
+    qDebug().noquote() << "Matching:" << date.toString(Qt::ISODate) << time.toString(Qt::ISODate);
+    qDebug().noquote() << "Matching:" << device.toString(Qt::ISODate);
+    qDebug().noquote() << "Ref(UTC):" << reference.toString(Qt::ISODate);
+
+    qint64 bestDistance = MaxZoneDistance;
+    TimeZoneEntry result;
+    for (const TimeZoneEntry& zone : timeZones) {
+        const qint64 distance = std::llabs(device.secsTo(reference.addSecs(zone.offset)));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            result = zone;
+        }
+    }
+    if (result.status == -1)
+        qDebug().noquote().nospace() << "Unable to match Timezone for date " << date.toString(Qt::ISODate) << " "
+                                     << time.toString(Qt::ISODate);
+    return result;
+}
+
+TimeZoneEntry TimeManager::lTimeZoneByName(const QString& name) const
+{
+    for (const TimeZoneEntry& zone : timeZones) {
+        if (zone.name == name)
+            return zone;
+    }
+    return TimeZoneEntry();
+}
