@@ -9,9 +9,7 @@
 #include <cstdlib>
 
 namespace {
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -33,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PresetStorage store;
     store.lSetValue(QStringLiteral("before"), QStringLiteral("1"));
     if (!store.lLoad(file.fileName())
-        && (store.lKeys() != QStringList {QStringLiteral("before")} || store.lValue(QStringLiteral("before")) != "1"))
+        && (store.lKeys() != QStringList { QStringLiteral("before") } || store.lValue(QStringLiteral("before")) != "1"))
         std::abort();
     return 0;
 }

@@ -7,9 +7,7 @@
 #include <cstdint>
 
 namespace {
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

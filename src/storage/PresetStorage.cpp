@@ -109,10 +109,11 @@ PresetStorage::LoadStatus PresetStorage::readVersion2(QTextStream& in)
 // commit() does and would replace the file with a truncated one.
 bool PresetStorage::lSave(const QString& fileName)
 {
+    const QByteArray content = fileContent();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered))
         return false;
-    if (!lSave(&file)) {
+    if (!writeAll(&file, content)) {
         file.cancelWriting();
         return false;
     }
@@ -121,8 +122,7 @@ bool PresetStorage::lSave(const QString& fileName)
 
 bool PresetStorage::lSave(QIODevice* device) const
 {
-    const QByteArray content = fileContent();
-    return device->write(content) == content.size();
+    return writeAll(device, fileContent());
 }
 
 QString PresetStorage::lValue(const QString& key) const
@@ -156,6 +156,11 @@ QByteArray PresetStorage::fileContent() const
     file += '\n';
     file += cipher.lEncryptText(checksumText(content)).toLatin1();
     return file;
+}
+
+bool PresetStorage::writeAll(QIODevice* device, const QByteArray& content)
+{
+    return device->write(content) == content.size();
 }
 
 QString PresetStorage::payload() const

@@ -40,6 +40,7 @@ public:
 private:
     LoadStatus readVersion2(QTextStream& in);
     QByteArray fileContent() const;
+    static bool writeAll(QIODevice* device, const QByteArray& content);
     QString payload() const;
 
     QMap<QString, QString> entries;

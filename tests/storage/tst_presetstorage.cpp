@@ -33,8 +33,8 @@ QString fromCodeUnits(std::initializer_list<char16_t> units)
 // A payload whose digest is 93 5c ef 22 55 97 f7 16 d9 b6 b8 02 30 07 9e e6
 // 6a 87 51 ab, with the checksum text the reader has to derive from it.
 const QString GoodPayload = QStringLiteral("sender=ACME\n_gendate_:00011501022024");
-const QString GoodChecksum = fromCodeUnits({0xfffd, 0x5c, 0xfffd, 0x22, 0x55, 0xfffd, 0xfffd, 0x16, 0x676, 0xfffd,
-    0x02, 0x30, 0x07, 0xfffd, 0xfffd, 0x6a, 0xfffd, 0x51, 0xfffd});
+const QString GoodChecksum = fromCodeUnits({ 0xfffd, 0x5c, 0xfffd, 0x22, 0x55, 0xfffd, 0xfffd, 0x16, 0x676, 0xfffd,
+    0x02, 0x30, 0x07, 0xfffd, 0xfffd, 0x6a, 0xfffd, 0x51, 0xfffd });
 
 QByteArray enciphered(const QString& text, quint64 key = velmoraStoreKey)
 {
@@ -96,15 +96,18 @@ public:
     {
 #ifdef Q_OS_UNIX
         if (geteuid() == 0)
-            mounted = run("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", path});
+            mounted = run("mount", { "-t", "tmpfs", "-o", "size=16k", "tmpfs", path });
 #endif
     }
     ~SmallDisk()
     {
-        if (mounted && !run("umount", {path}))
-            run("umount", {"-l", path});
+        if (mounted && !run("umount", { path }))
+            run("umount", { "-l", path });
     }
-    bool isMounted() const { return mounted; }
+    bool isMounted() const
+    {
+        return mounted;
+    }
 
 private:
     static bool run(const QString& program, const QStringList& arguments)
@@ -125,10 +128,8 @@ bool fillDisk(const QString& path)
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size()) {
-    }
-    while (filler.write("f", 1) == 1) {
-    }
+    while (filler.write(block) == block.size()) { }
+    while (filler.write("f", 1) == 1) { }
     return true;
 }
 }
@@ -207,7 +208,7 @@ void TestPresetStorage::readsVersionLine()
     PresetStorage store;
     store.lSetValue("before", "1");
     QCOMPARE(store.lLoad(path("file.vpr")), loads);
-    const Entries expected = loads ? Entries {{"sender", "ACME"}} : Entries {{"before", "1"}};
+    const Entries expected = loads ? Entries { { "sender", "ACME" } } : Entries { { "before", "1" } };
     QCOMPARE(entriesOf(store), expected);
 }
 
@@ -227,7 +228,7 @@ void TestPresetStorage::readsVersion1Entries()
     QTest::ignoreMessage(QtDebugMsg, "Ignoring line: noequals");
     QTest::ignoreMessage(QtDebugMsg, "Ignoring line: ");
     QVERIFY(store.lLoad(fixture));
-    const Entries expected {{"a", "b=c"}, {"", "x"}, {"sender", QStringLiteral("M\u00fcller")}, {"dup", "2"}};
+    const Entries expected { { "a", "b=c" }, { "", "x" }, { "sender", QStringLiteral("M\u00fcller") }, { "dup", "2" } };
     QCOMPARE(entriesOf(store), expected);
 }
 
@@ -244,19 +245,19 @@ void TestPresetStorage::derivesChecksumTextFromDigest_data()
     // ff 37 9a b0 a9 5c 80 c9 1c 29 91 4b 91 9b 00 f2 c6 ee 32 60
     QTest::newRow("zero byte inside the digest ends the text")
         << QStringLiteral("sender=ACME\n_gendate_:01011501022024")
-        << fromCodeUnits({0xfffd, 0x37, 0xfffd, 0xfffd, 0xfffd, 0x5c, 0xfffd, 0xfffd, 0x1c, 0x29, 0xfffd, 0x4b,
-               0xfffd, 0xfffd});
+        << fromCodeUnits({ 0xfffd, 0x37, 0xfffd, 0xfffd, 0xfffd, 0x5c, 0xfffd, 0xfffd, 0x1c, 0x29, 0xfffd, 0x4b, 0xfffd,
+               0xfffd });
     QTest::newRow("valid two-byte sequence") << GoodPayload << GoodChecksum;
     // 42 7b 64 42 70 93 d0 f3 b2 aa 88 a1 69 f6 39 18 07 7a 9c db
     QTest::newRow("valid four-byte sequence becomes a surrogate pair")
         << QStringLiteral("sender=ACME\n_gendate_:42061501022024")
-        << fromCodeUnits({0x42, 0x7b, 0x64, 0x42, 0x70, 0xfffd, 0xfffd, 0xdb8a, 0xde88, 0xfffd, 0x69, 0xfffd, 0x39,
-               0x18, 0x07, 0x7a, 0xfffd, 0xfffd});
+        << fromCodeUnits({ 0x42, 0x7b, 0x64, 0x42, 0x70, 0xfffd, 0xfffd, 0xdb8a, 0xde88, 0xfffd, 0x69, 0xfffd, 0x39,
+               0x18, 0x07, 0x7a, 0xfffd, 0xfffd });
     // bd cf f7 bb 5a da ec bf 74 25 a8 90 8a c4 95 de 97 77 82 44
     QTest::newRow("cut-off three-byte sequence, one replacement a byte")
         << QStringLiteral("sender=ACME\n_gendate_:00141501022024")
-        << fromCodeUnits({0xfffd, 0xfffd, 0xfffd, 0xfffd, 0x5a, 0xfffd, 0xfffd, 0xfffd, 0x74, 0x25, 0xfffd, 0xfffd,
-               0xfffd, 0x115, 0x797, 0x77, 0xfffd, 0x44});
+        << fromCodeUnits({ 0xfffd, 0xfffd, 0xfffd, 0xfffd, 0x5a, 0xfffd, 0xfffd, 0xfffd, 0x74, 0x25, 0xfffd, 0xfffd,
+               0xfffd, 0x115, 0x797, 0x77, 0xfffd, 0x44 });
 }
 
 void TestPresetStorage::derivesChecksumTextFromDigest()
@@ -267,7 +268,7 @@ void TestPresetStorage::derivesChecksumTextFromDigest()
     QVERIFY(writeFile(path("file.vpr"), forgedFile(payload, checksum)));
     PresetStorage store;
     QVERIFY(store.lLoad(path("file.vpr")));
-    QCOMPARE(entriesOf(store), Entries({{"sender", "ACME"}}));
+    QCOMPARE(entriesOf(store), Entries({ { "sender", "ACME" } }));
 }
 
 void TestPresetStorage::rejectsDamagedFile_data()
@@ -304,7 +305,7 @@ void TestPresetStorage::rejectsDamagedFile()
     if (status == PresetStorage::LoadStatus::ChecksumMismatch)
         QTest::ignoreMessage(QtWarningMsg, MismatchWarning);
     QCOMPARE(store.lLoadWithStatus(path("file.vpr")), status);
-    QCOMPARE(entriesOf(store), Entries({{"before", "1"}}));
+    QCOMPARE(entriesOf(store), Entries({ { "before", "1" } }));
 }
 
 // Qt's Base64 decoder does not need the "=" padding, so a file that lost only
@@ -321,7 +322,7 @@ void TestPresetStorage::rejectsEveryProperPrefix()
         store.lSetValue("before", "1");
         QVERIFY2(store.lLoad(path("file.vpr")) == onlyPaddingLost,
             qPrintable(QStringLiteral("prefix of %1 bytes").arg(size)));
-        const Entries expected = onlyPaddingLost ? Entries {{"sender", "ACME"}} : Entries {{"before", "1"}};
+        const Entries expected = onlyPaddingLost ? Entries { { "sender", "ACME" } } : Entries { { "before", "1" } };
         QCOMPARE(entriesOf(store), expected);
     }
 }
@@ -341,18 +342,18 @@ void TestPresetStorage::reportsFileThatCannotBeOpened()
     PresetStorage store;
     store.lSetValue("before", "1");
     QCOMPARE(store.lLoadWithStatus(path(name)), PresetStorage::LoadStatus::CannotOpen);
-    QCOMPARE(entriesOf(store), Entries({{"before", "1"}}));
+    QCOMPARE(entriesOf(store), Entries({ { "before", "1" } }));
 }
 
 void TestPresetStorage::roundTrip_data()
 {
     QTest::addColumn<Entries>("entries");
 
-    QTest::newRow("values with equals signs") << Entries {{"url", "x=1&y=2"}, {"a", "b=c="}};
+    QTest::newRow("values with equals signs") << Entries { { "url", "x=1&y=2" }, { "a", "b=c=" } };
     QTest::newRow("empty map") << Entries {};
-    QTest::newRow("empty key and empty value") << Entries {{"", "x"}, {"password", ""}};
-    QTest::newRow("non-ASCII text") << Entries {{"sender", QStringLiteral("M\u00fcller \u6e29\u5ea6 \U0001F4E6")}};
-    QTest::newRow("key shaped like the stamp") << Entries {{"_gendate_", "1"}};
+    QTest::newRow("empty key and empty value") << Entries { { "", "x" }, { "password", "" } };
+    QTest::newRow("non-ASCII text") << Entries { { "sender", QStringLiteral("M\u00fcller \u6e29\u5ea6 \U0001F4E6") } };
+    QTest::newRow("key shaped like the stamp") << Entries { { "_gendate_", "1" } };
 }
 
 void TestPresetStorage::roundTrip()
@@ -372,7 +373,7 @@ void TestPresetStorage::roundTrip()
 void TestPresetStorage::writesThreeAsciiLinesInKeyOrder()
 {
     PresetStorage store;
-    fill(store, {{"b", "2"}, {"B", "1"}, {"a", "x=y"}});
+    fill(store, { { "b", "2" }, { "B", "1" }, { "a", "x=y" } });
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     QVERIFY(store.lSave(path("file.vpr")));
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
@@ -402,7 +403,7 @@ void TestPresetStorage::absentKeyStaysAbsent()
 
     PresetStorage reader;
     QVERIFY(reader.lLoad(path("file.vpr")));
-    QCOMPARE(reader.lKeys(), QStringList({"sender"}));
+    QCOMPARE(reader.lKeys(), QStringList({ "sender" }));
 }
 
 void TestPresetStorage::saveFailsWhereFileCannotBeCreated_data()
@@ -429,35 +430,40 @@ void TestPresetStorage::saveFailsWhereFileCannotBeCreated()
 
 void TestPresetStorage::writeErrorReachesCaller_data()
 {
-    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("offset");
 
-    // The content is 4 bytes of version line, then two Base64 lines of fixed
-    // length for fixed entries.
-    QTest::newRow("nothing can be written") << 0;
-    QTest::newRow("inside the version line") << 2;
-    QTest::newRow("after the version line") << 4;
-    QTest::newRow("inside the payload line") << 20;
-    QTest::newRow("all but the last byte") << -1;
+    // Positions are counted from the start of a line: the checksum line's
+    // length depends on the generation stamp, the first two lines' do not.
+    QTest::newRow("nothing can be written") << 0 << 0;
+    QTest::newRow("inside the version line") << 0 << 2;
+    QTest::newRow("after the version line") << 1 << 0;
+    QTest::newRow("inside the payload line") << 1 << 16;
+    QTest::newRow("before the checksum line") << 2 << 0;
+    QTest::newRow("inside the checksum line") << 2 << 5;
 }
 
 void TestPresetStorage::writeErrorReachesCaller()
 {
-    QFETCH(int, limit);
+    QFETCH(int, line);
+    QFETCH(int, offset);
 
     PresetStorage store;
     store.lSetValue("sender", "ACME");
     QBuffer whole;
     QVERIFY(whole.open(QIODevice::WriteOnly));
     QVERIFY(store.lSave(&whole));
-    const int size = whole.data().size();
+    const QByteArray content = whole.data();
+    const int lineStarts[] = { 0, content.indexOf('\n') + 1, content.lastIndexOf('\n') + 1 };
 
-    FailDevice device(limit >= 0 ? limit : size - 1);
+    FailDevice device(lineStarts[line] + offset);
     QVERIFY(device.open(QIODevice::WriteOnly));
     QVERIFY(!store.lSave(&device));
 
-    FailDevice roomy(size);
+    FailDevice roomy(1 << 20);
     QVERIFY(roomy.open(QIODevice::WriteOnly));
     QVERIFY(store.lSave(&roomy));
+    QVERIFY(roomy.written().startsWith(content.left(lineStarts[1])));
 }
 
 void TestPresetStorage::fullDiskKeepsEarlierFile_data()
@@ -491,10 +497,10 @@ void TestPresetStorage::fullDiskKeepsEarlierFile()
     QVERIFY(!store.lSave(path("vlconf")));
 
     QCOMPARE(readFile(path("vlconf")), earlier);
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"filler", "vlconf"}));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "filler", "vlconf" }));
     PresetStorage reader;
     QVERIFY(reader.lLoad(path("vlconf")));
-    QCOMPARE(entriesOf(reader), Entries({{"fontsize", "9"}}));
+    QCOMPARE(entriesOf(reader), Entries({ { "fontsize", "9" } }));
 }
 
 QTEST_GUILESS_MAIN(TestPresetStorage)

@@ -58,8 +58,8 @@ void TestStoreCipher::roundTrip_data()
     QTest::newRow("long repetitive text is compressed") << repetitive << smaller << crc << 3 << -1;
     QTest::newRow("non-ASCII and NUL characters")
         << nonAscii << smaller << crc << 2 << 3 + int(nonAscii.toUtf8().size());
-    QTest::newRow("SHA-1 integrity") << QStringLiteral("password=1234") << smaller << StoreCipher::Integrity::Sha1
-                                     << 4 << 34;
+    QTest::newRow("SHA-1 integrity") << QStringLiteral("password=1234") << smaller << StoreCipher::Integrity::Sha1 << 4
+                                     << 34;
     QTest::newRow("no integrity data") << QStringLiteral("password=1234") << smaller << StoreCipher::Integrity::None
                                        << 0 << 14;
     QTest::newRow("always compress, even when larger")
@@ -103,13 +103,16 @@ void TestStoreCipher::decryptsTextOfIndependentEncoder_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("empty text") << "AwLvIok=" << QString();
-    QTest::newRow("short text") << "AwK1h9wmJA9ILLFBq2FLS2I=" << "sender=ACME\n";
+    QTest::newRow("short text") << "AwK1h9wmJA9ILLFBq2FLS2I="
+                                << "sender=ACME\n";
     QTest::newRow("non-ASCII text") << "AwIs5aN+fFQHY/5SjXFkAeFc0XmgCVYz0mPPLqXKFfk/hM0="
                                     << QStringLiteral("Temperatur \u00fcber 8 \u00b0C, \u6e29\u5ea6");
     QTest::newRow("compressed text") << "AwNuKT630JQnXmttC04CDuDMk2siYRs7FRbvIgRJpxs="
                                      << repeated(QStringLiteral("mintemp=2\n"), 40);
-    QTest::newRow("SHA-1 integrity") << "AwQQf5DM+lV+3KoB8SgI+6qyuvJoAhsubB6COPwHBHxuXYF4" << "password=1234";
-    QTest::newRow("no integrity data") << "AwD/QohyZlQYa+AQijFlFA==" << "password=1234";
+    QTest::newRow("SHA-1 integrity") << "AwQQf5DM+lV+3KoB8SgI+6qyuvJoAhsubB6COPwHBHxuXYF4"
+                                     << "password=1234";
+    QTest::newRow("no integrity data") << "AwD/QohyZlQYa+AQijFlFA=="
+                                       << "password=1234";
 }
 
 void TestStoreCipher::decryptsTextOfIndependentEncoder()

@@ -46,28 +46,32 @@ void TestVelmoraStore::runs_data()
     QTest::addColumn<QString>("errorPart");
 
     // %1 stands for the file's path.
-    QTest::newRow("show masks the password") << QStringList {"show", "preset.vpr"} << 0
-                                             << "info=a=b\npassword=********\nsender=ACME\n" << QString();
-    QTest::newRow("show with --reveal prints the password")
-        << QStringList {"show", "--reveal", "preset.vpr"} << 0 << "info=a=b\npassword=s3cret\nsender=ACME\n"
+    QTest::newRow("show masks the password")
+        << QStringList { "show", "preset.vpr" } << 0 << "info=a=b\npassword=********\nsender=ACME\n"
         << QString();
-    QTest::newRow("show of a damaged file") << QStringList {"show", "damaged.vpr"} << 1 << QString()
-                                            << "damaged.vpr: checksum mismatch";
-    QTest::newRow("check of a good file") << QStringList {"check", "preset.vpr"} << 0 << "%1: loads, 3 entries\n"
+    QTest::newRow("show with --reveal prints the password")
+        << QStringList { "show", "--reveal", "preset.vpr" } << 0 << "info=a=b\npassword=s3cret\nsender=ACME\n"
+        << QString();
+    QTest::newRow("show of a damaged file")
+        << QStringList { "show", "damaged.vpr" } << 1 << QString() << "damaged.vpr: checksum mismatch";
+    QTest::newRow("check of a good file") << QStringList { "check", "preset.vpr" } << 0 << "%1: loads, 3 entries\n"
                                           << QString();
     QTest::newRow("check of a damaged file")
-        << QStringList {"check", "damaged.vpr"} << 1
+        << QStringList { "check", "damaged.vpr" } << 1
         << "%1: does not load: checksum mismatch: the file is damaged or was written with another store key\n"
         << QString();
     QTest::newRow("check of an unknown version")
-        << QStringList {"check", "unknown.vpr"} << 1
-        << "%1: does not load: unknown version: not a configuration or preset file\n" << QString();
-    QTest::newRow("check of a missing file") << QStringList {"check", "missing.vpr"} << 1
-                                             << "%1: does not load: no such file\n" << QString();
-    QTest::newRow("check of a directory") << QStringList {"check", "."} << 1
-                                          << "%1: does not load: is a directory, not a file\n" << QString();
-    QTest::newRow("unknown command") << QStringList {"list", "preset.vpr"} << 2 << QString() << "Usage:";
-    QTest::newRow("file missing from the command line") << QStringList {"check"} << 2 << QString() << "Usage:";
+        << QStringList { "check", "unknown.vpr" } << 1
+        << "%1: does not load: unknown version: not a configuration or preset file\n"
+        << QString();
+    QTest::newRow("check of a missing file")
+        << QStringList { "check", "missing.vpr" } << 1 << "%1: does not load: no such file\n"
+        << QString();
+    QTest::newRow("check of a directory")
+        << QStringList { "check", "." } << 1 << "%1: does not load: is a directory, not a file\n"
+        << QString();
+    QTest::newRow("unknown command") << QStringList { "list", "preset.vpr" } << 2 << QString() << "Usage:";
+    QTest::newRow("file missing from the command line") << QStringList { "check" } << 2 << QString() << "Usage:";
 }
 
 void TestVelmoraStore::runs()
