@@ -28,8 +28,11 @@ public:
     explicit PresetStorage(QObject* parent = nullptr);
 
     bool lLoad(const QString& fileName);
+    // As lLoad, and tells why a file was rejected.
     LoadStatus lLoadWithStatus(const QString& fileName);
     bool lSave(const QString& fileName);
+    // Writes the version 2.0 content to an open device; true only when every
+    // byte was taken.
     bool lSave(QIODevice* device) const;
 
     QString lValue(const QString& key) const;
