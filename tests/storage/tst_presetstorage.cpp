@@ -1,0 +1,507 @@
+#include "FailDevice.h"
+#include "PresetStorage.h"
+#include "StoreCipher.h"
+#include "StoreKey.h"
+
+#include <QBuffer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <initializer_list>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+Q_DECLARE_METATYPE(PresetStorage::LoadStatus)
+
+using Entries = QMap<QString, QString>;
+
+namespace {
+constexpr char MismatchWarning[] = "Checksum mismatch. Skipping file.";
+
+QString fromCodeUnits(std::initializer_list<char16_t> units)
+{
+    QString text;
+    for (const char16_t unit : units)
+        text += QChar(unit);
+    return text;
+}
+
+// A payload whose digest is 93 5c ef 22 55 97 f7 16 d9 b6 b8 02 30 07 9e e6
+// 6a 87 51 ab, with the checksum text the reader has to derive from it.
+const QString GoodPayload = QStringLiteral("sender=ACME\n_gendate_:00011501022024");
+const QString GoodChecksum = fromCodeUnits({ 0xfffd, 0x5c, 0xfffd, 0x22, 0x55, 0xfffd, 0xfffd, 0x16, 0x676, 0xfffd,
+    0x02, 0x30, 0x07, 0xfffd, 0xfffd, 0x6a, 0xfffd, 0x51, 0xfffd });
+
+QByteArray enciphered(const QString& text, quint64 key = velmoraStoreKey)
+{
+    return StoreCipher(key).lEncryptText(text).toLatin1();
+}
+
+// A version 2.0 file put together line by line, as the writer lays it out.
+QByteArray forgedFile(const QString& payload, const QString& checksum, quint64 key = velmoraStoreKey)
+{
+    return "2.0\n" + enciphered(payload, key) + '\n' + enciphered(checksum, key);
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Entries entriesOf(const PresetStorage& store)
+{
+    Entries entries;
+    for (const QString& key : store.lKeys())
+        entries.insert(key, store.lValue(key));
+    return entries;
+}
+
+void fill(PresetStorage& store, const Entries& entries)
+{
+    for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry)
+        store.lSetValue(entry.key(), entry.value());
+}
+
+// Keeps a loop of expected failures from flooding the test log.
+class QuietMessages
+{
+public:
+    QuietMessages()
+        : previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}))
+    {
+    }
+    ~QuietMessages() { qInstallMessageHandler(previous); }
+
+private:
+    const QtMessageHandler previous;
+};
+
+// A 16 KiB tmpfs that the test fills up; unmounted however the test ends.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString& path)
+        : path(path)
+    {
+#ifdef Q_OS_UNIX
+        if (geteuid() == 0)
+            mounted = run("mount", { "-t", "tmpfs", "-o", "size=16k", "tmpfs", path });
+#endif
+    }
+    ~SmallDisk()
+    {
+        if (mounted && !run("umount", { path }))
+            run("umount", { "-l", path });
+    }
+    bool isMounted() const
+    {
+        return mounted;
+    }
+
+private:
+    static bool run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+    }
+
+    const QString path;
+    bool mounted = false;
+};
+
+bool fillDisk(const QString& path)
+{
+    QFile filler(path);
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) { }
+    while (filler.write("f", 1) == 1) { }
+    return true;
+}
+}
+
+class TestPresetStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readsVersionLine_data();
+    void readsVersionLine();
+    void readsVersion1Entries_data();
+    void readsVersion1Entries();
+    void derivesChecksumTextFromDigest_data();
+    void derivesChecksumTextFromDigest();
+    void rejectsDamagedFile_data();
+    void rejectsDamagedFile();
+    void rejectsEveryProperPrefix();
+    void reportsFileThatCannotBeOpened_data();
+    void reportsFileThatCannotBeOpened();
+
+    void roundTrip_data();
+    void roundTrip();
+    void writesThreeAsciiLinesInKeyOrder();
+    void absentKeyStaysAbsent();
+    void saveFailsWhereFileCannotBeCreated_data();
+    void saveFailsWhereFileCannotBeCreated();
+    void writeErrorReachesCaller_data();
+    void writeErrorReachesCaller();
+    void fullDiskKeepsEarlierFile_data();
+    void fullDiskKeepsEarlierFile();
+
+private:
+    QString path(const QString& name) const { return dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestPresetStorage::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestPresetStorage::readsVersionLine_data()
+{
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<bool>("version2Body");
+    QTest::addColumn<bool>("loads");
+
+    QTest::newRow("1.0") << QByteArray("1.0") << false << true;
+    QTest::newRow("1 and a dot reads as 1.0") << QByteArray("1.") << false << true;
+    QTest::newRow("blanks around the numbers") << QByteArray(" 1 . 0 ") << false << true;
+    QTest::newRow("2.0") << QByteArray("2.0") << true << true;
+    QTest::newRow("2 and a letter reads as 2.0") << QByteArray("2.x") << true << true;
+    QTest::newRow("three parts") << QByteArray("1.0.0") << false << false;
+    QTest::newRow("2 without a dot") << QByteArray("2") << true << false;
+    QTest::newRow("version 1.1") << QByteArray("1.1") << false << false;
+    QTest::newRow("version 3.0") << QByteArray("3.0") << true << false;
+    QTest::newRow("empty first line") << QByteArray() << false << false;
+}
+
+// The store starts non-empty: a load leaves exactly the file's entries, a
+// rejected file leaves the store as it was.
+void TestPresetStorage::readsVersionLine()
+{
+    QFETCH(QByteArray, firstLine);
+    QFETCH(bool, version2Body);
+    QFETCH(bool, loads);
+
+    const QByteArray body = version2Body ? forgedFile(GoodPayload, GoodChecksum).mid(3) : QByteArray("\nsender=ACME\n");
+    QVERIFY(writeFile(path("file.vpr"), firstLine + body));
+
+    PresetStorage store;
+    store.lSetValue("before", "1");
+    QCOMPARE(store.lLoad(path("file.vpr")), loads);
+    const Entries expected = loads ? Entries { { "sender", "ACME" } } : Entries { { "before", "1" } };
+    QCOMPARE(entriesOf(store), expected);
+}
+
+void TestPresetStorage::readsVersion1Entries_data()
+{
+    QTest::addColumn<QString>("fixture");
+
+    QTest::newRow("LF line ends") << QFINDTESTDATA("data/Version1WithEquals.vpr");
+    QTest::newRow("CR LF line ends") << QFINDTESTDATA("data/Version1CrlfLineEnds.vpr");
+}
+
+void TestPresetStorage::readsVersion1Entries()
+{
+    QFETCH(QString, fixture);
+
+    PresetStorage store;
+    QTest::ignoreMessage(QtDebugMsg, "Ignoring line: noequals");
+    QTest::ignoreMessage(QtDebugMsg, "Ignoring line: ");
+    QVERIFY(store.lLoad(fixture));
+    const Entries expected { { "a", "b=c" }, { "", "x" }, { "sender", QStringLiteral("M\u00fcller") }, { "dup", "2" } };
+    QCOMPARE(entriesOf(store), expected);
+}
+
+// Digests found by searching generation stamps; the expected texts follow
+// QString::fromUtf8, which replaces each byte of a broken sequence.
+void TestPresetStorage::derivesChecksumTextFromDigest_data()
+{
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("checksum");
+
+    // 00 40 9e 24 ...
+    QTest::newRow("first digest byte zero gives empty text")
+        << QStringLiteral("sender=ACME\n_gendate_:01231501022024") << QString();
+    // ff 37 9a b0 a9 5c 80 c9 1c 29 91 4b 91 9b 00 f2 c6 ee 32 60
+    QTest::newRow("zero byte inside the digest ends the text")
+        << QStringLiteral("sender=ACME\n_gendate_:01011501022024")
+        << fromCodeUnits({ 0xfffd, 0x37, 0xfffd, 0xfffd, 0xfffd, 0x5c, 0xfffd, 0xfffd, 0x1c, 0x29, 0xfffd, 0x4b, 0xfffd,
+               0xfffd });
+    QTest::newRow("valid two-byte sequence") << GoodPayload << GoodChecksum;
+    // 42 7b 64 42 70 93 d0 f3 b2 aa 88 a1 69 f6 39 18 07 7a 9c db
+    QTest::newRow("valid four-byte sequence becomes a surrogate pair")
+        << QStringLiteral("sender=ACME\n_gendate_:42061501022024")
+        << fromCodeUnits({ 0x42, 0x7b, 0x64, 0x42, 0x70, 0xfffd, 0xfffd, 0xdb8a, 0xde88, 0xfffd, 0x69, 0xfffd, 0x39,
+               0x18, 0x07, 0x7a, 0xfffd, 0xfffd });
+    // bd cf f7 bb 5a da ec bf 74 25 a8 90 8a c4 95 de 97 77 82 44
+    QTest::newRow("cut-off three-byte sequence, one replacement a byte")
+        << QStringLiteral("sender=ACME\n_gendate_:00141501022024")
+        << fromCodeUnits({ 0xfffd, 0xfffd, 0xfffd, 0xfffd, 0x5a, 0xfffd, 0xfffd, 0xfffd, 0x74, 0x25, 0xfffd, 0xfffd,
+               0xfffd, 0x115, 0x797, 0x77, 0xfffd, 0x44 });
+}
+
+void TestPresetStorage::derivesChecksumTextFromDigest()
+{
+    QFETCH(QString, payload);
+    QFETCH(QString, checksum);
+
+    QVERIFY(writeFile(path("file.vpr"), forgedFile(payload, checksum)));
+    PresetStorage store;
+    QVERIFY(store.lLoad(path("file.vpr")));
+    QCOMPARE(entriesOf(store), Entries({ { "sender", "ACME" } }));
+}
+
+void TestPresetStorage::rejectsDamagedFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<PresetStorage::LoadStatus>("status");
+
+    const auto mismatch = PresetStorage::LoadStatus::ChecksumMismatch;
+    const auto unknown = PresetStorage::LoadStatus::UnknownVersion;
+    const QByteArray payloadLine = enciphered(GoodPayload);
+    const QByteArray checksumLine = enciphered(GoodChecksum);
+    QByteArray altered = payloadLine;
+    altered[10] = altered.at(10) == 'A' ? 'B' : 'A';
+
+    QTest::newRow("only the first line") << QByteArray("2.0\n") << mismatch;
+    QTest::newRow("lines 2 and 3 swapped") << "2.0\n" + checksumLine + '\n' + payloadLine << mismatch;
+    QTest::newRow("one character of the payload line changed") << "2.0\n" + altered + '\n' + checksumLine << mismatch;
+    QTest::newRow("checksum of another payload")
+        << "2.0\n" + payloadLine + '\n' + enciphered(QStringLiteral("\u00e4")) << mismatch;
+    QTest::newRow("written with another key")
+        << forgedFile(GoodPayload, GoodChecksum, velmoraStoreKey ^ 0x100) << mismatch;
+    QTest::newRow("not a store file") << QByteArray("hello\nworld\n") << unknown;
+    QTest::newRow("binary bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << unknown;
+}
+
+void TestPresetStorage::rejectsDamagedFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(PresetStorage::LoadStatus, status);
+
+    QVERIFY(writeFile(path("file.vpr"), content));
+    PresetStorage store;
+    store.lSetValue("before", "1");
+    if (status == PresetStorage::LoadStatus::ChecksumMismatch)
+        QTest::ignoreMessage(QtWarningMsg, MismatchWarning);
+    QCOMPARE(store.lLoadWithStatus(path("file.vpr")), status);
+    QCOMPARE(entriesOf(store), Entries({ { "before", "1" } }));
+}
+
+// Qt's Base64 decoder does not need the "=" padding, so a file that lost only
+// that still holds all its content and loads; any other cut is rejected.
+void TestPresetStorage::rejectsEveryProperPrefix()
+{
+    const QByteArray content = forgedFile(GoodPayload, GoodChecksum);
+    QuietMessages quiet;
+    for (int size = 0; size < content.size(); ++size) {
+        const QByteArray cut = content.mid(size);
+        const bool onlyPaddingLost = cut.count('=') == cut.size();
+        QVERIFY(writeFile(path("file.vpr"), content.left(size)));
+        PresetStorage store;
+        store.lSetValue("before", "1");
+        QVERIFY2(store.lLoad(path("file.vpr")) == onlyPaddingLost,
+            qPrintable(QStringLiteral("prefix of %1 bytes").arg(size)));
+        const Entries expected = onlyPaddingLost ? Entries { { "sender", "ACME" } } : Entries { { "before", "1" } };
+        QCOMPARE(entriesOf(store), expected);
+    }
+}
+
+void TestPresetStorage::reportsFileThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("missing file") << "missing.vpr";
+    QTest::newRow("a directory") << ".";
+}
+
+void TestPresetStorage::reportsFileThatCannotBeOpened()
+{
+    QFETCH(QString, name);
+
+    PresetStorage store;
+    store.lSetValue("before", "1");
+    QCOMPARE(store.lLoadWithStatus(path(name)), PresetStorage::LoadStatus::CannotOpen);
+    QCOMPARE(entriesOf(store), Entries({ { "before", "1" } }));
+}
+
+void TestPresetStorage::roundTrip_data()
+{
+    QTest::addColumn<Entries>("entries");
+
+    QTest::newRow("values with equals signs") << Entries { { "url", "x=1&y=2" }, { "a", "b=c=" } };
+    QTest::newRow("empty map") << Entries {};
+    QTest::newRow("empty key and empty value") << Entries { { "", "x" }, { "password", "" } };
+    QTest::newRow("non-ASCII text") << Entries { { "sender", QStringLiteral("M\u00fcller \u6e29\u5ea6 \U0001F4E6") } };
+    QTest::newRow("key shaped like the stamp") << Entries { { "_gendate_", "1" } };
+}
+
+void TestPresetStorage::roundTrip()
+{
+    QFETCH(Entries, entries);
+
+    PresetStorage writer;
+    fill(writer, entries);
+    QVERIFY(writer.lSave(path("file.vpr")));
+
+    PresetStorage reader;
+    reader.lSetValue("before", "1");
+    QVERIFY(reader.lLoad(path("file.vpr")));
+    QCOMPARE(entriesOf(reader), entries);
+}
+
+void TestPresetStorage::writesThreeAsciiLinesInKeyOrder()
+{
+    PresetStorage store;
+    fill(store, { { "b", "2" }, { "B", "1" }, { "a", "x=y" } });
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QVERIFY(store.lSave(path("file.vpr")));
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+    const QByteArray content = readFile(path("file.vpr"));
+    const QList<QByteArray> lines = content.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QByteArray("2.0"));
+    for (const char byte : content)
+        QVERIFY(byte > 0 && byte < 0x7f);
+
+    const QString payload = StoreCipher(velmoraStoreKey).lDecryptText(QString::fromLatin1(lines.at(1)));
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("^B=1\na=x=y\nb=2\n_gendate_:(\\d{14})$")).match(payload);
+    QVERIFY2(match.hasMatch(), qPrintable(payload));
+    const QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("mmhhssddMMyyyy"));
+    QVERIFY2(stamp >= before && stamp <= after, qPrintable(match.captured(1)));
+}
+
+void TestPresetStorage::absentKeyStaysAbsent()
+{
+    PresetStorage store;
+    store.lSetValue("sender", "ACME");
+    QCOMPARE(store.lValue("recipient"), QString());
+    QVERIFY(!store.lContains("recipient"));
+    QVERIFY(store.lSave(path("file.vpr")));
+
+    PresetStorage reader;
+    QVERIFY(reader.lLoad(path("file.vpr")));
+    QCOMPARE(reader.lKeys(), QStringList({ "sender" }));
+}
+
+void TestPresetStorage::saveFailsWhereFileCannotBeCreated_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("folder does not exist") << "missing/file.vpr";
+    QTest::newRow("parent is a regular file") << "plain/file.vpr";
+    QTest::newRow("name of a directory") << "folder";
+}
+
+void TestPresetStorage::saveFailsWhereFileCannotBeCreated()
+{
+    QFETCH(QString, name);
+
+    QVERIFY(writeFile(path("plain"), "keep"));
+    QVERIFY(QDir(dir->path()).mkdir("folder"));
+    PresetStorage store;
+    store.lSetValue("sender", "ACME");
+    QVERIFY(!store.lSave(path(name)));
+    QCOMPARE(readFile(path("plain")), QByteArray("keep"));
+    QVERIFY(QFileInfo(path("folder")).isDir());
+}
+
+void TestPresetStorage::writeErrorReachesCaller_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("offset");
+
+    // Positions are counted from the start of a line: the checksum line's
+    // length depends on the generation stamp, the first two lines' do not.
+    QTest::newRow("nothing can be written") << 0 << 0;
+    QTest::newRow("inside the version line") << 0 << 2;
+    QTest::newRow("after the version line") << 1 << 0;
+    QTest::newRow("inside the payload line") << 1 << 16;
+    QTest::newRow("before the checksum line") << 2 << 0;
+    QTest::newRow("inside the checksum line") << 2 << 5;
+}
+
+void TestPresetStorage::writeErrorReachesCaller()
+{
+    QFETCH(int, line);
+    QFETCH(int, offset);
+
+    PresetStorage store;
+    store.lSetValue("sender", "ACME");
+    QBuffer whole;
+    QVERIFY(whole.open(QIODevice::WriteOnly));
+    QVERIFY(store.lSave(&whole));
+    const QByteArray content = whole.data();
+    const int lineStarts[] = { 0, content.indexOf('\n') + 1, content.lastIndexOf('\n') + 1 };
+
+    FailDevice device(lineStarts[line] + offset);
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    QVERIFY(!store.lSave(&device));
+
+    FailDevice roomy(1 << 20);
+    QVERIFY(roomy.open(QIODevice::WriteOnly));
+    QVERIFY(store.lSave(&roomy));
+    QVERIFY(roomy.written().startsWith(content.left(lineStarts[1])));
+}
+
+void TestPresetStorage::fullDiskKeepsEarlierFile_data()
+{
+    QTest::addColumn<int>("valueSize");
+
+    // Small content is the dangerous case: it sits in a write buffer until
+    // the commit, whose flush error would otherwise be lost.
+    QTest::newRow("small content") << 10;
+    QTest::newRow("content larger than the disk") << 64 * 1024;
+}
+
+void TestPresetStorage::fullDiskKeepsEarlierFile()
+{
+    QFETCH(int, valueSize);
+
+    const SmallDisk disk(dir->path());
+    if (!disk.isMounted())
+        QSKIP("Needs root to mount a small tmpfs; writeErrorReachesCaller covers write errors");
+
+    PresetStorage store;
+    store.lSetValue("fontsize", "9");
+    QVERIFY(store.lSave(path("vlconf")));
+    const QByteArray earlier = readFile(path("vlconf"));
+    QVERIFY(fillDisk(path("filler")));
+
+    QByteArray value(valueSize, 'x');
+    for (int i = 0; i < value.size(); ++i)
+        value[i] = char('a' + QRandomGenerator::global()->bounded(26));
+    store.lSetValue("info", QString::fromLatin1(value));
+    QVERIFY(!store.lSave(path("vlconf")));
+
+    QCOMPARE(readFile(path("vlconf")), earlier);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "filler", "vlconf" }));
+    PresetStorage reader;
+    QVERIFY(reader.lLoad(path("vlconf")));
+    QCOMPARE(entriesOf(reader), Entries({ { "fontsize", "9" } }));
+}
+
+QTEST_GUILESS_MAIN(TestPresetStorage)
+#include "tst_presetstorage.moc"

@@ -1,0 +1,125 @@
+// velmora-store: prints the entries of a configuration or preset file, or
+// tells whether it loads and why not, for support staff helping a user.
+
+#include "PresetStorage.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+enum ExitCode
+{
+    ExitOk = 0,
+    ExitNotLoaded = 1,
+    ExitUsage = 2
+};
+
+const QString PasswordKey = QStringLiteral("password");
+const QString PasswordMask = QStringLiteral("********");
+
+// The store's diagnostics are for the program's log; this tool says the
+// same in its own words.
+void dropStoreMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << '\n';
+}
+
+QString reason(PresetStorage::LoadStatus status)
+{
+    switch (status) {
+    case PresetStorage::LoadStatus::Loaded:
+        break;
+    case PresetStorage::LoadStatus::CannotOpen:
+        return QStringLiteral("cannot open the file for reading");
+    case PresetStorage::LoadStatus::UnknownVersion:
+        return QStringLiteral("unknown version: not a configuration or preset file");
+    case PresetStorage::LoadStatus::ChecksumMismatch:
+        return QStringLiteral("checksum mismatch: the file is damaged or was written with another store key");
+    }
+    return {};
+}
+
+// Empty when the file loaded, else why it did not.
+QString load(PresetStorage& store, const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return QStringLiteral("no such file");
+    if (info.isDir())
+        return QStringLiteral("is a directory, not a file");
+    return reason(store.lLoadWithStatus(fileName));
+}
+
+int show(const QString& fileName, bool reveal)
+{
+    PresetStorage store;
+    const QString problem = load(store, fileName);
+    if (!problem.isEmpty()) {
+        QTextStream(stderr) << "velmora-store: " << fileName << ": " << problem << '\n';
+        return ExitNotLoaded;
+    }
+    QTextStream out(stdout);
+    for (const QString& key : store.lKeys()) {
+        const QString value = store.lValue(key);
+        const bool masked = key == PasswordKey && !reveal && !value.isEmpty();
+        out << key << '=' << (masked ? PasswordMask : value) << '\n';
+    }
+    return ExitOk;
+}
+
+int check(const QString& fileName)
+{
+    PresetStorage store;
+    const QString problem = load(store, fileName);
+    QTextStream out(stdout);
+    if (!problem.isEmpty()) {
+        out << fileName << ": does not load: " << problem << '\n';
+        return ExitNotLoaded;
+    }
+    out << fileName << ": loads, " << store.lKeys().size() << " entries\n";
+    return ExitOk;
+}
+
+int usage(const QCommandLineParser& parser)
+{
+    QTextStream(stderr) << parser.helpText();
+    return ExitUsage;
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-store"));
+    qInstallMessageHandler(dropStoreMessages);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows or checks a configuration (vlconf) or preset (.vpr) file."));
+    parser.addHelpOption();
+    const QCommandLineOption reveal(QStringLiteral("reveal"), QStringLiteral("Show the password instead of a mask."));
+    parser.addOption(reveal);
+    parser.addPositionalArgument(QStringLiteral("command"),
+        QStringLiteral("show: print the entries, one key=value a line; check: tell whether the file loads."));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The configuration or preset file."));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        QTextStream(stderr) << "velmora-store: " << parser.errorText() << '\n';
+        return usage(parser);
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        QTextStream(stdout) << parser.helpText();
+        return ExitOk;
+    }
+
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 2)
+        return usage(parser);
+    const QString& command = arguments.at(0);
+    if (command == QLatin1String("show"))
+        return show(arguments.at(1), parser.isSet(reveal));
+    if (command == QLatin1String("check") && !parser.isSet(reveal))
+        return check(arguments.at(1));
+    return usage(parser);
+}
