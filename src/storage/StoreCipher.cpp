@@ -18,6 +18,22 @@ enum Flag : quint8
     FlagSha1 = 0x04
 };
 
+
+// qCompress puts the expected size in front of the data and qUncompress
+// allocates it before inflating. zlib never expands by more than about 1032
+// to 1, so a larger claim comes from a damaged file and must not cost
+// gigabytes of memory before it is rejected.
+constexpr qint64 MaxInflateRatio = 1032;
+
+bool isPlausibleCompressedSize(const QByteArray& data)
+{
+    if (data.size() < 4)
+        return false;
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const qint64 claimed = (qint64(bytes[0]) << 24) | (qint64(bytes[1]) << 16) | (qint64(bytes[2]) << 8) | bytes[3];
+    return claimed <= (qint64(data.size()) - 4) * MaxInflateRatio + 64;
+}
+
 quint16 crc16(const QByteArray& data)
 {
     return qChecksum(data.constData(), uint(data.size()), Qt::ChecksumIso3309);
@@ -118,8 +134,11 @@ QByteArray StoreCipher::lDecryptBytes(QByteArray cypher) const
         if (stored != sha1(data))
             return {};
     }
-    if (flags & FlagCompressed)
+    if (flags & FlagCompressed) {
+        if (!isPlausibleCompressedSize(data))
+            return {};
         data = qUncompress(data);
+    }
     return data;
 }
 

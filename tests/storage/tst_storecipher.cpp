@@ -36,6 +36,7 @@ private slots:
     void rejectsOtherKey();
     void rejectsForeignCharactersInText_data();
     void rejectsForeignCharactersInText();
+    void rejectsImplausibleUncompressedSize();
 };
 
 void TestStoreCipher::roundTrip_data()
@@ -226,6 +227,30 @@ void TestStoreCipher::rejectsForeignCharactersInText()
     if (versionWarning)
         QTest::ignoreMessage(QtWarningMsg, VersionWarning);
     QCOMPARE(StoreCipher(TestKey).lDecryptText(cypher), QString());
+}
+
+void TestStoreCipher::rejectsImplausibleUncompressedSize()
+{
+    // A compressed body whose size header claims 2 GiB for a few bytes of
+    // data: the header is damage, and believing it would allocate 2 GiB.
+    QByteArray forged = qCompress(QByteArrayLiteral("sender=ACME"), 9);
+    forged[0] = char(0x7F);
+    forged[1] = forged[2] = forged[3] = char(0xFF);
+
+    StoreCipher cipher(TestKey);
+    cipher.lSetCompression(StoreCipher::Compression::Never);
+    QByteArray enciphered = cipher.lEncryptBytes(forged);
+    QCOMPARE(cipher.lDecryptBytes(enciphered), forged);
+
+    // The flags travel in clear; marking the body compressed makes the
+    // decipherer inflate it.
+    enciphered[1] = char(enciphered.at(1) | 0x01);
+    QCOMPARE(cipher.lDecryptBytes(enciphered), QByteArray());
+
+    forged = qCompress(QByteArrayLiteral("sender=ACME"), 9);
+    enciphered = cipher.lEncryptBytes(forged);
+    enciphered[1] = char(enciphered.at(1) | 0x01);
+    QCOMPARE(cipher.lDecryptBytes(enciphered), QByteArrayLiteral("sender=ACME"));
 }
 
 QTEST_APPLESS_MAIN(TestStoreCipher)
