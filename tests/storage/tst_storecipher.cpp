@@ -231,11 +231,11 @@ void TestStoreCipher::rejectsForeignCharactersInText()
 
 void TestStoreCipher::rejectsImplausibleUncompressedSize()
 {
-    // A compressed body whose size header claims 2 GiB for a few bytes of
-    // data: the header is damage, and believing it would allocate 2 GiB.
+    // A compressed body whose size header claims 1 GiB for a few bytes of
+    // data: the header is damage, and believing it would allocate 1 GiB.
     QByteArray forged = qCompress(QByteArrayLiteral("sender=ACME"), 9);
-    forged[0] = char(0x7F);
-    forged[1] = forged[2] = forged[3] = char(0xFF);
+    forged[0] = char(0x40);
+    forged[1] = forged[2] = forged[3] = char(0x00);
 
     StoreCipher cipher(TestKey);
     cipher.lSetCompression(StoreCipher::Compression::Never);
