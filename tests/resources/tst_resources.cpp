@@ -1,0 +1,89 @@
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+QString themeIcon(int size)
+{
+    return QStringLiteral(VELMORA_RESOURCE_DIR "/logo/velmora-config-%1.png").arg(size);
+}
+
+const QList<int> IcoSizes { 16, 24, 32, 48, 64, 128, 256 };
+}
+
+class tst_Resources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void images_data();
+    void images();
+    void windowIconHoldsEverySize();
+};
+
+void tst_Resources::initTestCase()
+{
+    // The resources live in a static library; nothing else pulls them in.
+    Q_INIT_RESOURCE(resources);
+}
+
+void tst_Resources::images_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("size");
+
+    // Twice the 40 x 40 the buttons show, for high-DPI screens.
+    for (const char* name : { "connect", "disconnect", "read", "write", "load", "start" })
+        QTest::newRow(qPrintable(QStringLiteral("button icon %1").arg(QLatin1String(name))))
+            << QStringLiteral(":/icon_%1.png").arg(QLatin1String(name)) << 80;
+    QTest::newRow("logo") << QStringLiteral(":/logo.png") << 256;
+    for (const int size : IcoSizes)
+        QTest::newRow(qPrintable(QStringLiteral("theme icon %1").arg(size))) << themeIcon(size) << size;
+}
+
+void tst_Resources::images()
+{
+    QFETCH(QString, path);
+    QFETCH(int, size);
+
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), QSize(size, size));
+    // A backdrop baked into an icon shows as a box on every button and title bar.
+    QVERIFY(image.hasAlphaChannel());
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+}
+
+void tst_Resources::windowIconHoldsEverySize()
+{
+    QVERIFY(QImageReader::supportedImageFormats().contains("ico"));
+
+    QImageReader reader(QStringLiteral(":/logo.ico"));
+    QCOMPARE(reader.imageCount(), IcoSizes.size());
+    QList<int> sizes;
+    for (int index = 0; index < reader.imageCount(); ++index) {
+        QVERIFY(reader.jumpToImage(index));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.width(), image.height());
+        QVERIFY(image.hasAlphaChannel());
+        sizes << image.width();
+    }
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, IcoSizes);
+
+    // The window takes its icon through QIcon, which offers the title bar the drawn small sizes, not a
+    // scaled-down 256.
+    QList<int> iconSizes;
+    for (const QSize& available : QIcon(QStringLiteral(":/logo.ico")).availableSizes())
+        iconSizes << available.width();
+    std::sort(iconSizes.begin(), iconSizes.end());
+    QCOMPARE(iconSizes, IcoSizes);
+}
+
+QTEST_MAIN(tst_Resources)
+#include "tst_resources.moc"
