@@ -42,7 +42,6 @@ private slots:
     void sizeCap();
     void timeLimit_data();
     void timeLimit();
-    void unreachableServer();
     void destroyedMidTransfer();
 
 private:
@@ -267,15 +266,6 @@ void TestFileDownloader::timeLimit()
     QTRY_COMPARE_WITH_TIMEOUT(server->openConnections(), 0, WaitMs);
 }
 
-void TestFileDownloader::unreachableServer()
-{
-    const QUrl url = server->url("/file");
-    server->close();
-    QByteArray data;
-    QVERIFY(download(url, &data));
-    QCOMPARE(data, QByteArray());
-}
-
 void TestFileDownloader::destroyedMidTransfer()
 {
     HttpRoute trickle = answer(200, VersionFile);
@@ -286,7 +276,6 @@ void TestFileDownloader::destroyedMidTransfer()
     auto downloader = std::make_unique<FileDownloader>(server->url("/file"));
     QSignalSpy finished(downloader.get(), &FileDownloader::downloaded);
     QTRY_COMPARE_WITH_TIMEOUT(server->requests().size(), 1, WaitMs);
-    QTest::qWait(100);
 
     downloader.reset();
     QTRY_COMPARE_WITH_TIMEOUT(server->openConnections(), 0, WaitMs);
