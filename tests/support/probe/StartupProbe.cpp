@@ -46,9 +46,9 @@ void printLine(const QString& line)
 }
 } // namespace
 
-StartupProbe::StartupProbe(const QString& spec)
-    : mode(spec.section(QLatin1Char('='), 0, 0))
-    , argument(spec.section(QLatin1Char('='), 1))
+StartupProbe::StartupProbe(const QString& options)
+    : mode(options.section(QLatin1Char('='), 0, 0))
+    , argument(options.section(QLatin1Char('='), 1))
 {
     QCoreApplication::instance()->installEventFilter(this);
 }

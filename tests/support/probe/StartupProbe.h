@@ -16,7 +16,7 @@ class StartupProbe : public QObject
     Q_OBJECT
 
 public:
-    explicit StartupProbe(const QString& spec);
+    explicit StartupProbe(const QString& options);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
