@@ -24,3 +24,9 @@ double readSequenceRatio();
 // Time from a pool query to its success, over the delay of the answer that
 // completes the quorum: how much the pool machinery itself adds.
 double poolFinishRatio();
+
+// The real program, started with the offscreen platform: median time from
+// process start to the first show of the main window, and the median peak
+// resident memory at that moment.
+double startupMs();
+double startupRssMb();

@@ -23,6 +23,8 @@ int main(int argc, char* argv[])
         { "event_delay_max_ms", "ms", eventDelayMaxMs },
         { "read_sequence_ratio", "ratio", readSequenceRatio },
         { "pool_finish_ratio", "ratio", poolFinishRatio },
+        { "startup_ms", "ms", startupMs },
+        { "startup_rss_mb", "MiB", startupRssMb },
     };
     const QStringList wanted = app.arguments().mid(1);
     QTextStream out(stdout);

@@ -1,0 +1,94 @@
+#include "Benchmark.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+constexpr int WarmUpRuns = 1;
+constexpr int MeasuredRuns = 9;
+
+struct StartupRun
+{
+    double ms = -1.0;
+    double peakRssMb = -1.0;
+};
+
+qint64 steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Starts the real program in an empty working directory with the probe plugin,
+// which prints the steady clock and the peak resident memory at the first show
+// of the main window and ends the program.
+StartupRun startOnce()
+{
+    QTemporaryDir workDir;
+    QProcess process;
+    process.setWorkingDirectory(workDir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VELMORA_PROBE_PLUGIN_PATH));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+
+    const qint64 startedNs = steadyNowNs();
+    process.start(
+        QStringLiteral(VELMORA_PROGRAM), { QStringLiteral("-plugin"), QStringLiteral("velmoraprobe:report") });
+    StartupRun run;
+    if (!process.waitForFinished(30000))
+        return run;
+    const QStringList lines = QString::fromLatin1(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("shown_at_ns ")))
+            run.ms = (line.mid(12).toLongLong() - startedNs) / 1e6;
+        else if (line.startsWith(QLatin1String("peak_rss_kb ")))
+            run.peakRssMb = line.mid(12).toDouble() / 1024.0;
+    }
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Both figures come from the same runs, made once.
+const std::vector<StartupRun>& startupRuns()
+{
+    static const std::vector<StartupRun> runs = [] {
+        for (int i = 0; i < WarmUpRuns; ++i)
+            startOnce();
+        std::vector<StartupRun> measured;
+        for (int i = 0; i < MeasuredRuns; ++i)
+            measured.push_back(startOnce());
+        return measured;
+    }();
+    return runs;
+}
+}
+
+double startupMs()
+{
+    std::vector<double> values;
+    for (const StartupRun& run : startupRuns())
+        values.push_back(run.ms);
+    return median(values);
+}
+
+double startupRssMb()
+{
+    std::vector<double> values;
+    for (const StartupRun& run : startupRuns())
+        values.push_back(run.peakRssMb);
+    return median(values);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "LanguageMap.h"
+
+#include <QDialog>
+#include <QSize>
+#include <QStringList>
+
+#include <memory>
+
+class PresetStorage;
+
+namespace Ui {
+class SettingsDialog;
+}
+
+// The tool's own settings, kept in the configuration file: the dialog fills its
+// controls from the file, writes them back on OK and when the main window
+// closes, and answers the main window's questions from its controls.
+class SettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsDialog(QWidget* parent = nullptr);
+    ~SettingsDialog() override;
+
+    void lSetConfigFileName(const QString& fileName);
+    bool lLoadSettings();
+    void lSaveSettings();
+    void lSetLanguageMap(const LanguageMap& map);
+
+    bool lIsPresetEnabled() const;
+    QString lPresetPath() const;
+    bool lIsTimeConfigEnabled() const;
+    bool lUseServerPool() const;
+    bool lIsFastEnabled() const;
+    int lFontSize() const;
+    QString lSelectedTimeServer() const;
+    QStringList lServerList() const;
+    QSize lWindowSize() const;
+
+private slots:
+    void plOpenPreset();
+    void plProcessLanguageChoice(int selectedLangIndex);
+    void plAccept();
+    void plUpdateTimeControls();
+
+private:
+    void prepareFontSize();
+    void fillServerList();
+    void selectStoredServer();
+    void selectStoredLanguage();
+    bool storedFlag(const QString& key, bool absent) const;
+
+    std::unique_ptr<Ui::SettingsDialog> ui;
+    std::unique_ptr<PresetStorage> configStore;
+    QString configFileName;
+    QStringList serverEntries;
+    LanguageMap languageMap;
+    bool settingsLoading = false;
+};

@@ -1,0 +1,289 @@
+#include "MainWindow.h"
+#include "ui_mainwindow.h"
+
+#include "PresetStorage.h"
+#include "SettingsDialog.h"
+#include "TimeManager.h"
+#include "VelmoraInterface.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
+
+namespace {
+const QString ConfigFileName = QStringLiteral("vlconf");
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::MainWindow>())
+    , deviceLink(new VelmoraInterface)
+    , settingsDialog(new SettingsDialog(this))
+    , presetStore(new PresetStorage(this))
+    , timeManager(new TimeManager)
+{
+    ui->setupUi(this);
+    fillTables();
+    defaultZoneName = timeManager->lTimeZones().value(0).name;
+    deviceZoneName = defaultZoneName;
+    windowTitleBase = QStringLiteral("Velmora Configuration Tool");
+    setWindowTitle(windowTitleBase);
+    settingsDialog->lSetConfigFileName(ConfigFileName);
+    fillComboBoxes();
+    setSpinBoxRanges();
+    deviceClock.lSetRunning(false);
+
+    // Change tracking first: a combo box change marks the window before its update slot runs.
+    connectChangeTracking();
+    connectTextFields();
+    createShortcuts();
+    connectLabelMenus();
+    connectSetupPanel();
+    connectMenus();
+
+    settingsDialog->lLoadSettings();
+    plSettingsAccepted();
+    applyStoredWindowSize();
+    ui->labelTimeZone->hide();
+    ui->labelTimeZoneStatic->hide();
+    ui->labelLastReset->hide();
+    ui->labelLastResetStatic->hide();
+}
+
+// The owned objects go before the remaining child widgets, newest first; a
+// dialog parented to the window leaves the window's children as it is deleted.
+MainWindow::~MainWindow() = default;
+
+QSharedPointer<VelmoraInterface> MainWindow::lDeviceLink() const
+{
+    return deviceLink;
+}
+
+QSharedPointer<TimeManager> MainWindow::lTimeManager() const
+{
+    return timeManager;
+}
+
+void MainWindow::lSetLanguageMap(const LanguageMap& map)
+{
+    settingsDialog->lSetLanguageMap(map);
+}
+
+void MainWindow::fillTables()
+{
+    periodNames = QStringList { tr("1 minute"), tr("5 minutes"), tr("10 minutes"), tr("15 minutes"), tr("30 minutes"),
+        tr("1 hour"), tr("2 hours"), tr("3 hours"), tr("4 hours"), tr("Custom") };
+    tempRangeNames = QStringList { tr("2°C to 8°C"), tr("-10°C to -1°C"), tr("-8°C to -2°C"), tr("2°C to 25°C"),
+        tr("15°C to 25°C"), tr("15°C to 30°C"), tr("-30°C to -15°C"), tr("Custom") };
+    // The logger stores the type word itself, so it is never translated.
+    shipmentTypeNames
+        = QStringList { QStringLiteral(" "), QStringLiteral("Air"), QStringLiteral("Land"), QStringLiteral("Sea") };
+    pendingModifications = false;
+    tempRanges = { { 2.0f, 8.0f }, { -10.0f, -1.0f }, { -8.0f, -2.0f }, { 2.0f, 25.0f }, { 15.0f, 25.0f },
+        { 15.0f, 30.0f }, { -30.0f, -15.0f } };
+    periodSeconds = { 60, 300, 600, 900, 1800, 3600, 7200, 10800, 14400 };
+}
+
+void MainWindow::fillComboBoxes()
+{
+    ui->comboSampling->addItems(periodNames);
+    ui->comboDelay->addItems(periodNames);
+    ui->comboTemp->addItems(tempRangeNames);
+    ui->comboType->addItems(shipmentTypeNames);
+}
+
+void MainWindow::setSpinBoxRanges()
+{
+    ui->spinSampling->setRange(1, 960);
+    ui->spinDelay->setRange(1, 960);
+    for (QDoubleSpinBox* spin : { ui->spindTempMin, ui->spindTempMax }) {
+        spin->setDecimals(2);
+        spin->setSingleStep(1.0);
+    }
+    ui->spindTempMin->setRange(-30.0, 79.0);
+    ui->spindTempMax->setRange(-29.0, 80.0);
+}
+
+void MainWindow::connectChangeTracking()
+{
+    const auto markChanged = [this]() { plChangesOcurred(true); };
+    for (QLineEdit* line : { ui->lineSender, ui->lineRecipient, ui->lineInfo, ui->lineBarcode })
+        connect(line, &QLineEdit::textChanged, this, markChanged);
+    for (QComboBox* combo : { ui->comboTemp, ui->comboSampling, ui->comboDelay, ui->comboType })
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, markChanged);
+    connect(ui->checkLock, &QCheckBox::stateChanged, this, markChanged);
+}
+
+void MainWindow::createShortcuts()
+{
+    const struct
+    {
+        QPushButton* button;
+        const char* keys;
+        QString toolTip;
+    } shortcuts[] = {
+        { ui->buttonConnect, "Ctrl+K", tr("Connect to device (%1)") },
+        { ui->buttonWrite, "Ctrl+W", tr("Write data to device (%1)") },
+        { ui->buttonRead, "Ctrl+R", tr("Read data from device (%1)") },
+        { ui->buttonStart, "Ctrl+A", tr("Start device (%1)") },
+        { ui->buttonPreset, "Ctrl+P", tr("Load default preset (%1)") },
+    };
+    // A shortcut owned by its button is inactive while the button is disabled,
+    // and click() does nothing on a disabled button either.
+    for (const auto& entry : shortcuts) {
+        auto* shortcut = new QShortcut(QKeySequence(QLatin1String(entry.keys)), entry.button);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, entry.button, &QPushButton::click);
+        const QString keyText = shortcut->key().toString(QKeySequence::NativeText);
+        entry.button->setToolTip(entry.toolTip.arg(keyText));
+        if (entry.button == ui->buttonConnect)
+            connectShortcutText = keyText;
+    }
+    ui->buttonAdvanced->setToolTip(tr("Advanced security and startup options"));
+    ui->buttonAdvanced->hide();
+}
+
+void MainWindow::connectLabelMenus()
+{
+    for (QLabel* label : { ui->labelSerial, ui->labelFirmwareVersion, ui->labelDeviceName, ui->labelHardwareRevision,
+             ui->labelLastReset, ui->labelType }) {
+        connect(
+            label, &QWidget::customContextMenuRequested, this, [this, label]() { plProcessCustomLabelMenu(label); });
+    }
+}
+
+void MainWindow::connectMenus()
+{
+    connect(ui->actionSettings, &QAction::triggered, settingsDialog.data(), &QDialog::exec);
+    // The dialog saves the file on its own accepted signal, connected first, so
+    // the settings are applied from what was written.
+    connect(settingsDialog.data(), &QDialog::accepted, this, &MainWindow::plSettingsAccepted);
+}
+
+void MainWindow::applyStoredWindowSize()
+{
+    const QSize stored = settingsDialog->lWindowSize();
+    if (stored.width() <= 0 || stored.height() <= 0)
+        return;
+    // A hand-edited or foreign file may name any size; a window larger than the
+    // screen helps no one and a huge one would exhaust memory.
+    resize(stored.boundedTo(screen()->availableSize()));
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Restoring a minimised window shows it again; only the first show empties the panels.
+    if (firstShowDone)
+        return;
+    firstShowDone = true;
+    lResetPanels();
+    lDisableDeviceControls(true);
+}
+
+void MainWindow::lResetPanels()
+{
+    const QString empty = QStringLiteral(" - ");
+    for (QLabel* label : { ui->labelDeviceName, ui->labelFirmwareVersion, ui->labelHardwareRevision, ui->labelDateTime,
+             ui->labelType, ui->labelSerial })
+        label->setText(empty);
+    ui->labelTimeZone->hide();
+    ui->labelTimeZoneStatic->hide();
+    ui->buttonToolTimeZone->hide();
+    ui->labelDateTime->setStyleSheet(QString());
+
+    ui->spinDelay->setValue(0);
+    ui->spinSampling->setValue(0);
+    ui->spindTempMax->setValue(0.0);
+    ui->spindTempMin->setValue(0.0);
+    for (QComboBox* combo : { ui->comboTemp, ui->comboDelay, ui->comboSampling, ui->comboType })
+        combo->setCurrentIndex(0);
+    for (QLineEdit* line : { ui->lineBarcode, ui->lineRecipient, ui->lineSender, ui->lineInfo })
+        line->clear();
+
+    ui->lineInfo->setEnabled(true);
+    ui->labelLastReset->hide();
+    ui->labelLastResetStatic->hide();
+    ui->labelLowBattery->clear();
+}
+
+void MainWindow::plChangesOcurred(bool changed)
+{
+    if (changed) {
+        if (pendingModifications)
+            return;
+        pendingModifications = true;
+        setWindowTitle(windowTitleBase + QLatin1Char('*'));
+        return;
+    }
+    pendingModifications = false;
+    setWindowTitle(windowTitleBase);
+    ui->labelDateTime->setStyleSheet(QString());
+}
+
+void MainWindow::lDisableDeviceControls(bool disable)
+{
+    deviceControlsDisabled = disable;
+    const bool enable = !disable;
+    const QList<QWidget*> controls = { ui->lineSender, ui->lineRecipient, ui->lineInfo, ui->lineBarcode, ui->comboTemp,
+        ui->comboSampling, ui->comboDelay, ui->comboType, ui->checkLock, ui->buttonRead, ui->buttonWrite,
+        ui->buttonAdvanced, ui->buttonStart };
+    for (QWidget* control : controls)
+        control->setEnabled(enable);
+    ui->actionSave->setEnabled(enable);
+    ui->actionLoad->setEnabled(enable);
+
+    ui->buttonToolTimeZone->setEnabled(
+        enable && settingsDialog->lIsTimeConfigEnabled() && timeManager->lIsQuerySuccessful());
+    ui->buttonPreset->setEnabled(settingsDialog->lIsPresetEnabled());
+
+    if (disable) {
+        for (QWidget* control :
+            QList<QWidget*> { ui->spinDelay, ui->spinSampling, ui->spindTempMin, ui->spindTempMax, ui->buttonPreset })
+            control->setEnabled(false);
+        return;
+    }
+    plUpdateTempRange();
+    plUpdateStartDelay();
+    plUpdateSamplingTime();
+}
+
+void MainWindow::plSettingsAccepted()
+{
+    setStyleSheet(QStringLiteral("font-size: ") + QString::number(settingsDialog->lFontSize()) + QStringLiteral("pt"));
+    if (!deviceControlsDisabled) {
+        ui->buttonPreset->setEnabled(settingsDialog->lIsPresetEnabled());
+        ui->buttonToolTimeZone->setEnabled(settingsDialog->lIsTimeConfigEnabled());
+    }
+    deviceLink->lSetFastMode(settingsDialog->lIsFastEnabled());
+}
+
+void MainWindow::plProcessCustomLabelMenu(QLabel* label)
+{
+    QMenu menu(this);
+    const QAction* copy = menu.addAction(tr("Copy as text..."));
+    connect(copy, &QAction::triggered, this,
+        [label]() { QGuiApplication::clipboard()->setText(label->text(), QClipboard::Clipboard); });
+    menu.exec(QCursor::pos());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (pendingModifications) {
+        const auto answer = QMessageBox::question(this, tr("Exit"),
+            tr("There are modifications that were not written to the device.\nDo you really wish to exit?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+    }
+    settingsDialog->lSaveSettings();
+    deviceLink->lDisconnect();
+    event->accept();
+}

@@ -1,0 +1,365 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Gerätename: </translation>
+    </message>
+    <message>
+        <source>Firmware Version: </source>
+        <translation>Firmware-Version: </translation>
+    </message>
+    <message>
+        <source>Hardware Revision:</source>
+        <translation>Hardware-Revision:</translation>
+    </message>
+    <message>
+        <source>Internal ID: </source>
+        <translation>Interne ID: </translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Date/time of last reset:</source>
+        <translation>Datum/Uhrzeit des letzten Resets:</translation>
+    </message>
+    <message>
+        <source>Date/time on device:</source>
+        <translation>Datum/Uhrzeit am Gerät:</translation>
+    </message>
+    <message>
+        <source>Time Zone on device:</source>
+        <translation>Zeitzone am Gerät:</translation>
+    </message>
+    <message>
+        <source>Device Setup</source>
+        <translation>Geräteeinrichtung</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Messintervall</translation>
+    </message>
+    <message>
+        <source>Custom time (minutes):</source>
+        <translation>Eigenes Intervall (Minuten):</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Startverzögerung</translation>
+    </message>
+    <message>
+        <source>Custom delay (minutes)</source>
+        <translation>Eigene Verzögerung (Minuten)</translation>
+    </message>
+    <message>
+        <source>Operating temperature range</source>
+        <translation>Betriebstemperaturbereich</translation>
+    </message>
+    <message>
+        <source>Minimum (°C):</source>
+        <translation>Minimum (°C):</translation>
+    </message>
+    <message>
+        <source>Maximum (°C):</source>
+        <translation>Maximum (°C):</translation>
+    </message>
+    <message>
+        <source>Disable changes via button</source>
+        <translation>Änderungen über die Taste sperren</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Erweiterte Optionen</translation>
+    </message>
+    <message>
+        <source>Report Information (optional)</source>
+        <translation>Berichtsinformationen (optional)</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Absender:</translation>
+    </message>
+    <message>
+        <source>Recipient:</source>
+        <translation>Empfänger:</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informationen:</translation>
+    </message>
+    <message>
+        <source>Tracking Information (optional)</source>
+        <translation>Sendungsverfolgung (optional)</translation>
+    </message>
+    <message>
+        <source>Barcode on logger:</source>
+        <translation>Barcode auf dem Logger:</translation>
+    </message>
+    <message>
+        <source>Shipment type:</source>
+        <translation>Versandart:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Defaut preset    </source>
+        <translation>Standardvorlage    </translation>
+    </message>
+    <message>
+        <source>Start  </source>
+        <translation>Starten  </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Save all to preset</source>
+        <translation>Alles als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Load from preset</source>
+        <translation>Aus Vorlage laden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Online help</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>Quickstart guide</source>
+        <translation>Schnellstartanleitung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 Minuten</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 Stunden</translation>
+    </message>
+    <message>
+        <source>3 hours</source>
+        <translation>3 Stunden</translation>
+    </message>
+    <message>
+        <source>4 hours</source>
+        <translation>4 Stunden</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>2°C to 8°C</source>
+        <translation>2°C bis 8°C</translation>
+    </message>
+    <message>
+        <source>-10°C to -1°C</source>
+        <translation>-10°C bis -1°C</translation>
+    </message>
+    <message>
+        <source>-8°C to -2°C</source>
+        <translation>-8°C bis -2°C</translation>
+    </message>
+    <message>
+        <source>2°C to 25°C</source>
+        <translation>2°C bis 25°C</translation>
+    </message>
+    <message>
+        <source>15°C to 25°C</source>
+        <translation>15°C bis 25°C</translation>
+    </message>
+    <message>
+        <source>15°C to 30°C</source>
+        <translation>15°C bis 30°C</translation>
+    </message>
+    <message>
+        <source>-30°C to -15°C</source>
+        <translation>-30°C bis -15°C</translation>
+    </message>
+    <message>
+        <source>Connect to device (%1)</source>
+        <translation>Mit dem Gerät verbinden (%1)</translation>
+    </message>
+    <message>
+        <source>Write data to device (%1)</source>
+        <translation>Daten auf das Gerät schreiben (%1)</translation>
+    </message>
+    <message>
+        <source>Read data from device (%1)</source>
+        <translation>Daten vom Gerät lesen (%1)</translation>
+    </message>
+    <message>
+        <source>Start device (%1)</source>
+        <translation>Gerät starten (%1)</translation>
+    </message>
+    <message>
+        <source>Load default preset (%1)</source>
+        <translation>Standardvorlage laden (%1)</translation>
+    </message>
+    <message>
+        <source>Advanced security and startup options</source>
+        <translation>Erweiterte Sicherheits- und Startoptionen</translation>
+    </message>
+    <message>
+        <source>Copy as text...</source>
+        <translation>Als Text kopieren...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to exit?</source>
+        <translation>Es gibt Änderungen, die nicht auf das Gerät geschrieben wurden.
+Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Maximum temperature must be at least
+one degree higher than minimum temperature.</source>
+        <translation>Die Höchsttemperatur muss mindestens
+ein Grad über der Mindesttemperatur liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Default Preset</source>
+        <translation>Standardvorlage</translation>
+    </message>
+    <message>
+        <source>Enable preset</source>
+        <translation>Vorlage aktivieren</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Application font size:</source>
+        <translation>Schriftgröße der Anwendung:</translation>
+    </message>
+    <message>
+        <source>Application language:</source>
+        <translation>Sprache der Anwendung:</translation>
+    </message>
+    <message>
+        <source>Device Time Configuration</source>
+        <translation>Zeiteinstellung des Geräts</translation>
+    </message>
+    <message>
+        <source>Time Server (NTP):</source>
+        <translation>Zeitserver (NTP):</translation>
+    </message>
+    <message>
+        <source>Disable Time Configuration</source>
+        <translation>Zeiteinstellung deaktivieren</translation>
+    </message>
+    <message>
+        <source>Enable/disable Time Zone Editor functinality.</source>
+        <translation>Schaltet den Zeitzonen-Editor ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Enforce use of time server</source>
+        <translation>Zeitserver verbindlich verwenden</translation>
+    </message>
+    <message>
+        <source>Fetch time reference from time server instead of using local computer time.</source>
+        <translation>Bezieht die Referenzzeit von einem Zeitserver, statt die lokale Uhrzeit des Computers zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Use multiple time servers (recommended)</source>
+        <translation>Mehrere Zeitserver verwenden (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Fetch time reference from multiple servers. Using single servers is disencouraged, as they may send slightly outdated references.</source>
+        <translation>Bezieht die Referenzzeit von mehreren Servern. Von einzelnen Servern wird abgeraten, da sie eine leicht veraltete Referenz senden können.</translation>
+    </message>
+    <message>
+        <source>General Device Settings</source>
+        <translation>Allgemeine Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Disable fast Read/Write (recommended for slower computers)</source>
+        <translation>Schnelles Lesen/Schreiben deaktivieren (empfohlen für langsamere Computer)</translation>
+    </message>
+    <message>
+        <source>Disables the standard fast Read/Write. Recommended if the computer is facing issues during Read/Write operations to the device.</source>
+        <translation>Deaktiviert das standardmäßige schnelle Lesen/Schreiben. Empfohlen, wenn der Computer beim Lesen oder Schreiben des Geräts Probleme hat.</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Select preset</source>
+        <translation>Vorlage auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraInterface</name>
+    <message>
+        <source>I/O error when reading %1: %2</source>
+        <translation>E/A-Fehler beim Lesen von %1: %2</translation>
+    </message>
+</context>
+</TS>

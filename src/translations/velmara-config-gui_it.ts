@@ -1,0 +1,365 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Nome dispositivo: </translation>
+    </message>
+    <message>
+        <source>Firmware Version: </source>
+        <translation>Versione firmware: </translation>
+    </message>
+    <message>
+        <source>Hardware Revision:</source>
+        <translation>Revisione hardware:</translation>
+    </message>
+    <message>
+        <source>Internal ID: </source>
+        <translation>ID interno: </translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Date/time of last reset:</source>
+        <translation>Data/ora dell&apos;ultimo reset:</translation>
+    </message>
+    <message>
+        <source>Date/time on device:</source>
+        <translation>Data/ora sul dispositivo:</translation>
+    </message>
+    <message>
+        <source>Time Zone on device:</source>
+        <translation>Fuso orario sul dispositivo:</translation>
+    </message>
+    <message>
+        <source>Device Setup</source>
+        <translation>Configurazione dispositivo</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Intervallo di campionamento</translation>
+    </message>
+    <message>
+        <source>Custom time (minutes):</source>
+        <translation>Intervallo personalizzato (minuti):</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Ritardo di avvio</translation>
+    </message>
+    <message>
+        <source>Custom delay (minutes)</source>
+        <translation>Ritardo personalizzato (minuti)</translation>
+    </message>
+    <message>
+        <source>Operating temperature range</source>
+        <translation>Intervallo di temperatura operativo</translation>
+    </message>
+    <message>
+        <source>Minimum (°C):</source>
+        <translation>Minima (°C):</translation>
+    </message>
+    <message>
+        <source>Maximum (°C):</source>
+        <translation>Massima (°C):</translation>
+    </message>
+    <message>
+        <source>Disable changes via button</source>
+        <translation>Disattiva le modifiche tramite il pulsante</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Opzioni avanzate</translation>
+    </message>
+    <message>
+        <source>Report Information (optional)</source>
+        <translation>Informazioni per il report (facoltative)</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Mittente:</translation>
+    </message>
+    <message>
+        <source>Recipient:</source>
+        <translation>Destinatario:</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informazioni:</translation>
+    </message>
+    <message>
+        <source>Tracking Information (optional)</source>
+        <translation>Informazioni di tracciamento (facoltative)</translation>
+    </message>
+    <message>
+        <source>Barcode on logger:</source>
+        <translation>Codice a barre sul logger:</translation>
+    </message>
+    <message>
+        <source>Shipment type:</source>
+        <translation>Tipo di spedizione:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>Defaut preset    </source>
+        <translation>Preset predefinito    </translation>
+    </message>
+    <message>
+        <source>Start  </source>
+        <translation>Avvia  </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Save all to preset</source>
+        <translation>Salva tutto in un preset</translation>
+    </message>
+    <message>
+        <source>Load from preset</source>
+        <translation>Carica da un preset</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Online help</source>
+        <translation>Guida online</translation>
+    </message>
+    <message>
+        <source>Quickstart guide</source>
+        <translation>Guida rapida</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni sul programma</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minuti</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 minuti</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minuti</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 ore</translation>
+    </message>
+    <message>
+        <source>3 hours</source>
+        <translation>3 ore</translation>
+    </message>
+    <message>
+        <source>4 hours</source>
+        <translation>4 ore</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>2°C to 8°C</source>
+        <translation>Da 2°C a 8°C</translation>
+    </message>
+    <message>
+        <source>-10°C to -1°C</source>
+        <translation>Da -10°C a -1°C</translation>
+    </message>
+    <message>
+        <source>-8°C to -2°C</source>
+        <translation>Da -8°C a -2°C</translation>
+    </message>
+    <message>
+        <source>2°C to 25°C</source>
+        <translation>Da 2°C a 25°C</translation>
+    </message>
+    <message>
+        <source>15°C to 25°C</source>
+        <translation>Da 15°C a 25°C</translation>
+    </message>
+    <message>
+        <source>15°C to 30°C</source>
+        <translation>Da 15°C a 30°C</translation>
+    </message>
+    <message>
+        <source>-30°C to -15°C</source>
+        <translation>Da -30°C a -15°C</translation>
+    </message>
+    <message>
+        <source>Connect to device (%1)</source>
+        <translation>Connetti al dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>Write data to device (%1)</source>
+        <translation>Scrivi i dati sul dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>Read data from device (%1)</source>
+        <translation>Leggi i dati dal dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>Start device (%1)</source>
+        <translation>Avvia il dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>Load default preset (%1)</source>
+        <translation>Carica il preset predefinito (%1)</translation>
+    </message>
+    <message>
+        <source>Advanced security and startup options</source>
+        <translation>Opzioni avanzate di sicurezza e di avvio</translation>
+    </message>
+    <message>
+        <source>Copy as text...</source>
+        <translation>Copia come testo...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to exit?</source>
+        <translation>Alcune modifiche non sono state scritte sul dispositivo.
+Uscire davvero?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Maximum temperature must be at least
+one degree higher than minimum temperature.</source>
+        <translation>La temperatura massima deve superare
+la minima di almeno un grado.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Default Preset</source>
+        <translation>Preset predefinito</translation>
+    </message>
+    <message>
+        <source>Enable preset</source>
+        <translation>Attiva preset</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Application font size:</source>
+        <translation>Dimensione del carattere:</translation>
+    </message>
+    <message>
+        <source>Application language:</source>
+        <translation>Lingua dell&apos;applicazione:</translation>
+    </message>
+    <message>
+        <source>Device Time Configuration</source>
+        <translation>Configurazione dell&apos;ora del dispositivo</translation>
+    </message>
+    <message>
+        <source>Time Server (NTP):</source>
+        <translation>Server dell&apos;ora (NTP):</translation>
+    </message>
+    <message>
+        <source>Disable Time Configuration</source>
+        <translation>Disattiva la configurazione dell&apos;ora</translation>
+    </message>
+    <message>
+        <source>Enable/disable Time Zone Editor functinality.</source>
+        <translation>Attiva o disattiva l&apos;editor del fuso orario.</translation>
+    </message>
+    <message>
+        <source>Enforce use of time server</source>
+        <translation>Usa sempre il server dell&apos;ora</translation>
+    </message>
+    <message>
+        <source>Fetch time reference from time server instead of using local computer time.</source>
+        <translation>Ottiene l&apos;ora di riferimento dal server invece di usare l&apos;ora locale del computer.</translation>
+    </message>
+    <message>
+        <source>Use multiple time servers (recommended)</source>
+        <translation>Usa più server dell&apos;ora (consigliato)</translation>
+    </message>
+    <message>
+        <source>Fetch time reference from multiple servers. Using single servers is disencouraged, as they may send slightly outdated references.</source>
+        <translation>Ottiene l&apos;ora di riferimento da più server. L&apos;uso di un solo server è sconsigliato, perché potrebbe inviare un riferimento leggermente in ritardo.</translation>
+    </message>
+    <message>
+        <source>General Device Settings</source>
+        <translation>Impostazioni generali del dispositivo</translation>
+    </message>
+    <message>
+        <source>Disable fast Read/Write (recommended for slower computers)</source>
+        <translation>Disattiva lettura/scrittura veloce (consigliato per computer lenti)</translation>
+    </message>
+    <message>
+        <source>Disables the standard fast Read/Write. Recommended if the computer is facing issues during Read/Write operations to the device.</source>
+        <translation>Disattiva la lettura/scrittura veloce predefinita. Consigliato se il computer ha problemi durante la lettura o la scrittura del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Consigliato</translation>
+    </message>
+    <message>
+        <source>Select preset</source>
+        <translation>Seleziona un preset</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraInterface</name>
+    <message>
+        <source>I/O error when reading %1: %2</source>
+        <translation>Errore di I/O durante la lettura di %1: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,228 @@
+#include "PresetStorage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+const QString ConfigMissing = QStringLiteral("Unable to read configuration file.");
+const QString Unsupported = QStringLiteral("Unsupported language setting:");
+const QString TranslationMissing = QStringLiteral("Unable to load translation file");
+
+// What the started program showed and logged.
+struct Run
+{
+    int exitCode = -1;
+    QMap<QString, QString> texts;
+    QString log;
+};
+
+QString compiled(const QString& baseName)
+{
+    return QStringLiteral(VELMORA_RUN_DIR "/") + baseName + QStringLiteral(".qm");
+}
+}
+
+// The real program, started in a scratch working directory: the language comes
+// from the "vlconf" there and the translation from the files there, nowhere else.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void language_data();
+    void language();
+    void badInputStartsInEnglish_data();
+    void badInputStartsInEnglish();
+
+private:
+    Run runProgram();
+    void writeConfig(const QString& language);
+    void copyTranslation(const QString& baseName, const QString& asName);
+    static void verifyEnglish(const Run& run);
+    static void verifyLogged(const Run& run, const QString& expected);
+
+    std::unique_ptr<QTemporaryDir> workDir;
+};
+
+void TestStartup::initTestCase()
+{
+    QVERIFY2(QFile::exists(QStringLiteral(VELMORA_PROGRAM)), VELMORA_PROGRAM);
+    QVERIFY2(QFile::exists(compiled(QStringLiteral("velmara-config-gui_it"))), VELMORA_RUN_DIR);
+}
+
+void TestStartup::init()
+{
+    workDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(workDir->isValid());
+}
+
+Run TestStartup::runProgram()
+{
+    QProcess process;
+    process.setWorkingDirectory(workDir->path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VELMORA_PROBE_PLUGIN_PATH));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELMORA_PROGRAM), { QStringLiteral("-plugin"), QStringLiteral("velmoraprobe:texts") });
+    Run run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.log = QString::fromUtf8(process.readAllStandardError());
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        if (tab > 0)
+            run.texts.insert(line.left(tab), line.mid(tab + 1));
+    }
+    return run;
+}
+
+void TestStartup::writeConfig(const QString& language)
+{
+    PresetStorage config;
+    config.lSetValue(QStringLiteral("language"), language);
+    QVERIFY(config.lSave(workDir->filePath(QStringLiteral("vlconf"))));
+}
+
+void TestStartup::copyTranslation(const QString& baseName, const QString& asName)
+{
+    QVERIFY(QFile::copy(compiled(baseName), workDir->filePath(asName + QStringLiteral(".qm"))));
+}
+
+// A form text, a text made in code and a tooltip with its shortcut.
+void TestStartup::verifyEnglish(const Run& run)
+{
+    QCOMPARE(run.texts.value(QStringLiteral("groupInfo")), QStringLiteral("Device Information"));
+    QCOMPARE(run.texts.value(QStringLiteral("comboSampling[0]")), QStringLiteral("1 minute"));
+    QCOMPARE(run.texts.value(QStringLiteral("buttonConnect.toolTip")), QStringLiteral("Connect to device (Ctrl+K)"));
+}
+
+void TestStartup::verifyLogged(const Run& run, const QString& expected)
+{
+    for (const QString& warning : { ConfigMissing, Unsupported, TranslationMissing }) {
+        if (expected.startsWith(warning))
+            QVERIFY2(run.log.contains(expected + QLatin1Char('\n')), qPrintable(run.log));
+        else
+            QVERIFY2(!run.log.contains(warning), qPrintable(run.log));
+    }
+}
+
+void TestStartup::language_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("present"); // translations copied in under their own base names
+    QTest::addColumn<QString>("expected"); // the translation in effect; empty for English
+    QTest::addColumn<QString>("warning");
+
+    const QString it = QStringLiteral("velmara-config-gui_it");
+    QTest::newRow("Italian with its file") << "it_ch" << QStringList { it } << it << QString();
+    QTest::newRow("Spanish with its file") << "es_es" << QStringList { QStringLiteral("velmara-config-gui_es") }
+                                           << QStringLiteral("velmara-config-gui_es") << QString();
+    QTest::newRow("Portuguese with its file") << "pt_br" << QStringList { QStringLiteral("velmara-config-gui_ptbr") }
+                                              << QStringLiteral("velmara-config-gui_ptbr") << QString();
+    QTest::newRow("French with its file") << "fr_fr" << QStringList { QStringLiteral("velmara-config-gui_fr") }
+                                          << QStringLiteral("velmara-config-gui_fr") << QString();
+    QTest::newRow("German with its file") << "de_de" << QStringList { QStringLiteral("velmara-config-gui_de") }
+                                          << QStringLiteral("velmara-config-gui_de") << QString();
+    QTest::newRow("Italian without its file")
+        << "it_ch" << QStringList() << QString() << QStringLiteral("Unable to load translation file ") + it;
+    QTest::newRow("Italian code in upper case")
+        << "IT_CH" << QStringList { it } << QString() << QStringLiteral("Unsupported language setting: IT_CH");
+    QTest::newRow("unknown code") << "xx_yy" << QStringList { it } << QString()
+                                  << QStringLiteral("Unsupported language setting: xx_yy");
+    // "en" is the English row's base name: a file of that name must not be loaded.
+    QTest::newRow("English loads no file")
+        << "en_us" << QStringList { QStringLiteral("en"), it } << QString() << QString();
+}
+
+void TestStartup::language()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, present);
+    QFETCH(QString, expected);
+    QFETCH(QString, warning);
+
+    writeConfig(language);
+    for (const QString& baseName : present) {
+        // The stand-in "en" file holds the Italian translation.
+        copyTranslation(baseName == QLatin1String("en") ? QStringLiteral("velmara-config-gui_it") : baseName, baseName);
+    }
+
+    const Run run = runProgram();
+    QCOMPARE(run.exitCode, 0);
+    verifyLogged(run, warning);
+    if (expected.isEmpty()) {
+        verifyEnglish(run);
+        return;
+    }
+    QTranslator translation;
+    QVERIFY(translation.load(compiled(expected)));
+    const QString title = translation.translate("MainWindow", "Device Information");
+    const QString period = translation.translate("MainWindow", "1 minute");
+    const QString toolTip = translation.translate("MainWindow", "Connect to device (%1)").arg(QStringLiteral("Ctrl+K"));
+    QVERIFY(!title.isEmpty() && title != QLatin1String("Device Information"));
+    QCOMPARE(run.texts.value(QStringLiteral("groupInfo")), title);
+    QCOMPARE(run.texts.value(QStringLiteral("comboSampling[0]")), period);
+    QCOMPARE(run.texts.value(QStringLiteral("buttonConnect.toolTip")), toolTip);
+    // The window title is the product's name in every language.
+    QCOMPARE(run.texts.value(QStringLiteral("windowTitle")), QStringLiteral("Velmora Configuration Tool"));
+}
+
+void TestStartup::badInputStartsInEnglish_data()
+{
+    QTest::addColumn<QByteArray>("config"); // raw content of "vlconf"; null for no file
+    QTest::addColumn<QByteArray>("italianFile"); // content of the Italian translation file; null for the real one
+    QTest::addColumn<QString>("warning");
+
+    const QByteArray italian = "1.0\nlanguage=it_ch\n";
+    QTest::newRow("no configuration file") << QByteArray() << QByteArray() << ConfigMissing;
+    QTest::newRow("damaged configuration file")
+        << QByteArray("2.0\n\x01\x02garbage\n\xff\xfe\n", 17) << QByteArray() << ConfigMissing;
+    QTest::newRow("foreign configuration file")
+        << QByteArray("[General]\nlanguage=it_ch\n") << QByteArray() << ConfigMissing;
+    QTest::newRow("corrupt translation file")
+        << italian << QByteArray("not a translation\n")
+        << QStringLiteral("Unable to load translation file velmara-config-gui_it");
+    QTest::newRow("empty translation file")
+        << italian << QByteArray("") << QStringLiteral("Unable to load translation file velmara-config-gui_it");
+}
+
+void TestStartup::badInputStartsInEnglish()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QByteArray, italianFile);
+    QFETCH(QString, warning);
+
+    if (!config.isNull()) {
+        QFile file(workDir->filePath(QStringLiteral("vlconf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(config);
+    }
+    if (italianFile.isNull()) {
+        copyTranslation(QStringLiteral("velmara-config-gui_it"), QStringLiteral("velmara-config-gui_it"));
+    } else {
+        QFile file(workDir->filePath(QStringLiteral("velmara-config-gui_it.qm")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(italianFile);
+    }
+
+    const Run run = runProgram();
+    QCOMPARE(run.exitCode, 0);
+    verifyLogged(run, warning);
+    verifyEnglish(run);
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

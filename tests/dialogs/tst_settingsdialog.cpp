@@ -1,0 +1,403 @@
+#include "LogCapture.h"
+#include "ModalAnswerer.h"
+#include "PresetStorage.h"
+#include "SettingsDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using Entries = QMap<QString, QString>;
+
+namespace {
+LanguageMap languageTable()
+{
+    return {
+        { "en_us", { "English (US)", "en" } },
+        { "it_ch", { "Italiano (IT)", "velmara-config-gui_it" } },
+        { "es_es", { QString::fromUtf8("Español (ES)"), "velmara-config-gui_es" } },
+        { "pt_br", { QString::fromUtf8("Português (BR)"), "velmara-config-gui_ptbr" } },
+        { "fr_fr", { QString::fromUtf8("Français (FR)"), "velmara-config-gui_fr" } },
+        { "de_de", { "Deutsch (DE)", "velmara-config-gui_de" } },
+    };
+}
+
+const QStringList EveryKeyButLanguage = { "disablefast", "disabletime", "fontsize", "preseten", "presetpath",
+    "timeserver", "useserverpool", "winheight", "winwidth" };
+}
+
+// The Settings dialog against real configuration files in a scratch folder,
+// with a stand-in main window whose size is saved.
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void roundTrip();
+    void defaults_data();
+    void defaults();
+    void storedValues_data();
+    void storedValues();
+    void timeControlRules_data();
+    void timeControlRules();
+    void firstOkWritesEveryKeyButLanguage();
+    void presetWithoutFileIsSavedOff();
+    void openPreset_data();
+    void openPreset();
+    void languageChoice_data();
+    void languageChoice();
+    void loadingShowsNoLanguageNotice();
+    void unwritableFileIsLogged();
+
+private:
+    QString configPath() const { return workDir->filePath(QStringLiteral("vlconf")); }
+    void writeConfig(const Entries& entries) const;
+    Entries readConfig() const;
+    SettingsDialog* makeDialog(const QString& fileName);
+    template <typename T> T* child(const char* name) const { return dialog->findChild<T*>(QLatin1String(name)); }
+
+    std::unique_ptr<QTemporaryDir> workDir;
+    std::unique_ptr<QWidget> mainWindow;
+    SettingsDialog* dialog = nullptr;
+};
+
+void TestSettingsDialog::init()
+{
+    workDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(workDir->isValid());
+    mainWindow = std::make_unique<QWidget>();
+    mainWindow->resize(812, 734);
+}
+
+void TestSettingsDialog::cleanup()
+{
+    mainWindow.reset();
+    dialog = nullptr;
+}
+
+void TestSettingsDialog::writeConfig(const Entries& entries) const
+{
+    PresetStorage config;
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+        config.lSetValue(entry.key(), entry.value());
+    QVERIFY(config.lSave(configPath()));
+}
+
+Entries TestSettingsDialog::readConfig() const
+{
+    PresetStorage config;
+    Entries entries;
+    if (!config.lLoad(configPath()))
+        return entries;
+    for (const QString& key : config.lKeys())
+        entries.insert(key, config.lValue(key));
+    return entries;
+}
+
+// As the main window does it: construct, name the file, load, hand over the languages.
+SettingsDialog* TestSettingsDialog::makeDialog(const QString& fileName)
+{
+    dialog = new SettingsDialog(mainWindow.get());
+    dialog->lSetConfigFileName(fileName);
+    dialog->lLoadSettings();
+    dialog->lSetLanguageMap(languageTable());
+    return dialog;
+}
+
+void TestSettingsDialog::roundTrip()
+{
+    const Entries stored = { { "fontsize", "13" }, { "preseten", "1" }, { "presetpath", "/data/presets/cold.vpr" },
+        { "timeserver", "ntp1.inrim.it" }, { "disabletime", "0" }, { "useserverpool", "0" }, { "disablefast", "1" },
+        { "language", "fr_fr" }, { "winwidth", "900" }, { "winheight", "700" }, { "futurekey", "kept as it is" } };
+    writeConfig(stored);
+    makeDialog(configPath());
+
+    QCOMPARE(dialog->lFontSize(), 13);
+    QVERIFY(dialog->lIsPresetEnabled());
+    QCOMPARE(dialog->lPresetPath(), QStringLiteral("/data/presets/cold.vpr"));
+    QCOMPARE(dialog->lSelectedTimeServer(), QStringLiteral("ntp1.inrim.it"));
+    QVERIFY(dialog->lIsTimeConfigEnabled());
+    QVERIFY(!dialog->lUseServerPool());
+    QVERIFY(!dialog->lIsFastEnabled());
+    QCOMPARE(child<QComboBox>("comboLanguage")->currentData().toString(), QStringLiteral("fr_fr"));
+    QCOMPARE(dialog->lWindowSize(), QSize(900, 700));
+
+    dialog->lSaveSettings();
+    Entries expected = stored;
+    expected.insert("winwidth", "812");
+    expected.insert("winheight", "734");
+    QCOMPARE(readConfig(), expected);
+}
+
+void TestSettingsDialog::defaults_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: no file
+    QTest::addColumn<bool>("fileRead");
+
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("damaged file") << QByteArray("2.0\nnot enciphered\nat all\n") << false;
+    QTest::newRow("empty version 1.0 file") << QByteArray("1.0\n") << true;
+}
+
+// A file that cannot be read leaves the form as it is; a file without the keys
+// gives each key's own default.
+void TestSettingsDialog::defaults()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, fileRead);
+    if (!content.isNull()) {
+        QFile file(configPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    makeDialog(configPath());
+
+    const int applicationSize = QApplication::font().pointSize();
+    QCOMPARE(dialog->lFontSize(), fileRead ? qMin(applicationSize, 4) : applicationSize);
+    QVERIFY(!dialog->lIsPresetEnabled());
+    QCOMPARE(dialog->lPresetPath(), QString());
+    QCOMPARE(child<QComboBox>("comboServerList")->currentIndex(), 0);
+    QCOMPARE(dialog->lIsTimeConfigEnabled(), !fileRead);
+    QCOMPARE(dialog->lUseServerPool(), fileRead);
+    QVERIFY(dialog->lIsFastEnabled());
+    QCOMPARE(child<QComboBox>("comboLanguage")->currentData().toString(), QStringLiteral("en_us"));
+    QCOMPARE(dialog->lWindowSize(), QSize(0, 0));
+}
+
+void TestSettingsDialog::storedValues_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<int>("fontSize"); // -1: not checked
+    QTest::addColumn<int>("server");
+    QTest::addColumn<bool>("fast");
+    QTest::addColumn<QString>("language");
+
+    const int top = qMax(QApplication::font().pointSize(), 40);
+    const int bottom = qMin(QApplication::font().pointSize(), 4);
+    QTest::newRow("font size above the maximum") << Entries { { "fontsize", "100000" } } << top << 0 << true << "en_us";
+    QTest::newRow("font size below the minimum") << Entries { { "fontsize", "-3" } } << bottom << 0 << true << "en_us";
+    QTest::newRow("recommended host") << Entries { { "timeserver", "time.cloudflare.com" } } << -1 << 0 << true
+                                      << "en_us";
+    QTest::newRow("third host") << Entries { { "timeserver", "ntp1.inrim.it" } } << -1 << 2 << true << "en_us";
+    QTest::newRow("unknown host") << Entries { { "timeserver", "ntp.example.org" } } << -1 << 0 << true << "en_us";
+    QTest::newRow("flag 1") << Entries { { "disablefast", "1" } } << -1 << 0 << false << "en_us";
+    QTest::newRow("flag any other number") << Entries { { "disablefast", "7" } } << -1 << 0 << false << "en_us";
+    QTest::newRow("flag 0") << Entries { { "disablefast", "0" } } << -1 << 0 << true << "en_us";
+    QTest::newRow("flag not a number") << Entries { { "disablefast", "yes" } } << -1 << 0 << true << "en_us";
+    QTest::newRow("known language") << Entries { { "language", "pt_br" } } << -1 << 0 << true << "pt_br";
+    QTest::newRow("language in upper case") << Entries { { "language", "PT_BR" } } << -1 << 0 << true << "en_us";
+}
+
+void TestSettingsDialog::storedValues()
+{
+    QFETCH(Entries, entries);
+    QFETCH(int, fontSize);
+    QFETCH(int, server);
+    QFETCH(bool, fast);
+    QFETCH(QString, language);
+    writeConfig(entries);
+    makeDialog(configPath());
+
+    if (fontSize >= 0)
+        QCOMPARE(dialog->lFontSize(), fontSize);
+    QCOMPARE(child<QComboBox>("comboServerList")->currentIndex(), server);
+    QCOMPARE(dialog->lSelectedTimeServer(), dialog->lServerList().at(server).section(' ', 0, 0));
+    QCOMPARE(dialog->lIsFastEnabled(), fast);
+    QCOMPARE(child<QComboBox>("comboLanguage")->currentData().toString(), language);
+}
+
+void TestSettingsDialog::timeControlRules_data()
+{
+    QTest::addColumn<bool>("disableTime");
+    QTest::addColumn<bool>("usePool");
+    QTest::addColumn<bool>("poolEnabled");
+    QTest::addColumn<bool>("serverEnabled");
+
+    QTest::newRow("single server") << false << false << true << true;
+    QTest::newRow("pool") << false << true << true << false;
+    QTest::newRow("time configuration off, pool on") << true << true << false << false;
+    QTest::newRow("time configuration off, pool off") << true << false << false << false;
+}
+
+void TestSettingsDialog::timeControlRules()
+{
+    QFETCH(bool, disableTime);
+    QFETCH(bool, usePool);
+    QFETCH(bool, poolEnabled);
+    QFETCH(bool, serverEnabled);
+
+    // From the file, then by hand from the opposite state.
+    writeConfig({ { "disabletime", disableTime ? "1" : "0" }, { "useserverpool", usePool ? "1" : "0" } });
+    makeDialog(configPath());
+    for (int pass = 0; pass < 2; ++pass) {
+        QCOMPARE(child<QCheckBox>("checkUsePool")->isEnabled(), poolEnabled);
+        QCOMPARE(child<QComboBox>("comboServerList")->isEnabled(), serverEnabled);
+        QCOMPARE(child<QLabel>("labelTimeServer")->isEnabled(), serverEnabled);
+        child<QCheckBox>("checkDisableTime")->setChecked(!disableTime);
+        child<QCheckBox>("checkUsePool")->setChecked(!usePool);
+        child<QCheckBox>("checkUsePool")->setChecked(usePool);
+        child<QCheckBox>("checkDisableTime")->setChecked(disableTime);
+    }
+    // Never read, never changeable.
+    QVERIFY(child<QCheckBox>("checkEnforceServerTime")->isChecked());
+    QVERIFY(!child<QCheckBox>("checkEnforceServerTime")->isEnabled());
+}
+
+void TestSettingsDialog::firstOkWritesEveryKeyButLanguage()
+{
+    makeDialog(configPath());
+    dialog->show();
+    child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(readConfig().keys(), EveryKeyButLanguage);
+    QCOMPARE(readConfig().value("winwidth"), QStringLiteral("812"));
+}
+
+void TestSettingsDialog::presetWithoutFileIsSavedOff()
+{
+    makeDialog(configPath());
+    dialog->show();
+    child<QCheckBox>("checkPreset")->setChecked(true);
+    child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!dialog->lIsPresetEnabled());
+    QCOMPARE(readConfig().value("preseten"), QStringLiteral("0"));
+}
+
+void TestSettingsDialog::openPreset_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("file chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestSettingsDialog::openPreset()
+{
+    QFETCH(bool, choose);
+    const QString preset = workDir->filePath(QStringLiteral("cold chain.vpr"));
+    QFile file(preset);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    makeDialog(configPath());
+
+    ModalAnswerer answerer;
+    answerer.lHandle([choose, preset](QWidget* widget) {
+        auto* picker = qobject_cast<QFileDialog*>(widget);
+        QVERIFY(picker);
+        QCOMPARE(picker->nameFilters(), QStringList { QStringLiteral("Velmora preset files (*.vpr)") });
+        if (!choose) {
+            picker->reject();
+            return;
+        }
+        picker->selectFile(preset);
+        static_cast<QDialog*>(picker)->accept();
+    });
+    child<QToolButton>("buttonTool")->click();
+    QTRY_VERIFY(answerer.lAllAnswered());
+    QCOMPARE(answerer.lSeen().at(0).title, QStringLiteral("Select preset"));
+
+    QCOMPARE(dialog->lPresetPath(), choose ? preset : QString());
+    QCOMPARE(dialog->lIsPresetEnabled(), choose);
+}
+
+void TestSettingsDialog::languageChoice_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("pt_br") << "pt_br" << QString::fromUtf8("Informação")
+                           << QString::fromUtf8("Clique em OK e reinicie a aplicação para que as configurações de "
+                                                "idioma tenham efeito.");
+    QTest::newRow("it_ch") << "it_ch"
+                           << "Informazione"
+                           << "Premere OK e fare ripartire il sistema per implementare le nuove impostazioni.";
+    QTest::newRow("de_de") << "de_de"
+                           << "Information"
+                           << QString::fromUtf8("Bestätigen Sie mit OK und starten Sie die Anwendung erneut um diese "
+                                                "Einstellungen zu aktivieren.");
+    QTest::newRow("es_es") << "es_es" << QString::fromUtf8("Información")
+                           << QString::fromUtf8(
+                                  "Haga clic en OK y reinicie la aplicación para que esta configuración surta efecto.");
+    QTest::newRow("fr_fr") << "fr_fr"
+                           << "Information"
+                           << QString::fromUtf8("Veuillez cliquer sur OK et redémarrer l'application pour que ces "
+                                                "paramètres prennent effet.");
+    QTest::newRow("en_us") << "en_us"
+                           << "Information"
+                           << "Please click OK and restart the application for these settings to take effect.";
+}
+
+void TestSettingsDialog::languageChoice()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    // Start from another language, so that every row is a change.
+    writeConfig({ { "language", code == QLatin1String("de_de") ? "it_ch" : "de_de" } });
+    makeDialog(configPath());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* combo = child<QComboBox>("comboLanguage");
+
+    ModalAnswerer answerer;
+    answerer.lPress(QMessageBox::Ok);
+    combo->setCurrentIndex(combo->findData(code));
+    QTRY_VERIFY(answerer.lAllAnswered());
+    QCOMPARE(answerer.lSeen().at(0).title, title);
+    QCOMPARE(answerer.lSeen().at(0).text, text);
+
+    // Choosing it again is no choice.
+    answerer.lPress(QMessageBox::Ok);
+    combo->setCurrentIndex(combo->findData(code));
+    QCOMPARE(answerer.lAnsweredCount(), 1);
+
+    child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(readConfig().value("language"), code);
+}
+
+void TestSettingsDialog::loadingShowsNoLanguageNotice()
+{
+    writeConfig({ { "language", "it_ch" } });
+    makeDialog(configPath());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    ModalAnswerer answerer;
+    answerer.lPress(QMessageBox::Ok);
+
+    writeConfig({ { "language", "es_es" } });
+    QVERIFY(dialog->lLoadSettings());
+    dialog->lSetLanguageMap(languageTable());
+    QCOMPARE(child<QComboBox>("comboLanguage")->currentData().toString(), QStringLiteral("es_es"));
+    QTest::qWait(50);
+    QCOMPARE(answerer.lAnsweredCount(), 0);
+}
+
+// Nothing is shown for a file that cannot be written, but the log names it.
+void TestSettingsDialog::unwritableFileIsLogged()
+{
+    const QString unwritable = workDir->filePath(QStringLiteral("no-such-folder/vlconf"));
+    makeDialog(unwritable);
+    ModalAnswerer answerer;
+    answerer.lPress(QMessageBox::Ok);
+    LogCapture log;
+
+    dialog->lSaveSettings();
+    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("Unable to write configuration file: ") + unwritable), 1);
+    QTest::qWait(50);
+    QCOMPARE(answerer.lAnsweredCount(), 0);
+}
+
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settingsdialog.moc"
