@@ -62,6 +62,7 @@ private slots:
     void cancel();
     void failures_data();
     void failures();
+    void loggerVanishingMidRead();
     void access_data();
     void access();
 
@@ -398,6 +399,23 @@ void TestReadSequence::failures()
     QCOMPARE(outcome.configurationComplete, complete);
     // Nothing is asked after the failure.
     QCOMPARE(simulator->lCommandLog().last(), command == AllCommands ? QByteArray("i") : command);
+}
+
+void TestReadSequence::loggerVanishingMidRead()
+{
+    connectLink();
+    // Pulled out after answering the temperature range: the identification of
+    // the connect, "i" and "#", then e, i, m, g, Gt.
+    simulator->lFaults().vanishAfterCommands = 8;
+
+    ReadSequence read(*link);
+    const ReadSequence::Outcome outcome = runRead(read);
+    QCOMPARE(outcome.result, ReadSequence::Result::Failed);
+    QCOMPARE(outcome.failedStep, Step::SamplingTime);
+    QVERIFY(!outcome.configurationComplete);
+    QCOMPARE(simulator->lCommandLog().last(), QByteArray("Gt"));
+    // The plausibility check that follows fails too, so the logger is refused.
+    QVERIFY(!link->lIsClockPlausible(QDateTime::currentDateTimeUtc()));
 }
 
 namespace {
