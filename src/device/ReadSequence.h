@@ -111,7 +111,10 @@ public slots:
     void lCancel();
 
 signals:
-    void sProgress(int value); // 0 after the first step, one more after each
+    // 0 after the first step, one more after each; older firmware steps on by
+    // three after the shipment type. A full read of an extended-firmware
+    // multiuse logger ends at 18, one past a 0 to 17 progress range.
+    void sProgress(int value);
     void sStepDone(ReadSequence::Step step); // lConfiguration() holds its values
 
 private:
