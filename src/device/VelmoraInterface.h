@@ -35,6 +35,8 @@ public:
 
     // Transport
     bool lSendCommand(const QString& command, int waitMs = -1);
+    // One reply window with events processed and nothing sent: lets the logger settle.
+    void lWaitReplyWindow() { waitProcessingEvents(replyWindowMs); }
     void lSetFastMode(bool fast);
     bool lIsFastMode() const { return fastMode; }
     int lReplyWindow() const { return replyWindowMs; }

@@ -1,0 +1,268 @@
+#include "ReadSequence.h"
+
+#include "VelmoraInterface.h"
+
+#include <QDebug>
+
+namespace {
+// Older firmware has no schedule to read; its progress is stepped over those
+// three steps so that both kinds end at the same value.
+constexpr int StepsOnlyOnExtendedFirmware = 3;
+
+struct TextQuery
+{
+    int slot;
+    ReadSequence::Step step;
+};
+
+// The report texts in the order they are asked; the shipment type comes last
+// and on its own, since its failure fails the read.
+const TextQuery ReportTextOrder[] = {
+    { DeviceConfiguration::SenderSlot, ReadSequence::Step::SenderText },
+    { DeviceConfiguration::RecipientSlot, ReadSequence::Step::RecipientText },
+    { DeviceConfiguration::InformationSlot, ReadSequence::Step::InformationText },
+    { DeviceConfiguration::BarcodeSlot, ReadSequence::Step::BarcodeText },
+};
+}
+
+ReadSequence::ReadSequence(VelmoraInterface& link, QObject* parent)
+    : QObject(parent)
+    , link(link)
+{
+}
+
+void ReadSequence::lSetUnlockHandler(UnlockHandler handler)
+{
+    unlockHandler = std::move(handler);
+}
+
+bool ReadSequence::lIsExtendedFirmware() const
+{
+    return link.lIsExtendedFirmware();
+}
+
+void ReadSequence::lCancel()
+{
+    cancelRequested = true;
+}
+
+ReadSequence::Access ReadSequence::lPrepare()
+{
+    link.lWaitReplyWindow();
+    identityAnswered = link.lGetIdentity();
+    // Older firmware has no lock and is never asked; a silent logger fails in lRun().
+    if (!identityAnswered || !link.lIsExtendedFirmware())
+        return Access::Open;
+
+    bool locked = false;
+    if (!link.lGetLockState(&locked))
+        return Access::LockQueryFailed;
+    if (!locked)
+        return Access::Open;
+    if (!unlockHandler)
+        return Access::StillLocked;
+
+    const UnlockResult unlock = unlockHandler();
+    if (!unlock.unlocked)
+        return Access::StillLocked;
+    return unlock.deviceState == StateFinished ? Access::Finished : Access::Open;
+}
+
+ReadSequence::Outcome ReadSequence::lRun()
+{
+    Outcome outcome;
+    if (!identityAnswered) {
+        outcome.failedStep = Step::Identity;
+        return outcome;
+    }
+    if (!readSetup(&outcome))
+        return outcome;
+    readReportTexts(&outcome);
+
+    QString type;
+    if (!runStep(Step::ShipmentType, link.lGetTextField(DeviceConfiguration::ShipmentTypeSlot, &type), &outcome))
+        return outcome;
+    configuration.reportTexts[DeviceConfiguration::ShipmentTypeSlot] = type;
+    advance(Step::ShipmentType);
+
+    if (!link.lIsExtendedFirmware()) {
+        for (int i = 0; i < StepsOnlyOnExtendedFirmware; ++i)
+            emit sProgress(++progress);
+        outcome.configurationComplete = true;
+        outcome.result = Result::Succeeded;
+        return outcome;
+    }
+
+    if (!readSchedule(&outcome))
+        return outcome;
+    outcome.configurationComplete = true;
+
+    if (configuration.multiuse) {
+        readLastReset();
+        if (cancelRequested) {
+            outcome.result = Result::Cancelled;
+            return outcome;
+        }
+    }
+
+    bool low = false;
+    if (!runStep(Step::LowBattery, link.lGetLowBattery(&low), &outcome))
+        return outcome;
+    configuration.lowBattery = low;
+    advance(Step::LowBattery);
+    outcome.result = Result::Succeeded;
+    return outcome;
+}
+
+bool ReadSequence::runStep(Step step, bool replied, Outcome* outcome)
+{
+    if (!replied) {
+        outcome->result = Result::Failed;
+        outcome->failedStep = step;
+        return false;
+    }
+    if (cancelRequested) {
+        outcome->result = Result::Cancelled;
+        return false;
+    }
+    return true;
+}
+
+void ReadSequence::advance(Step step)
+{
+    emit sProgress(++progress);
+    emit sStepDone(step);
+}
+
+bool ReadSequence::readSetup(Outcome* outcome)
+{
+    QString serial;
+    if (!runStep(Step::SerialNumber, link.lGetSerialNumber(&serial), outcome))
+        return false;
+    configuration.serialNumber = serial;
+    advance(Step::SerialNumber);
+
+    // The record, not the outputs: they are left alone by a reply that does
+    // not split into three fields, and the record is what the firmware checks use.
+    if (!runStep(Step::Identity, link.lGetIdentity(), outcome))
+        return false;
+    configuration.deviceName = link.lDeviceName();
+    configuration.firmwareVersion = link.lFirmwareVersion();
+    configuration.hardwareRevision = link.lHardwareRevision();
+    advance(Step::Identity);
+
+    bool multiuse = false;
+    if (!runStep(Step::Multiuse, link.lGetMultiuse(&multiuse), outcome))
+        return false;
+    configuration.multiuse = multiuse;
+    advance(Step::Multiuse);
+
+    if (!readDeviceTime(outcome))
+        return false;
+
+    float min = 0.0f;
+    float max = 0.0f;
+    if (!runStep(Step::TempRange, link.lGetTempRange(&min, &max), outcome))
+        return false;
+    configuration.minTemperature = min;
+    configuration.maxTemperature = max;
+    advance(Step::TempRange);
+
+    int sampling = 0;
+    if (!runStep(Step::SamplingTime, link.lGetSamplingTime(&sampling), outcome))
+        return false;
+    configuration.samplingTime = sampling;
+    advance(Step::SamplingTime);
+
+    int delay = 0;
+    if (!runStep(Step::StartDelay, link.lGetStartDelay(&delay), outcome))
+        return false;
+    configuration.startDelay = delay;
+    advance(Step::StartDelay);
+
+    bool lock = false;
+    if (!runStep(Step::ButtonLock, link.lGetButtonLock(&lock), outcome))
+        return false;
+    configuration.buttonLock = lock;
+    advance(Step::ButtonLock);
+    return true;
+}
+
+bool ReadSequence::readDeviceTime(Outcome* outcome)
+{
+    QDateTime time;
+    if (!runStep(Step::DeviceTime, link.lGetDeviceTime(&time), outcome))
+        return false;
+    if (link.lIsExtendedFirmware() && time.toSecsSinceEpoch() <= LatestImplausibleClockSecs) {
+        qDebug() << "Detected inconsistent time/date. Fixing.";
+        time = QDateTime::currentDateTimeUtc();
+        // Best effort: the read goes on with the computer's time either way,
+        // and the write sends the clock again.
+        link.lSetClock(time);
+        link.lSetTimeZoneOffset(0);
+        outcome->clockCorrected = true;
+    }
+    configuration.deviceTime = time;
+    advance(Step::DeviceTime);
+    return true;
+}
+
+void ReadSequence::readReportTexts(Outcome* outcome)
+{
+    // A text that cannot be read leaves it and the later ones empty; the
+    // read itself goes on, and a Cancel here is noticed after the shipment type.
+    for (const TextQuery& query : ReportTextOrder) {
+        QString text;
+        if (!link.lGetTextField(query.slot, &text)) {
+            outcome->failedTextSlot = query.slot;
+            return;
+        }
+        if (cancelRequested)
+            return;
+        configuration.reportTexts[query.slot] = text.trimmed();
+        advance(query.step);
+    }
+}
+
+bool ReadSequence::readSchedule(Outcome* outcome)
+{
+    int policies = 0;
+    if (!runStep(Step::Policies, link.lGetPolicies(&policies), outcome))
+        return false;
+    configuration.policies = policies;
+    advance(Step::Policies);
+
+    int offset = 0;
+    if (!runStep(Step::TimeZoneOffset, link.lGetTimeZoneOffset(&offset), outcome))
+        return false;
+    configuration.timeZoneOffset = offset;
+    advance(Step::TimeZoneOffset);
+
+    bool startSet = false;
+    QDateTime start;
+    if (!runStep(Step::StartDate, link.lGetStartTimestamp(&startSet, &start), outcome))
+        return false;
+    configuration.startEnabled = startSet;
+    configuration.startDate = startSet ? start : QDateTime();
+    advance(Step::StartDate);
+
+    bool stopSet = false;
+    QDateTime stop;
+    if (!runStep(Step::StopDate, link.lGetStopTimestamp(&stopSet, &stop), outcome))
+        return false;
+    configuration.stopEnabled = stopSet;
+    configuration.stopDate = stopSet ? stop : QDateTime();
+    advance(Step::StopDate);
+    return true;
+}
+
+void ReadSequence::readLastReset()
+{
+    // Only informative: a failure is not the read's.
+    bool valid = false;
+    QDateTime time;
+    if (!link.lGetLastReset(&valid, &time) || cancelRequested)
+        return;
+    configuration.lastReset = valid ? time : QDateTime();
+    advance(Step::LastReset);
+}

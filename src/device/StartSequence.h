@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class VelmoraInterface;
+
+// Puts the logger into its recording state. On extended firmware the logger
+// is first asked whether its policies allow a START from this tool, and the
+// start is refused unless they do: neither a word that says no nor one that
+// could not be read lets "a" go out. The caller asks for confirmation before
+// and disconnects after.
+class StartSequence
+{
+    Q_GADGET
+
+public:
+    enum class Outcome
+    {
+        Started,
+        Failed, // "a" was not acknowledged
+        SoftwareStartDisabled, // the policies forbid a START from this tool
+        PolicyQueryFailed, // "Go" failed: nothing was sent
+    };
+    Q_ENUM(Outcome)
+
+    explicit StartSequence(VelmoraInterface& link);
+
+    Outcome lRun();
+
+private:
+    VelmoraInterface& link;
+};

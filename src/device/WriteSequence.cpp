@@ -1,0 +1,145 @@
+#include "WriteSequence.h"
+
+#include "VelmoraInterface.h"
+
+namespace {
+struct TextCommand
+{
+    int slot;
+    int width;
+    WriteSequence::Step step;
+};
+
+// The shipment type follows on its own, without padding.
+const TextCommand ReportTextOrder[] = {
+    { DeviceConfiguration::SenderSlot, WriteSequence::ReportTextWidth, WriteSequence::Step::SenderText },
+    { DeviceConfiguration::RecipientSlot, WriteSequence::ReportTextWidth, WriteSequence::Step::RecipientText },
+    { DeviceConfiguration::InformationSlot, WriteSequence::ReportTextWidth, WriteSequence::Step::InformationText },
+    { DeviceConfiguration::BarcodeSlot, WriteSequence::BarcodeWidth, WriteSequence::Step::BarcodeText },
+};
+constexpr int NoPadding = -1;
+}
+
+WriteSequence::WriteSequence(VelmoraInterface& link, const DeviceConfiguration& configuration, QObject* parent)
+    : QObject(parent)
+    , link(link)
+    , configuration(configuration)
+{
+}
+
+void WriteSequence::lCancel()
+{
+    cancelRequested = true;
+}
+
+ScheduleValidator::Verdict WriteSequence::lCheckDates() const
+{
+    if (!link.lIsExtendedFirmware())
+        return ScheduleValidator::Verdict::Valid;
+    return ScheduleValidator::lCheck(configuration.startEnabled, configuration.startDate, configuration.stopEnabled,
+        configuration.stopDate, configuration.timeZoneOffset);
+}
+
+WriteSequence::Outcome WriteSequence::lRun()
+{
+    sinceStart.start();
+    Outcome outcome;
+    outcome.dates = lCheckDates();
+    if (outcome.dates != ScheduleValidator::Verdict::Valid) {
+        outcome.result = Result::DatesInvalid;
+        return outcome;
+    }
+
+    const bool extended = link.lIsExtendedFirmware();
+    if (!send(
+            Step::TempRange, link.lSetTempRange(configuration.minTemperature, configuration.maxTemperature), &outcome))
+        return outcome;
+    if (configuration.sendClock && !sendClock(&outcome))
+        return outcome;
+    if (!send(Step::SamplingTime, link.lSetSamplingTime(configuration.samplingTime), &outcome)
+        || !send(Step::StartDelay, link.lSetStartDelay(configuration.startDelay), &outcome)
+        || !send(Step::ButtonLock, link.lSetButtonLock(configuration.buttonLock), &outcome))
+        return outcome;
+
+    sendReportTexts(&outcome);
+    const QString type = configuration.lReportText(DeviceConfiguration::ShipmentTypeSlot);
+    if (!send(Step::ShipmentType, link.lSetTextField(DeviceConfiguration::ShipmentTypeSlot, type, NoPadding), &outcome)
+        || !send(Step::Commit, link.lSendK(), &outcome))
+        return outcome;
+
+    if (!extended) {
+        progress = OlderFirmwareFinalProgress;
+        emit sProgress(progress);
+    } else if (!sendSecurityAndSchedule(&outcome)) {
+        return outcome;
+    }
+    outcome.result = Result::Written;
+    return outcome;
+}
+
+bool WriteSequence::send(Step step, bool acknowledged, Outcome* outcome)
+{
+    if (!acknowledged) {
+        outcome->result = Result::Failed;
+        outcome->failedStep = step;
+        return false;
+    }
+    if (cancelRequested) {
+        outcome->result = Result::Cancelled;
+        return false;
+    }
+    advance(step);
+    return true;
+}
+
+void WriteSequence::advance(Step step)
+{
+    emit sProgress(++progress);
+    emit sStepDone(step);
+}
+
+bool WriteSequence::sendClock(Outcome* outcome)
+{
+    // Older firmware keeps no offset: its clock already holds the zone.
+    if (!link.lIsExtendedFirmware())
+        return send(Step::Clock, link.lSetClock(clockToSend()), outcome);
+
+    const bool sent = send(Step::TimeZoneOffset, link.lSetTimeZoneOffset(configuration.timeZoneOffset), outcome)
+        && send(Step::Clock, link.lSetClock(clockToSend()), outcome);
+    outcome->cancelledDuringClock = !sent && outcome->result == Result::Cancelled;
+    return sent;
+}
+
+QDateTime WriteSequence::clockToSend() const
+{
+    // The clock as it reads now, not as it read when the write began; the
+    // logger keeps real time, so its zone offset comes off.
+    const QDateTime reading = configuration.deviceTime.addMSecs(sinceStart.elapsed());
+    return link.lIsExtendedFirmware() ? reading.addSecs(-configuration.timeZoneOffset) : reading;
+}
+
+void WriteSequence::sendReportTexts(Outcome* outcome)
+{
+    // A text that fails ends the texts only; a Cancel here is noticed after
+    // the shipment type.
+    for (const TextCommand& command : ReportTextOrder) {
+        if (!link.lSetTextField(command.slot, configuration.lReportText(command.slot), command.width)) {
+            outcome->failedTextSlot = command.slot;
+            return;
+        }
+        if (cancelRequested)
+            return;
+        advance(command.step);
+    }
+}
+
+bool WriteSequence::sendSecurityAndSchedule(Outcome* outcome)
+{
+    // The word is sixteen bits on the wire; a wider value (from a damaged
+    // preset, say) would be cut into other policies than the user chose.
+    const bool policiesFit = configuration.policies >= 0 && configuration.policies <= DeviceConfiguration::MaxPolicies;
+    return send(Step::Policies, policiesFit && link.lSetPolicies(quint16(configuration.policies)), outcome)
+        && send(Step::StartDate, link.lSetStartTimestamp(configuration.startEnabled, configuration.startDate), outcome)
+        && send(Step::StopDate, link.lSetStopTimestamp(configuration.stopEnabled, configuration.stopDate), outcome)
+        && send(Step::Password, link.lSetPassword(configuration.password), outcome);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "DeviceConfiguration.h"
+#include "ScheduleValidator.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class VelmoraInterface;
+
+// What a write tells the logger, in which order, and which failures end it.
+// Older firmware gets the measurement setup and the report texts; extended
+// firmware also the zone offset, the policies, the automatic dates and the
+// password. The caller shows the outcome; the sequence knows nothing of widgets.
+//
+// Use, once per write: lCheckDates() before anything is shown (the window
+// refuses the write with its own message), then lRun(), which checks the
+// dates again and sends nothing when they are invalid. lCancel() (connect it
+// to a Cancel button) is noticed after the command that is running.
+class WriteSequence : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Text widths count the two-character command prefix.
+    static constexpr int ReportTextWidth = 60;
+    static constexpr int BarcodeWidth = 10;
+    // Older firmware stops after "k"; its progress is stepped to this value.
+    static constexpr int OlderFirmwareFinalProgress = 15;
+
+    // One per command, in the order they are sent.
+    enum class Step
+    {
+        None,
+        TempRange,
+        TimeZoneOffset,
+        Clock,
+        SamplingTime,
+        StartDelay,
+        ButtonLock,
+        SenderText,
+        RecipientText,
+        InformationText,
+        BarcodeText,
+        ShipmentType,
+        Commit, // "k", after the texts
+        Policies,
+        StartDate,
+        StopDate,
+        Password,
+    };
+    Q_ENUM(Step)
+
+    enum class Result
+    {
+        Written,
+        DatesInvalid, // nothing was sent
+        Failed, // a command failed or its value was refused before sending
+        Cancelled,
+    };
+    Q_ENUM(Result)
+
+    struct Outcome
+    {
+        Result result = Result::Failed;
+        Step failedStep = Step::None;
+        // A report text that failed; it and the later texts were not sent and
+        // the write went on with the shipment type.
+        int failedTextSlot = -1;
+        // Cancel was noticed between the zone offset and the clock on extended
+        // firmware, or right after the clock: the logger may hold a clock that
+        // does not fit its zone, so the window also shows the failure message.
+        bool cancelledDuringClock = false;
+        ScheduleValidator::Verdict dates = ScheduleValidator::Verdict::Valid;
+    };
+
+    WriteSequence(VelmoraInterface& link, const DeviceConfiguration& configuration, QObject* parent = nullptr);
+
+    // Valid on older firmware, which has no automatic dates.
+    ScheduleValidator::Verdict lCheckDates() const;
+    Outcome lRun();
+
+public slots:
+    void lCancel();
+
+signals:
+    void sProgress(int value); // 0 after the first command, one more after each
+    void sStepDone(WriteSequence::Step step);
+
+private:
+    // False, with the outcome set, when the command failed or Cancel was pressed.
+    bool send(Step step, bool acknowledged, Outcome* outcome);
+    void advance(Step step);
+    bool sendClock(Outcome* outcome);
+    void sendReportTexts(Outcome* outcome);
+    bool sendSecurityAndSchedule(Outcome* outcome);
+    QDateTime clockToSend() const;
+
+    VelmoraInterface& link;
+    const DeviceConfiguration configuration;
+    QElapsedTimer sinceStart;
+    bool cancelRequested = false;
+    int progress = -1;
+};

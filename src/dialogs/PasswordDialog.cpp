@@ -1,0 +1,101 @@
+#include "PasswordDialog.h"
+
+#include "ReadSequence.h"
+#include "VelmoraInterface.h"
+#include "ui_passworddialog.h"
+
+#include <QMessageBox>
+#include <QShowEvent>
+
+namespace {
+constexpr int IdentifyingTextSlots = 3; // sender, recipient, information
+
+QString shownText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? QStringLiteral(" - ") : trimmed;
+}
+}
+
+PasswordDialog::PasswordDialog(QWidget* parent)
+    : QDialog(parent)
+    , form(std::make_unique<Ui::PasswordDialog>())
+{
+    form->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    lShowDetails(false);
+    connect(form->buttonToggleInfo, &QPushButton::clicked, this, [this] { lShowDetails(form->groupInfo->isHidden()); });
+}
+
+PasswordDialog::~PasswordDialog() = default;
+
+void PasswordDialog::lSetInterface(const QSharedPointer<VelmoraInterface>& link)
+{
+    deviceLink = link;
+}
+
+void PasswordDialog::lShowDetails(bool show)
+{
+    form->groupInfo->setVisible(show);
+    form->buttonToggleInfo->setText(show ? tr("Less...") : tr("More..."));
+}
+
+void PasswordDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    unlocked = false;
+    if (!deviceLink)
+        return;
+    form->linePassw->clear();
+    lShowDetails(false);
+    showDeviceInformation();
+}
+
+void PasswordDialog::showDeviceInformation()
+{
+    // A failed exchange leaves the labels as they were rather than half new.
+    if (!deviceLink->lGetDeviceState(&deviceState))
+        return;
+    QString texts[IdentifyingTextSlots];
+    for (int slot = 0; slot < IdentifyingTextSlots; ++slot) {
+        if (!deviceLink->lGetTextField(slot, &texts[slot]))
+            return;
+    }
+    form->labelSender->setText(shownText(texts[0]));
+    form->labelRecipient->setText(shownText(texts[1]));
+    form->labelInformation->setText(shownText(texts[2]));
+
+    if (deviceState == ReadSequence::StateIdle)
+        form->labelState->setText(
+            tr("The device is in the IDLE state.\nAfter unlocking, it will be configurable with this tool."));
+    else if (deviceState == ReadSequence::StateFinished)
+        form->labelState->setText(tr(
+            "The device is in the FINISHED state.\nAfter unlocking, the measurement reports will become available."));
+    else
+        form->labelState->setText(QStringLiteral(" - "));
+}
+
+void PasswordDialog::done(int result)
+{
+    unlocked = false;
+    if (result != QDialog::Accepted) {
+        QDialog::done(result);
+        return;
+    }
+
+    bool accepted = false;
+    if (!deviceLink || !deviceLink->lUnlock(form->linePassw->text(), &accepted)) {
+        QMessageBox::warning(this, tr("Unlock device"), tr("Failed while trying to unlock device."));
+        QDialog::done(result);
+        return;
+    }
+    if (!accepted) {
+        // No limit on attempts: the logger itself decides what a wrong
+        // password costs.
+        QMessageBox::warning(this, tr("Unlock device"), tr("Incorrect password."));
+        form->linePassw->clear();
+        return;
+    }
+    unlocked = true;
+    QDialog::done(result);
+}

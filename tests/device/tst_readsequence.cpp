@@ -1,0 +1,494 @@
+#include "LogCapture.h"
+#include "LoggerSimulator.h"
+#include "ReadSequence.h"
+#include "VelmoraInterface.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using Commands = QList<QByteArray>;
+using Step = ReadSequence::Step;
+
+namespace {
+const QByteArray AllCommands = "*";
+
+const Commands OlderRead = { "i", "e", "i", "m", "g", "Gt", "Gs", "Gd", "Gl", "G0", "G1", "G2", "G4", "G3" };
+const Commands ExtendedTail = { "Go", "Gz", "Ga", "Gp" };
+
+Commands extendedRead(bool multiuse)
+{
+    Commands commands = OlderRead;
+    commands.insert(1, "#");
+    commands += ExtendedTail;
+    if (multiuse)
+        commands += "z";
+    return commands + Commands { "l" };
+}
+
+// Every step from the first up to and including the last, in enum order.
+QList<Step> stepsUpTo(Step last, Step skipped = Step::None)
+{
+    QList<Step> steps;
+    for (int step = int(Step::SerialNumber); step <= int(last); ++step) {
+        if (Step(step) != skipped)
+            steps.append(Step(step));
+    }
+    return steps;
+}
+}
+
+// The read sequence against the simulated logger over a real pseudo-terminal:
+// what it asks, in which order, and where it stops.
+class TestReadSequence : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void commandOrder_data();
+    void commandOrder();
+    void recordHoldsWhatTheLoggerSaid();
+    void lastReset_data();
+    void lastReset();
+    void clockCorrection_data();
+    void clockCorrection();
+    void failingTextSkipsTheLaterTexts_data();
+    void failingTextSkipsTheLaterTexts();
+    void cancel_data();
+    void cancel();
+    void failures_data();
+    void failures();
+    void loggerVanishingMidRead();
+    void access_data();
+    void access();
+
+private:
+    void connectLink(const QString& firmware = QStringLiteral("1.2.0"));
+    ReadSequence::Outcome runRead(ReadSequence& read);
+
+    std::unique_ptr<LoggerSimulator> simulator;
+    std::unique_ptr<VelmoraInterface> link;
+};
+
+void TestReadSequence::init()
+{
+    simulator = std::make_unique<LoggerSimulator>();
+    QVERIFY2(simulator->lOpen(), qPrintable(simulator->lErrorString()));
+    link = std::make_unique<VelmoraInterface>();
+}
+
+void TestReadSequence::cleanup()
+{
+    link.reset();
+    simulator.reset();
+}
+
+void TestReadSequence::connectLink(const QString& firmware)
+{
+    simulator->lModel().firmwareVersion = firmware;
+    QVERIFY(link->lConnect(simulator->lSlavePath()));
+    simulator->lClearCommandLog();
+}
+
+ReadSequence::Outcome TestReadSequence::runRead(ReadSequence& read)
+{
+    const ReadSequence::Access access = read.lPrepare();
+    if (access != ReadSequence::Access::Open) {
+        qWarning() << "read not open:" << access;
+        return {};
+    }
+    return read.lRun();
+}
+
+void TestReadSequence::commandOrder_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("multiuse");
+    QTest::addColumn<Commands>("commands");
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<int>("lastProgress");
+
+    // Older firmware ends at the shipment type; its progress is stepped on by three.
+    QTest::newRow("older firmware") << "1.1.999" << false << OlderRead << stepsUpTo(Step::ShipmentType) << 15;
+    QTest::newRow("older firmware, multiuse: no last reset")
+        << "1.1.999" << true << OlderRead << stepsUpTo(Step::ShipmentType) << 15;
+    QTest::newRow("extended firmware 1.2.0, single-use")
+        << "1.2.0" << false << extendedRead(false) << stepsUpTo(Step::LowBattery, Step::LastReset) << 17;
+    QTest::newRow("extended firmware, multiuse")
+        << "1.3.1" << true << extendedRead(true) << stepsUpTo(Step::LowBattery) << 18;
+}
+
+void TestReadSequence::commandOrder()
+{
+    QFETCH(QString, firmware);
+    QFETCH(bool, multiuse);
+    QFETCH(Commands, commands);
+    QFETCH(QList<Step>, steps);
+    QFETCH(int, lastProgress);
+    simulator->lModel().multiuse = multiuse;
+    simulator->lModel().lastReset = 1700000000;
+    connectLink(firmware);
+
+    ReadSequence read(*link);
+    QSignalSpy progress(&read, &ReadSequence::sProgress);
+    QSignalSpy done(&read, &ReadSequence::sStepDone);
+    const ReadSequence::Outcome outcome = runRead(read);
+
+    QCOMPARE(outcome.result, ReadSequence::Result::Succeeded);
+    QVERIFY(outcome.configurationComplete);
+    QCOMPARE(simulator->lCommandLog(), commands);
+    QList<Step> stepsDone;
+    for (const QList<QVariant>& signal : done)
+        stepsDone.append(signal.at(0).value<Step>());
+    QCOMPARE(stepsDone, steps);
+    // One more after every step, from 0.
+    QCOMPARE(progress.size(), lastProgress + 1);
+    for (int i = 0; i < progress.size(); ++i)
+        QCOMPARE(progress.at(i).at(0).toInt(), i);
+}
+
+void TestReadSequence::recordHoldsWhatTheLoggerSaid()
+{
+    SimulatedLogger& model = simulator->lModel();
+    model.firmwareVersion = QStringLiteral("01.02.003");
+    model.hardwareRevision = QStringLiteral("C");
+    model.serialNumber = QStringLiteral("VM2026009999");
+    model.multiuse = true;
+    model.minTempMilli = -30000;
+    model.maxTempMilli = -15000;
+    model.samplingTime = 3600;
+    model.startDelay = 120;
+    model.buttonLock = true;
+    model.texts = QStringList { "  Norvale Labs  ", "Clinic 7", "Keep cold", "Sea", "BC-42" };
+    model.policies = 0x1D07;
+    model.timeZoneOffset = -10800;
+    model.startTimestamp = 1803889800;
+    model.stopTimestamp = 0;
+    model.lowBattery = true;
+    model.clockOffsetSecs = -86400;
+    QVERIFY(link->lConnect(simulator->lSlavePath()));
+
+    ReadSequence read(*link);
+    float minAtItsStep = 0.0f;
+    connect(&read, &ReadSequence::sStepDone, this, [&](Step step) {
+        if (step == Step::TempRange)
+            minAtItsStep = read.lConfiguration().minTemperature;
+    });
+    const qint64 expectedClock = QDateTime::currentSecsSinceEpoch() - 86400;
+    QCOMPARE(runRead(read).result, ReadSequence::Result::Succeeded);
+
+    const DeviceConfiguration& record = read.lConfiguration();
+    QCOMPARE(minAtItsStep, -30.0f);
+    QCOMPARE(record.deviceName, QStringLiteral("Velmora USB"));
+    QCOMPARE(record.lDisplayedFirmwareVersion(), QStringLiteral("1.2.3"));
+    QCOMPARE(record.hardwareRevision, QStringLiteral("C"));
+    QCOMPARE(record.serialNumber, QStringLiteral("VM2026009999"));
+    QVERIFY(record.multiuse);
+    QVERIFY(qAbs(record.deviceTime.toSecsSinceEpoch() - expectedClock) <= 2);
+    QCOMPARE(record.deviceTime.timeSpec(), Qt::UTC);
+    QCOMPARE(record.minTemperature, -30.0f);
+    QCOMPARE(record.maxTemperature, -15.0f);
+    QCOMPARE(record.samplingTime, 3600);
+    QCOMPARE(record.startDelay, 120);
+    QVERIFY(record.buttonLock);
+    QCOMPARE(record.reportTexts, QStringList({ "Norvale Labs", "Clinic 7", "Keep cold", "Sea", "BC-42" }));
+    QCOMPARE(record.policies, 0x1D07);
+    QCOMPARE(record.timeZoneOffset, -10800);
+    QVERIFY(record.startEnabled);
+    QCOMPARE(record.startDate, QDateTime::fromSecsSinceEpoch(1803889800, Qt::UTC));
+    QVERIFY(!record.stopEnabled);
+    QVERIFY(!record.stopDate.isValid());
+    QVERIFY(record.lowBattery);
+}
+
+void TestReadSequence::lastReset_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<QDateTime>("lastReset");
+
+    QTest::newRow("a time") << QByteArray("1700000000\r\n") << QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+    QTest::newRow("none") << QByteArray("0\r\n") << QDateTime();
+    QTest::newRow("garbled: ignored") << QByteArray("soon\r\n") << QDateTime();
+}
+
+void TestReadSequence::lastReset()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(QDateTime, lastReset);
+    simulator->lModel().multiuse = true;
+    simulator->lFaults().rawReplies.insert("z", raw);
+    connectLink();
+
+    ReadSequence read(*link);
+    const ReadSequence::Outcome outcome = runRead(read);
+    QCOMPARE(outcome.result, ReadSequence::Result::Succeeded);
+    QCOMPARE(read.lConfiguration().lastReset, lastReset);
+    QCOMPARE(simulator->lCommandLog().mid(simulator->lCommandLog().size() - 2), Commands({ "z", "l" }));
+}
+
+void TestReadSequence::clockCorrection_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<qint64>("clock");
+    QTest::addColumn<bool>("corrected");
+
+    QTest::newRow("extended, last second of 2016") << "1.2.0" << qint64(1483228799) << true;
+    QTest::newRow("extended, clock lost") << "1.2.0" << qint64(0) << true;
+    QTest::newRow("extended, first second of 2017") << "1.2.0" << qint64(1483228800) << false;
+    QTest::newRow("older firmware is never corrected") << "1.1.999" << qint64(1483228799) << false;
+}
+
+void TestReadSequence::clockCorrection()
+{
+    QFETCH(QString, firmware);
+    QFETCH(qint64, clock);
+    QFETCH(bool, corrected);
+    simulator->lModel().timeZoneOffset = 3600;
+    // A raw reply: the model's clock would tick on while the test sets up.
+    simulator->lFaults().rawReplies.insert("g", QByteArray::number(clock) + "\r\n");
+    connectLink(firmware);
+
+    LogCapture log;
+    ReadSequence read(*link);
+    const ReadSequence::Outcome outcome = runRead(read);
+    QCOMPARE(outcome.result, ReadSequence::Result::Succeeded);
+    QCOMPARE(outcome.clockCorrected, corrected);
+    QCOMPARE(log.contains(QStringLiteral("Detected inconsistent time/date. Fixing.")), corrected);
+
+    const Commands commands = simulator->lCommandLog();
+    const int g = commands.indexOf("g");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (corrected) {
+        QVERIFY(commands.at(g + 1).startsWith("u"));
+        QVERIFY(qAbs(commands.at(g + 1).mid(1).toLongLong() - now) <= 2);
+        QCOMPARE(commands.at(g + 2), QByteArray("Sz00000000"));
+        QCOMPARE(commands.at(g + 3), QByteArray("Gt"));
+        QVERIFY(qAbs(read.lConfiguration().deviceTime.toSecsSinceEpoch() - now) <= 2);
+        QCOMPARE(read.lConfiguration().timeZoneOffset, 0);
+    } else {
+        QCOMPARE(commands.at(g + 1), QByteArray("Gt"));
+        QCOMPARE(read.lConfiguration().deviceTime.toSecsSinceEpoch(), clock);
+    }
+}
+
+void TestReadSequence::failingTextSkipsTheLaterTexts_data()
+{
+    QTest::addColumn<QByteArray>("failing");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<Commands>("textCommands");
+
+    QTest::newRow("sender") << QByteArray("G0") << QStringList({ "", "", "", "Air", "" }) << Commands({ "G0", "G3" });
+    QTest::newRow("recipient") << QByteArray("G1") << QStringList({ "Sender", "", "", "Air", "" })
+                               << Commands({ "G0", "G1", "G3" });
+}
+
+void TestReadSequence::failingTextSkipsTheLaterTexts()
+{
+    QFETCH(QByteArray, failing);
+    QFETCH(QStringList, texts);
+    QFETCH(Commands, textCommands);
+    simulator->lModel().texts = QStringList { "Sender", "Recipient", "Info", "Air", "Barcode" };
+    simulator->lFaults().kind = SimulatorFaults::Kind::Silent;
+    simulator->lFaults().onlyCommand = failing;
+    connectLink();
+
+    ReadSequence read(*link);
+    const ReadSequence::Outcome outcome = runRead(read);
+    QCOMPARE(outcome.result, ReadSequence::Result::Succeeded);
+    QVERIFY(outcome.configurationComplete);
+    QCOMPARE(outcome.failedTextSlot, failing.right(1).toInt());
+    QCOMPARE(read.lConfiguration().reportTexts, texts);
+
+    Commands expected = extendedRead(false);
+    expected.erase(expected.begin() + expected.indexOf("G0"), expected.begin() + expected.indexOf("G3") + 1);
+    for (int i = 0; i < textCommands.size(); ++i)
+        expected.insert(expected.indexOf("Gl") + 1 + i, textCommands.at(i));
+    QCOMPARE(simulator->lCommandLog(), expected);
+}
+
+void TestReadSequence::cancel_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("multiuse");
+    QTest::addColumn<QByteArray>("pressedDuring");
+    QTest::addColumn<QByteArray>("lastCommand");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<Step>("lastStepDone");
+
+    QTest::newRow("first query") << "1.2.0" << false << QByteArray("e") << QByteArray("e") << false << Step::None;
+    QTest::newRow("texts: the shipment type is still asked")
+        << "1.2.0" << false << QByteArray("G1") << QByteArray("G3") << false << Step::SenderText;
+    QTest::newRow("older firmware, shipment type")
+        << "1.1.0" << false << QByteArray("G3") << QByteArray("G3") << false << Step::BarcodeText;
+    QTest::newRow("STOP date") << "1.2.0" << false << QByteArray("Gp") << QByteArray("Gp") << false << Step::StartDate;
+    QTest::newRow("last reset") << "1.2.0" << true << QByteArray("z") << QByteArray("z") << true << Step::StopDate;
+    QTest::newRow("battery, the last query")
+        << "1.2.0" << false << QByteArray("l") << QByteArray("l") << true << Step::StopDate;
+}
+
+void TestReadSequence::cancel()
+{
+    QFETCH(QString, firmware);
+    QFETCH(bool, multiuse);
+    QFETCH(QByteArray, pressedDuring);
+    QFETCH(QByteArray, lastCommand);
+    QFETCH(bool, complete);
+    QFETCH(Step, lastStepDone);
+    simulator->lModel().multiuse = multiuse;
+    connectLink(firmware);
+
+    ReadSequence read(*link);
+    // Pressed while the logger is being asked, as a user's click arrives
+    // during the reply window.
+    connect(simulator.get(), &LoggerSimulator::sCommandReceived, &read, [&](const QByteArray& command) {
+        if (command == pressedDuring)
+            read.lCancel();
+    });
+    QSignalSpy done(&read, &ReadSequence::sStepDone);
+    const ReadSequence::Outcome outcome = runRead(read);
+
+    QCOMPARE(outcome.result, ReadSequence::Result::Cancelled);
+    QCOMPARE(outcome.configurationComplete, complete);
+    QCOMPARE(simulator->lCommandLog().last(), lastCommand);
+    QCOMPARE(done.isEmpty() ? Step::None : done.last().at(0).value<Step>(), lastStepDone);
+}
+
+void TestReadSequence::failures_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("raw"); // empty: the logger stays silent
+    QTest::addColumn<Step>("failedStep");
+    QTest::addColumn<bool>("complete");
+
+    QTest::newRow("silent logger") << AllCommands << QByteArray() << Step::Identity << false;
+    QTest::newRow("serial number") << QByteArray("e") << QByteArray() << Step::SerialNumber << false;
+    QTest::newRow("clock empty") << QByteArray("g") << QByteArray("\r\n") << Step::DeviceTime << false;
+    QTest::newRow("range with one field") << QByteArray("Gt") << QByteArray("5000\r\n") << Step::TempRange << false;
+    QTest::newRow("shipment type") << QByteArray("G3") << QByteArray() << Step::ShipmentType << false;
+    QTest::newRow("policies not a number") << QByteArray("Go") << QByteArray("abc\r\n") << Step::Policies << false;
+    QTest::newRow("zone offset") << QByteArray("Gz") << QByteArray() << Step::TimeZoneOffset << false;
+    QTest::newRow("STOP date garbled") << QByteArray("Gp") << QByteArray("x\r\n") << Step::StopDate << false;
+    QTest::newRow("battery only: the configuration stands")
+        << QByteArray("l") << QByteArray() << Step::LowBattery << true;
+}
+
+void TestReadSequence::failures()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, raw);
+    QFETCH(Step, failedStep);
+    QFETCH(bool, complete);
+    connectLink();
+    if (!raw.isEmpty()) {
+        simulator->lFaults().rawReplies.insert(command, raw);
+    } else {
+        simulator->lFaults().kind = SimulatorFaults::Kind::Silent;
+        simulator->lFaults().onlyCommand = command == AllCommands ? QByteArray() : command;
+    }
+
+    ReadSequence read(*link);
+    QCOMPARE(read.lPrepare(), ReadSequence::Access::Open);
+    const ReadSequence::Outcome outcome = read.lRun();
+
+    QCOMPARE(outcome.result, ReadSequence::Result::Failed);
+    QCOMPARE(outcome.failedStep, failedStep);
+    QCOMPARE(outcome.configurationComplete, complete);
+    // Nothing is asked after the failure.
+    QCOMPARE(simulator->lCommandLog().last(), command == AllCommands ? QByteArray("i") : command);
+}
+
+void TestReadSequence::loggerVanishingMidRead()
+{
+    connectLink();
+    // Pulled out after answering the temperature range: the identification of
+    // the connect, "i" and "#", then e, i, m, g, Gt.
+    simulator->lFaults().vanishAfterCommands = 8;
+
+    ReadSequence read(*link);
+    const ReadSequence::Outcome outcome = runRead(read);
+    QCOMPARE(outcome.result, ReadSequence::Result::Failed);
+    QCOMPARE(outcome.failedStep, Step::SamplingTime);
+    QVERIFY(!outcome.configurationComplete);
+    QCOMPARE(simulator->lCommandLog().last(), QByteArray("Gt"));
+    // The plausibility check that follows fails too, so the logger is refused.
+    QVERIFY(!link->lIsClockPlausible(QDateTime::currentDateTimeUtc()));
+}
+
+namespace {
+enum class Handler
+{
+    None,
+    Declines,
+    Unlocks,
+};
+}
+Q_DECLARE_METATYPE(Handler)
+
+void TestReadSequence::access_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<Handler>("handler");
+    QTest::addColumn<QByteArray>("lockReply"); // empty: as the model says
+    QTest::addColumn<ReadSequence::Access>("access");
+    QTest::addColumn<Commands>("commands");
+
+    using A = ReadSequence::Access;
+    const Commands asked = { "i", "#" };
+    const Commands unlocked = { "i", "#", "?s3cret", "x" };
+    QTest::newRow("not locked") << "1.2.0" << false << 2 << Handler::Unlocks << QByteArray() << A::Open << asked;
+    QTest::newRow("unlocked by the handler")
+        << "1.2.0" << true << 2 << Handler::Unlocks << QByteArray() << A::Open << unlocked;
+    QTest::newRow("unlock declined") << "1.2.0" << true << 2 << Handler::Declines << QByteArray() << A::StillLocked
+                                     << asked;
+    QTest::newRow("no handler") << "1.2.0" << true << 2 << Handler::None << QByteArray() << A::StillLocked << asked;
+    QTest::newRow("unlocked in the FINISHED state")
+        << "1.2.0" << true << 16 << Handler::Unlocks << QByteArray() << A::Finished << unlocked;
+    QTest::newRow("lock query garbled") << "1.2.0" << false << 2 << Handler::Unlocks << QByteArray("?\r\n")
+                                        << A::LockQueryFailed << asked;
+    QTest::newRow("older firmware is never asked")
+        << "1.1.999" << true << 2 << Handler::Unlocks << QByteArray() << A::Open << Commands({ "i" });
+}
+
+void TestReadSequence::access()
+{
+    QFETCH(QString, firmware);
+    QFETCH(bool, locked);
+    QFETCH(int, state);
+    QFETCH(Handler, handler);
+    QFETCH(QByteArray, lockReply);
+    QFETCH(ReadSequence::Access, access);
+    QFETCH(Commands, commands);
+    simulator->lModel().password = QStringLiteral("s3cret");
+    simulator->lModel().locked = locked;
+    simulator->lModel().state = state;
+    if (!lockReply.isEmpty())
+        simulator->lFaults().rawReplies.insert("#", lockReply);
+    connectLink(firmware);
+
+    ReadSequence read(*link);
+    if (handler != Handler::None) {
+        read.lSetUnlockHandler([&] {
+            ReadSequence::UnlockResult result;
+            if (handler == Handler::Unlocks && link->lUnlock(QStringLiteral("s3cret"), &result.unlocked))
+                link->lGetDeviceState(&result.deviceState);
+            return result;
+        });
+    }
+    QCOMPARE(read.lPrepare(), access);
+    QCOMPARE(simulator->lCommandLog(), commands);
+    if (access != ReadSequence::Access::Open)
+        return;
+
+    const ReadSequence::Outcome outcome = read.lRun();
+    QCOMPARE(outcome.result, ReadSequence::Result::Succeeded);
+    QCOMPARE(simulator->lCommandLog().mid(commands.size(), 2), Commands({ "e", "i" }));
+}
+
+QTEST_GUILESS_MAIN(TestReadSequence)
+#include "tst_readsequence.moc"
