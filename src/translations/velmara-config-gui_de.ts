@@ -5,248 +5,249 @@
     <name>AdvancedOptionsDialog</name>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished">Erweiterte Optionen</translation>
+        <translation>Erweiterte Optionen</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;em&gt;Hover the mouse over any item for more information.&lt;/em&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;em&gt;Bewegen Sie den Mauszeiger über ein Element, um weitere Informationen zu erhalten.&lt;/em&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>&lt;p&gt;Prevent physical button from changing SAMPLE TIME and TEMPERATURE MONITORING RANGE configurations.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Verhindert, dass die Einstellungen MESSINTERVALL und TEMPERATURÜBERWACHUNGSBEREICH über die Taste am Gerät geändert werden.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Disable changes via button</source>
-        <translation type="unfinished">Änderungen über die Taste sperren</translation>
+        <translation>Änderungen über die Taste sperren</translation>
     </message>
     <message>
         <source>&lt;p&gt;Requires password to perform any configuration via software tool.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Verlangt ein Passwort für jede Konfiguration über die Software.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Require password for software configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für die Konfiguration per Software verlangen</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Beim Anschließen über USB im Zustand DONE erscheint das Gerät automatisch als USB-Stick mit den Berichten.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do not require password to view reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort zum Anzeigen der Berichte verlangen</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Beim Anschließen über USB im Zustand DONE verlangt das Gerät das Passwort nur &lt;b&gt;einmal&lt;/b&gt;, um die Berichte zu erzeugen. Das Gerät muss mit diesem Programm entsperrt werden. Nach dem Entsperren erscheint es &lt;b&gt;immer&lt;/b&gt; als USB-Stick mit den Berichten.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Require password only to access report for the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort nur beim ersten Zugriff auf die Berichte verlangen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bei &lt;span style=&quot; font-weight:600;&quot;&gt;jedem&lt;/span&gt; Anschließen über USB im Zustand DONE verlangt das Gerät das Passwort, um die Berichte anzuzeigen. Das Gerät muss mit diesem Programm entsperrt werden. Nach dem Entsperren erscheint es als USB-Stick mit den Berichten, bis es getrennt wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Require password always when accessing reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bei jedem Zugriff auf die Berichte verlangen</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
-        <translation type="unfinished"></translation>
+        <translation>Start- &amp;&amp; Stopp-Regeln</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the START of the device (entering RECORDING mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt den START des Geräts (Wechsel in den Modus RECORDING) über die &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunktionstaste &lt;/span&gt;(d. h. durch zweimaliges &lt;span style=&quot; font-style:italic;&quot;&gt;5 Sekunden langes Drücken&lt;/span&gt; oder durch 12 kurze Tastendrücke).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow START via physical button</source>
-        <translation type="unfinished"></translation>
+        <translation>START über die Taste am Gerät erlauben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt, den Logger mit diesem Programm in den Modus RECORDING zu versetzen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow START via software tool</source>
-        <translation type="unfinished"></translation>
+        <translation>START über die Software erlauben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt den STOP des Geräts (Wechsel in den Modus DONE) über die &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunktionstaste &lt;/span&gt;(d. h. durch zweimaliges &lt;span style=&quot; font-style:italic;&quot;&gt;5 Sekunden langes Drücken&lt;/span&gt; oder durch 12 kurze Tastendrücke).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow STOP via physical button</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP über die Taste am Gerät erlauben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt einem Gerät im Zustand RECORDING, beim Anschließen an einen USB-Anschluss sofort per STOP in den Zustand DONE zu wechseln. Das &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; wird dafür &lt;span style=&quot; font-weight:600;&quot;&gt;nicht&lt;/span&gt; benötigt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>STOP device immediately when attached to USB port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofortiger STOP beim Anschließen an einen USB-Anschluss</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Das Gerät führt den START automatisch zum eingestellten Datum aus. Es gilt die auf dem Gerät konfigurierte Zeitzone.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>START automatically on: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer START am: -</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically STOP on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Das Gerät führt den STOP automatisch zum eingestellten Datum aus. Es gilt die auf dem Gerät konfigurierte Zeitzone.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>STOP automatically on: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer STOP am: -</translation>
     </message>
     <message>
         <source>Multiuse device options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für Mehrweg-Geräte</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein RESET eines Mehrweg-Loggers ist &lt;span style=&quot; font-weight:600;&quot;&gt;jederzeit&lt;/span&gt; möglich.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>RESET des Geräts jederzeit erlauben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein RESET eines Mehrweg-Geräts ist &lt;span style=&quot; font-weight:600;&quot;&gt;nur&lt;/span&gt; im Zustand DONE möglich (d. h. nachdem die Messungen gestoppt wurden).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET only after STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>RESET des Geräts nur nach dem STOP erlauben</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Changes will take full effect upon disconnecting the Velmora from the USB port.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Die Änderungen werden vollständig wirksam, sobald der Velmora vom USB-Anschluss getrennt wird.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET only after reports are generated</source>
-        <translation type="unfinished"></translation>
+        <translation>RESET des Geräts nur nach der Erzeugung der Berichte erlauben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot;font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped) after viewing the reports at least once.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein RESET eines Mehrweg-Geräts ist &lt;span style=&quot;font-weight:600;&quot;&gt;nur&lt;/span&gt; im Zustand DONE möglich (d. h. nachdem die Messungen gestoppt wurden) und erst, nachdem die Berichte mindestens einmal angesehen wurden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Empty password field</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeres Passwortfeld</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please specify a password or disable any options requering it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Bitte geben Sie ein Passwort ein oder deaktivieren Sie alle Optionen, die eines erfordern.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Password too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort zu lang</translation>
     </message>
     <message>
         <source>Password may not be larger than %1 characters.
 Your input was truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort darf höchstens %1 Zeichen lang sein.
+Ihre Eingabe wurde gekürzt.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>&lt;p&gt;Once a device is password protected, it can only be unlocked with the &lt;b&gt;Velmora Configuration Tool&lt;/b&gt;.&lt;br&gt;Ensure that the customer receiving the logger can install and use this software before shipping a locked &lt;b&gt;Velmora USB&lt;/b&gt;.&lt;br&gt;Furthermore, note that it is &lt;b&gt;not possible&lt;/b&gt; to recover or restore the password of a locked device.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Sobald ein Gerät passwortgeschützt ist, kann es nur noch mit dem &lt;b&gt;Velmora Configuration Tool&lt;/b&gt; entsperrt werden.&lt;br&gt;Stellen Sie vor dem Versand eines gesperrten &lt;b&gt;Velmora USB&lt;/b&gt; sicher, dass der Kunde, der den Logger erhält, diese Software installieren und verwenden kann.&lt;br&gt;Beachten Sie außerdem, dass es &lt;b&gt;nicht möglich&lt;/b&gt; ist, das Passwort eines gesperrten Geräts wiederherzustellen oder zurückzusetzen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid START date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges START-Datum</translation>
     </message>
     <message>
         <source>&lt;p&gt;The START date/time must be at least %1 minutes after the current date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Datum/Uhrzeit des START müssen mindestens %1 Minuten nach dem aktuellen Zeitpunkt liegen. Bitte überprüfen Sie Ihre Einstellungen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid STOP date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges STOP-Datum</translation>
     </message>
     <message>
         <source>&lt;p&gt;The STOP date/time must be at least %1 minutes after the current date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Datum/Uhrzeit des STOP müssen mindestens %1 Minuten nach dem aktuellen Zeitpunkt liegen. Bitte überprüfen Sie Ihre Einstellungen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid START and STOP date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges START- und STOP-Datum</translation>
     </message>
     <message>
         <source>&lt;p&gt;The STOP date/time must be at least %1 minutes after the START date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Datum/Uhrzeit des STOP müssen mindestens %1 Minuten nach Datum/Uhrzeit des START liegen. Bitte überprüfen Sie Ihre Einstellungen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No START enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine START-Option aktiviert</translation>
     </message>
     <message>
         <source>&lt;p&gt;No valid START configuration enabled.&lt;br&gt;Please enable at least &lt;b&gt;one&lt;/b&gt; START option.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Es ist keine gültige START-Konfiguration aktiviert.&lt;br&gt;Bitte aktivieren Sie mindestens &lt;b&gt;eine&lt;/b&gt; START-Option.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No STOP enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine STOP-Option aktiviert</translation>
     </message>
     <message>
         <source>&lt;p&gt;No valid STOP configuration enabled.&lt;br&gt;Please enable at least &lt;b&gt;one&lt;/b&gt; STOP option.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Es ist keine gültige STOP-Konfiguration aktiviert.&lt;br&gt;Bitte aktivieren Sie mindestens &lt;b&gt;eine&lt;/b&gt; STOP-Option.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Your current security configuration is &lt;b&gt;valid&lt;/b&gt;.&lt;br&gt; However, it only allows a RESET after the reports are generated, and &lt;em&gt;report generation&lt;/em&gt; is password protected.&lt;br&gt;Please note that, in such configuration, forgetting the device&apos;s password will render it inoperative and non-resettable.&lt;br&gt;Please store its password properly.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ihre aktuelle Sicherheitskonfiguration ist &lt;b&gt;gültig&lt;/b&gt;.&lt;br&gt; Sie erlaubt einen RESET jedoch nur nach der Erzeugung der Berichte, und die &lt;em&gt;Berichterzeugung&lt;/em&gt; ist passwortgeschützt.&lt;br&gt;Beachten Sie, dass das Gerät bei dieser Konfiguration unbrauchbar wird und sich nicht mehr per RESET zurücksetzen lässt, wenn sein Passwort vergessen wird.&lt;br&gt;Bitte bewahren Sie das Passwort sorgfältig auf.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>START automatically on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer START am: </translation>
     </message>
     <message>
         <source>STOP automatically on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer STOP am: </translation>
     </message>
     <message>
         <source>Select a START Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit für den START auswählen</translation>
     </message>
     <message>
         <source>Select a STOP Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit für den STOP auswählen</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -528,61 +529,63 @@ ein Grad über der Mindesttemperatur liegen.</translation>
     <name>PasswordDialog</name>
     <message>
         <source>Password protected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortgeschütztes Gerät</translation>
     </message>
     <message>
         <source>This device is password protected. Please unlock it to continue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät ist passwortgeschützt. Bitte entsperren Sie es, um fortzufahren:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr...</translation>
     </message>
     <message>
         <source>Logger Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger-Informationen</translation>
     </message>
     <message>
         <source>Sender:</source>
-        <translation type="unfinished">Absender:</translation>
+        <translation>Absender:</translation>
     </message>
     <message>
         <source>Recipient:</source>
-        <translation type="unfinished">Empfänger:</translation>
+        <translation>Empfänger:</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished">Informationen:</translation>
+        <translation>Informationen:</translation>
     </message>
     <message>
         <source>Less...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger...</translation>
     </message>
     <message>
         <source>The device is in the IDLE state.
 After unlocking, it will be configurable with this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät befindet sich im Zustand IDLE.
+Nach dem Entsperren kann es mit diesem Programm konfiguriert werden.</translation>
     </message>
     <message>
         <source>The device is in the FINISHED state.
 After unlocking, the measurement reports will become available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät befindet sich im Zustand FINISHED.
+Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     </message>
     <message>
         <source>Unlock device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät entsperren</translation>
     </message>
     <message>
         <source>Failed while trying to unlock device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Entsperren des Geräts.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort.</translation>
     </message>
 </context>
 <context>

@@ -5,248 +5,249 @@
     <name>AdvancedOptionsDialog</name>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished">Opciones avanzadas</translation>
+        <translation>Opciones avanzadas</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;em&gt;Hover the mouse over any item for more information.&lt;/em&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;em&gt;Sitúe el puntero del ratón sobre cualquier elemento para obtener más información.&lt;/em&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad</translation>
     </message>
     <message>
         <source>&lt;p&gt;Prevent physical button from changing SAMPLE TIME and TEMPERATURE MONITORING RANGE configurations.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Impide que el botón físico modifique la configuración de INTERVALO DE MUESTREO y RANGO DE MONITORIZACIÓN DE TEMPERATURA.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Disable changes via button</source>
-        <translation type="unfinished">Desactivar los cambios mediante el botón</translation>
+        <translation>Desactivar los cambios mediante el botón</translation>
     </message>
     <message>
         <source>&lt;p&gt;Requires password to perform any configuration via software tool.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Exige una contraseña para realizar cualquier configuración mediante el software.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Require password for software configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigir contraseña para la configuración por software</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Al conectarlo por USB en el estado DONE, el dispositivo aparecerá automáticamente como una memoria USB que contiene los informes.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do not require password to view reports</source>
-        <translation type="unfinished"></translation>
+        <translation>No exigir contraseña para ver los informes</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Al conectarlo por USB en el estado DONE, el dispositivo pedirá la contraseña solo &lt;b&gt;una vez&lt;/b&gt; para generar los informes. El dispositivo debe desbloquearse con esta herramienta. Tras el desbloqueo, aparecerá &lt;b&gt;siempre&lt;/b&gt; como una memoria USB con los informes.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Require password only to access report for the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigir contraseña solo en el primer acceso a los informes</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En &lt;span style=&quot; font-weight:600;&quot;&gt;cada&lt;/span&gt; conexión USB en el estado DONE, el dispositivo pedirá la contraseña para mostrar los informes. El dispositivo debe desbloquearse con esta herramienta. Tras el desbloqueo, aparecerá como una memoria USB con los informes hasta que se desconecte.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Require password always when accessing reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigir siempre la contraseña para acceder a los informes</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
-        <translation type="unfinished"></translation>
+        <translation>Políticas de inicio &amp;&amp; parada</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the START of the device (entering RECORDING mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite el START del dispositivo (paso al modo RECORDING) mediante el &lt;span style=&quot; font-weight:600;&quot;&gt;botón multifunción &lt;/span&gt;(es decir, con dos &lt;span style=&quot; font-style:italic;&quot;&gt;pulsaciones de 5 segundos&lt;/span&gt; o con 12 pulsaciones cortas).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow START via physical button</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir el START mediante el botón físico</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite poner el registrador en modo RECORDING mediante esta herramienta de software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow START via software tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir el START mediante la herramienta de software</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite el STOP del dispositivo (paso al modo DONE) mediante el &lt;span style=&quot; font-weight:600;&quot;&gt;botón multifunción &lt;/span&gt;(es decir, con dos &lt;span style=&quot; font-style:italic;&quot;&gt;pulsaciones de 5 segundos&lt;/span&gt; o con 12 pulsaciones cortas).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow STOP via physical button</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir el STOP mediante el botón físico</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite que un dispositivo en el estado RECORDING ejecute el STOP de inmediato y pase al estado DONE al conectarlo a un puerto USB. &lt;span style=&quot; font-weight:600;&quot;&gt;No&lt;/span&gt; se necesita la &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>STOP device immediately when attached to USB port</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP inmediato del dispositivo al conectarlo a un puerto USB</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;El dispositivo ejecutará el START automáticamente en la fecha establecida. La zona horaria es la configurada en el dispositivo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>START automatically on: -</source>
-        <translation type="unfinished"></translation>
+        <translation>START automático el: -</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically STOP on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;El dispositivo ejecutará el STOP automáticamente en la fecha establecida. La zona horaria es la configurada en el dispositivo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>STOP automatically on: -</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP automático el: -</translation>
     </message>
     <message>
         <source>Multiuse device options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de dispositivo multiuso</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un registrador multiuso admite un RESET en &lt;span style=&quot; font-weight:600;&quot;&gt;cualquier&lt;/span&gt; momento.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir el RESET del dispositivo en cualquier momento</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un dispositivo multiuso admite un RESET &lt;span style=&quot; font-weight:600;&quot;&gt;solo&lt;/span&gt; en el estado DONE (es decir, después de detener las mediciones).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET only after STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir el RESET del dispositivo solo después del STOP</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Changes will take full effect upon disconnecting the Velmora from the USB port.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Los cambios surtirán pleno efecto al desconectar el Velmora del puerto USB.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET only after reports are generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir el RESET del dispositivo solo después de generar los informes</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot;font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped) after viewing the reports at least once.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un dispositivo multiuso admite un RESET &lt;span style=&quot;font-weight:600;&quot;&gt;solo&lt;/span&gt; en el estado DONE (es decir, después de detener las mediciones) y después de haber visto los informes al menos una vez.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Empty password field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de contraseña vacío</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please specify a password or disable any options requering it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Indique una contraseña o desactive las opciones que la requieren.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Password too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña demasiado larga</translation>
     </message>
     <message>
         <source>Password may not be larger than %1 characters.
 Your input was truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no puede tener más de %1 caracteres.
+Se ha truncado el texto introducido.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>&lt;p&gt;Once a device is password protected, it can only be unlocked with the &lt;b&gt;Velmora Configuration Tool&lt;/b&gt;.&lt;br&gt;Ensure that the customer receiving the logger can install and use this software before shipping a locked &lt;b&gt;Velmora USB&lt;/b&gt;.&lt;br&gt;Furthermore, note that it is &lt;b&gt;not possible&lt;/b&gt; to recover or restore the password of a locked device.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Una vez protegido con contraseña, un dispositivo solo puede desbloquearse con la &lt;b&gt;Velmora Configuration Tool&lt;/b&gt;.&lt;br&gt;Antes de enviar un &lt;b&gt;Velmora USB&lt;/b&gt; bloqueado, asegúrese de que el cliente que recibirá el registrador pueda instalar y usar este software.&lt;br&gt;Tenga en cuenta, además, que &lt;b&gt;no es posible&lt;/b&gt; recuperar ni restablecer la contraseña de un dispositivo bloqueado.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid START date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de START no válida</translation>
     </message>
     <message>
         <source>&lt;p&gt;The START date/time must be at least %1 minutes after the current date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La fecha/hora de START debe ser al menos %1 minutos posterior a la fecha/hora actual. Compruebe la configuración.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid STOP date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de STOP no válida</translation>
     </message>
     <message>
         <source>&lt;p&gt;The STOP date/time must be at least %1 minutes after the current date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La fecha/hora de STOP debe ser al menos %1 minutos posterior a la fecha/hora actual. Compruebe la configuración.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid START and STOP date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas de START y STOP no válidas</translation>
     </message>
     <message>
         <source>&lt;p&gt;The STOP date/time must be at least %1 minutes after the START date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La fecha/hora de STOP debe ser al menos %1 minutos posterior a la fecha/hora de START. Compruebe la configuración.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No START enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna opción de START activada</translation>
     </message>
     <message>
         <source>&lt;p&gt;No valid START configuration enabled.&lt;br&gt;Please enable at least &lt;b&gt;one&lt;/b&gt; START option.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;No hay ninguna configuración de START válida activada.&lt;br&gt;Active al menos &lt;b&gt;una&lt;/b&gt; opción de START.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No STOP enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna opción de STOP activada</translation>
     </message>
     <message>
         <source>&lt;p&gt;No valid STOP configuration enabled.&lt;br&gt;Please enable at least &lt;b&gt;one&lt;/b&gt; STOP option.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;No hay ninguna configuración de STOP válida activada.&lt;br&gt;Active al menos &lt;b&gt;una&lt;/b&gt; opción de STOP.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Your current security configuration is &lt;b&gt;valid&lt;/b&gt;.&lt;br&gt; However, it only allows a RESET after the reports are generated, and &lt;em&gt;report generation&lt;/em&gt; is password protected.&lt;br&gt;Please note that, in such configuration, forgetting the device&apos;s password will render it inoperative and non-resettable.&lt;br&gt;Please store its password properly.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Su configuración de seguridad actual es &lt;b&gt;válida&lt;/b&gt;.&lt;br&gt; Sin embargo, solo permite un RESET después de generar los informes, y la &lt;em&gt;generación de informes&lt;/em&gt; está protegida con contraseña.&lt;br&gt;Tenga en cuenta que, con esta configuración, si se olvida la contraseña del dispositivo, este quedará inutilizable y ya no se podrá hacer un RESET.&lt;br&gt;Guarde la contraseña en un lugar seguro.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>START automatically on: </source>
-        <translation type="unfinished"></translation>
+        <translation>START automático el: </translation>
     </message>
     <message>
         <source>STOP automatically on: </source>
-        <translation type="unfinished"></translation>
+        <translation>STOP automático el: </translation>
     </message>
     <message>
         <source>Select a START Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar fecha y hora de START</translation>
     </message>
     <message>
         <source>Select a STOP Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar fecha y hora de STOP</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -528,61 +529,63 @@ un grado superior a la mínima.</translation>
     <name>PasswordDialog</name>
     <message>
         <source>Password protected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo protegido con contraseña</translation>
     </message>
     <message>
         <source>This device is password protected. Please unlock it to continue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo está protegido con contraseña. Desbloquéelo para continuar:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Más...</translation>
     </message>
     <message>
         <source>Logger Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del registrador</translation>
     </message>
     <message>
         <source>Sender:</source>
-        <translation type="unfinished">Remitente:</translation>
+        <translation>Remitente:</translation>
     </message>
     <message>
         <source>Recipient:</source>
-        <translation type="unfinished">Destinatario:</translation>
+        <translation>Destinatario:</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished">Información:</translation>
+        <translation>Información:</translation>
     </message>
     <message>
         <source>Less...</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos...</translation>
     </message>
     <message>
         <source>The device is in the IDLE state.
 After unlocking, it will be configurable with this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo está en el estado IDLE.
+Tras desbloquearlo, podrá configurarse con esta herramienta.</translation>
     </message>
     <message>
         <source>The device is in the FINISHED state.
 After unlocking, the measurement reports will become available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo está en el estado FINISHED.
+Tras desbloquearlo, los informes de medición estarán disponibles.</translation>
     </message>
     <message>
         <source>Unlock device</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear dispositivo</translation>
     </message>
     <message>
         <source>Failed while trying to unlock device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al intentar desbloquear el dispositivo.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta.</translation>
     </message>
 </context>
 <context>

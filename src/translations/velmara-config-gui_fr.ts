@@ -5,248 +5,249 @@
     <name>AdvancedOptionsDialog</name>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished">Options avancées</translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;em&gt;Hover the mouse over any item for more information.&lt;/em&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;em&gt;Survolez un élément avec la souris pour obtenir plus d&apos;informations.&lt;/em&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>&lt;p&gt;Prevent physical button from changing SAMPLE TIME and TEMPERATURE MONITORING RANGE configurations.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Empêche le bouton physique de modifier les paramètres INTERVALLE D&apos;ÉCHANTILLONNAGE et PLAGE DE SURVEILLANCE DE LA TEMPÉRATURE.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Disable changes via button</source>
-        <translation type="unfinished">Désactiver les modifications par le bouton</translation>
+        <translation>Désactiver les modifications par le bouton</translation>
     </message>
     <message>
         <source>&lt;p&gt;Requires password to perform any configuration via software tool.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Exige un mot de passe pour toute configuration par le logiciel.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Require password for software configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Exiger un mot de passe pour la configuration par logiciel</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lors d&apos;une connexion USB dans l&apos;état DONE, l&apos;appareil apparaîtra automatiquement comme une clé USB contenant les rapports.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do not require password to view reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas exiger de mot de passe pour consulter les rapports</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lors d&apos;une connexion USB dans l&apos;état DONE, l&apos;appareil demandera le mot de passe &lt;b&gt;une seule fois&lt;/b&gt; pour générer les rapports. L&apos;appareil doit être déverrouillé avec cet outil. Une fois déverrouillé, il apparaîtra &lt;b&gt;toujours&lt;/b&gt; comme une clé USB contenant les rapports.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Require password only to access report for the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>Exiger le mot de passe uniquement lors du premier accès aux rapports</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;À &lt;span style=&quot; font-weight:600;&quot;&gt;chaque&lt;/span&gt; connexion USB dans l&apos;état DONE, l&apos;appareil demandera le mot de passe pour afficher les rapports. L&apos;appareil doit être déverrouillé avec cet outil. Une fois déverrouillé, il apparaîtra comme une clé USB contenant les rapports jusqu&apos;à sa déconnexion.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Require password always when accessing reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours exiger le mot de passe pour accéder aux rapports</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles de démarrage &amp;&amp; d&apos;arrêt</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the START of the device (entering RECORDING mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Autorise le START de l&apos;appareil (passage en mode RECORDING) par le &lt;span style=&quot; font-weight:600;&quot;&gt;bouton multifonction &lt;/span&gt;(c&apos;est-à-dire par deux &lt;span style=&quot; font-style:italic;&quot;&gt;appuis de 5 secondes&lt;/span&gt; ou par 12 appuis courts).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow START via physical button</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le START par le bouton physique</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permet de passer l&apos;enregistreur en mode RECORDING à l&apos;aide de cet outil logiciel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow START via software tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le START par l&apos;outil logiciel</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Autorise le STOP de l&apos;appareil (passage en mode DONE) par le &lt;span style=&quot; font-weight:600;&quot;&gt;bouton multifonction &lt;/span&gt;(c&apos;est-à-dire par deux &lt;span style=&quot; font-style:italic;&quot;&gt;appuis de 5 secondes&lt;/span&gt; ou par 12 appuis courts).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow STOP via physical button</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le STOP par le bouton physique</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permet à un appareil dans l&apos;état RECORDING d&apos;effectuer immédiatement un STOP et de passer à l&apos;état DONE lorsqu&apos;il est branché sur un port USB. Le &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; &lt;span style=&quot; font-weight:600;&quot;&gt;n&apos;est pas&lt;/span&gt; nécessaire.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>STOP device immediately when attached to USB port</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP immédiat de l&apos;appareil lors du branchement sur un port USB</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;appareil effectuera automatiquement le START à la date définie. Le fuseau horaire est celui configuré sur l&apos;appareil.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>START automatically on: -</source>
-        <translation type="unfinished"></translation>
+        <translation>START automatique le&#xa0;: -</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically STOP on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;appareil effectuera automatiquement le STOP à la date définie. Le fuseau horaire est celui configuré sur l&apos;appareil.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>STOP automatically on: -</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP automatique le&#xa0;: -</translation>
     </message>
     <message>
         <source>Multiuse device options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des appareils multi-usage</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un enregistreur multi-usage peut faire l&apos;objet d&apos;un RESET à &lt;span style=&quot; font-weight:600;&quot;&gt;tout&lt;/span&gt; moment.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le RESET de l&apos;appareil à tout moment</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un appareil multi-usage peut faire l&apos;objet d&apos;un RESET &lt;span style=&quot; font-weight:600;&quot;&gt;uniquement&lt;/span&gt; dans l&apos;état DONE (c&apos;est-à-dire après l&apos;arrêt des mesures).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET only after STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le RESET de l&apos;appareil uniquement après le STOP</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Changes will take full effect upon disconnecting the Velmora from the USB port.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Les modifications prendront pleinement effet une fois le Velmora débranché du port USB.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET only after reports are generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le RESET de l&apos;appareil uniquement après la génération des rapports</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot;font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped) after viewing the reports at least once.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un appareil multi-usage peut faire l&apos;objet d&apos;un RESET &lt;span style=&quot;font-weight:600;&quot;&gt;uniquement&lt;/span&gt; dans l&apos;état DONE (c&apos;est-à-dire après l&apos;arrêt des mesures), une fois que les rapports ont été consultés au moins une fois.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Empty password field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ du mot de passe vide</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please specify a password or disable any options requering it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Veuillez saisir un mot de passe ou désactiver les options qui l&apos;exigent.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Password too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe trop long</translation>
     </message>
     <message>
         <source>Password may not be larger than %1 characters.
 Your input was truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne peut pas dépasser %1 caractères.
+Votre saisie a été tronquée.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>&lt;p&gt;Once a device is password protected, it can only be unlocked with the &lt;b&gt;Velmora Configuration Tool&lt;/b&gt;.&lt;br&gt;Ensure that the customer receiving the logger can install and use this software before shipping a locked &lt;b&gt;Velmora USB&lt;/b&gt;.&lt;br&gt;Furthermore, note that it is &lt;b&gt;not possible&lt;/b&gt; to recover or restore the password of a locked device.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Une fois protégé par mot de passe, un appareil ne peut être déverrouillé qu&apos;avec le &lt;b&gt;Velmora Configuration Tool&lt;/b&gt;.&lt;br&gt;Avant d&apos;expédier un &lt;b&gt;Velmora USB&lt;/b&gt; verrouillé, assurez-vous que le client qui recevra l&apos;enregistreur peut installer et utiliser ce logiciel.&lt;br&gt;Notez en outre qu&apos;il est &lt;b&gt;impossible&lt;/b&gt; de récupérer ou de réinitialiser le mot de passe d&apos;un appareil verrouillé.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid START date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de START non valide</translation>
     </message>
     <message>
         <source>&lt;p&gt;The START date/time must be at least %1 minutes after the current date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La date/heure de START doit être postérieure d&apos;au moins %1 minutes à la date/heure actuelle. Veuillez vérifier vos paramètres.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid STOP date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de STOP non valide</translation>
     </message>
     <message>
         <source>&lt;p&gt;The STOP date/time must be at least %1 minutes after the current date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La date/heure de STOP doit être postérieure d&apos;au moins %1 minutes à la date/heure actuelle. Veuillez vérifier vos paramètres.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid START and STOP date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates de START et de STOP non valides</translation>
     </message>
     <message>
         <source>&lt;p&gt;The STOP date/time must be at least %1 minutes after the START date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La date/heure de STOP doit être postérieure d&apos;au moins %1 minutes à la date/heure de START. Veuillez vérifier vos paramètres.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No START enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune option de START activée</translation>
     </message>
     <message>
         <source>&lt;p&gt;No valid START configuration enabled.&lt;br&gt;Please enable at least &lt;b&gt;one&lt;/b&gt; START option.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Aucune configuration de START valide n&apos;est activée.&lt;br&gt;Veuillez activer au moins &lt;b&gt;une&lt;/b&gt; option de START.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No STOP enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune option de STOP activée</translation>
     </message>
     <message>
         <source>&lt;p&gt;No valid STOP configuration enabled.&lt;br&gt;Please enable at least &lt;b&gt;one&lt;/b&gt; STOP option.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Aucune configuration de STOP valide n&apos;est activée.&lt;br&gt;Veuillez activer au moins &lt;b&gt;une&lt;/b&gt; option de STOP.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Your current security configuration is &lt;b&gt;valid&lt;/b&gt;.&lt;br&gt; However, it only allows a RESET after the reports are generated, and &lt;em&gt;report generation&lt;/em&gt; is password protected.&lt;br&gt;Please note that, in such configuration, forgetting the device&apos;s password will render it inoperative and non-resettable.&lt;br&gt;Please store its password properly.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Votre configuration de sécurité actuelle est &lt;b&gt;valide&lt;/b&gt;.&lt;br&gt; Cependant, elle n&apos;autorise un RESET qu&apos;après la génération des rapports, et la &lt;em&gt;génération des rapports&lt;/em&gt; est protégée par mot de passe.&lt;br&gt;Notez qu&apos;avec cette configuration, l&apos;oubli du mot de passe de l&apos;appareil le rendra inutilisable et empêchera tout RESET.&lt;br&gt;Veuillez conserver son mot de passe en lieu sûr.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>START automatically on: </source>
-        <translation type="unfinished"></translation>
+        <translation>START automatique le&#xa0;: </translation>
     </message>
     <message>
         <source>STOP automatically on: </source>
-        <translation type="unfinished"></translation>
+        <translation>STOP automatique le&#xa0;: </translation>
     </message>
     <message>
         <source>Select a START Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la date et l&apos;heure du START</translation>
     </message>
     <message>
         <source>Select a STOP Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la date et l&apos;heure du STOP</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -528,61 +529,63 @@ la température minimale d&apos;au moins un degré.</translation>
     <name>PasswordDialog</name>
     <message>
         <source>Password protected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil protégé par mot de passe</translation>
     </message>
     <message>
         <source>This device is password protected. Please unlock it to continue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil est protégé par mot de passe. Veuillez le déverrouiller pour continuer&#xa0;:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus...</translation>
     </message>
     <message>
         <source>Logger Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Sender:</source>
-        <translation type="unfinished">Expéditeur&#xa0;:</translation>
+        <translation>Expéditeur&#xa0;:</translation>
     </message>
     <message>
         <source>Recipient:</source>
-        <translation type="unfinished">Destinataire&#xa0;:</translation>
+        <translation>Destinataire&#xa0;:</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished">Informations&#xa0;:</translation>
+        <translation>Informations&#xa0;:</translation>
     </message>
     <message>
         <source>Less...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins...</translation>
     </message>
     <message>
         <source>The device is in the IDLE state.
 After unlocking, it will be configurable with this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil est dans l&apos;état IDLE.
+Une fois déverrouillé, il pourra être configuré avec cet outil.</translation>
     </message>
     <message>
         <source>The device is in the FINISHED state.
 After unlocking, the measurement reports will become available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil est dans l&apos;état FINISHED.
+Après le déverrouillage, les rapports de mesure seront disponibles.</translation>
     </message>
     <message>
         <source>Unlock device</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller l&apos;appareil</translation>
     </message>
     <message>
         <source>Failed while trying to unlock device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du déverrouillage de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect.</translation>
     </message>
 </context>
 <context>

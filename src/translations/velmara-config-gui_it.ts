@@ -5,248 +5,249 @@
     <name>AdvancedOptionsDialog</name>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished">Opzioni avanzate</translation>
+        <translation>Opzioni avanzate</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;em&gt;Hover the mouse over any item for more information.&lt;/em&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;em&gt;Passa il mouse su una voce per ulteriori informazioni.&lt;/em&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicurezza</translation>
     </message>
     <message>
         <source>&lt;p&gt;Prevent physical button from changing SAMPLE TIME and TEMPERATURE MONITORING RANGE configurations.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Impedisce al pulsante fisico di modificare le impostazioni INTERVALLO DI CAMPIONAMENTO e INTERVALLO DI MONITORAGGIO DELLA TEMPERATURA.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Disable changes via button</source>
-        <translation type="unfinished">Disattiva le modifiche tramite il pulsante</translation>
+        <translation>Disattiva le modifiche tramite il pulsante</translation>
     </message>
     <message>
         <source>&lt;p&gt;Requires password to perform any configuration via software tool.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Richiede una password per qualsiasi configurazione tramite il software.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Require password for software configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi la password per la configurazione tramite software</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Al collegamento USB nello stato DONE, il dispositivo comparirà automaticamente come chiavetta USB contenente i report.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do not require password to view reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Non richiedere la password per visualizzare i report</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Al collegamento USB nello stato DONE, il dispositivo richiederà la password solo &lt;b&gt;una volta&lt;/b&gt; per generare i report. Il dispositivo deve essere sbloccato con questo strumento. Dopo lo sblocco, comparirà &lt;b&gt;sempre&lt;/b&gt; come chiavetta USB con i report.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Require password only to access report for the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi la password solo al primo accesso ai report</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A &lt;span style=&quot; font-weight:600;&quot;&gt;ogni&lt;/span&gt; collegamento USB nello stato DONE, il dispositivo richiederà la password per mostrare i report. Il dispositivo deve essere sbloccato con questo strumento. Dopo lo sblocco, comparirà come chiavetta USB con i report fino alla disconnessione.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Require password always when accessing reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi sempre la password per accedere ai report</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
-        <translation type="unfinished"></translation>
+        <translation>Criteri di avvio &amp;&amp; arresto</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the START of the device (entering RECORDING mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente lo START del dispositivo (passaggio alla modalità RECORDING) tramite il &lt;span style=&quot; font-weight:600;&quot;&gt;pulsante multifunzione &lt;/span&gt;(ovvero con due &lt;span style=&quot; font-style:italic;&quot;&gt;pressioni da 5 secondi&lt;/span&gt; o con 12 pressioni brevi).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow START via physical button</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti lo START tramite il pulsante fisico</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente di portare il logger in modalità RECORDING tramite questo software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow START via software tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti lo START tramite il software</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente lo STOP del dispositivo (passaggio alla modalità DONE) tramite il &lt;span style=&quot; font-weight:600;&quot;&gt;pulsante multifunzione &lt;/span&gt;(ovvero con due &lt;span style=&quot; font-style:italic;&quot;&gt;pressioni da 5 secondi&lt;/span&gt; o con 12 pressioni brevi).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow STOP via physical button</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti lo STOP tramite il pulsante fisico</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente a un dispositivo nello stato RECORDING di eseguire subito lo STOP e passare allo stato DONE quando viene collegato a una porta USB. Il &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; &lt;span style=&quot; font-weight:600;&quot;&gt;non&lt;/span&gt; è necessario.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>STOP device immediately when attached to USB port</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui subito lo STOP del dispositivo al collegamento a una porta USB</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Il dispositivo eseguirà automaticamente lo START alla data impostata. Il fuso orario è quello configurato sul dispositivo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>START automatically on: -</source>
-        <translation type="unfinished"></translation>
+        <translation>START automatico il: -</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically STOP on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Il dispositivo eseguirà automaticamente lo STOP alla data impostata. Il fuso orario è quello configurato sul dispositivo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>STOP automatically on: -</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP automatico il: -</translation>
     </message>
     <message>
         <source>Multiuse device options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni per dispositivi multiuso</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un logger multiuso può essere sottoposto a RESET in &lt;span style=&quot; font-weight:600;&quot;&gt;qualsiasi&lt;/span&gt; momento.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti il RESET del dispositivo in qualsiasi momento</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un dispositivo multiuso può essere sottoposto a RESET &lt;span style=&quot; font-weight:600;&quot;&gt;solo&lt;/span&gt; nello stato DONE (ovvero dopo l&apos;arresto delle misurazioni).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET only after STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti il RESET del dispositivo solo dopo lo STOP</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Changes will take full effect upon disconnecting the Velmora from the USB port.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Le modifiche avranno pieno effetto dopo aver scollegato il Velmora dalla porta USB.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET only after reports are generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti il RESET del dispositivo solo dopo la generazione dei report</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot;font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped) after viewing the reports at least once.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un dispositivo multiuso può essere sottoposto a RESET &lt;span style=&quot;font-weight:600;&quot;&gt;solo&lt;/span&gt; nello stato DONE (ovvero dopo l&apos;arresto delle misurazioni) e dopo che i report sono stati visualizzati almeno una volta.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Empty password field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo password vuoto</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please specify a password or disable any options requering it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Specifica una password o disattiva le opzioni che la richiedono.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Password too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Password troppo lunga</translation>
     </message>
     <message>
         <source>Password may not be larger than %1 characters.
 Your input was truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password non può superare i %1 caratteri.
+Il testo inserito è stato troncato.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>&lt;p&gt;Once a device is password protected, it can only be unlocked with the &lt;b&gt;Velmora Configuration Tool&lt;/b&gt;.&lt;br&gt;Ensure that the customer receiving the logger can install and use this software before shipping a locked &lt;b&gt;Velmora USB&lt;/b&gt;.&lt;br&gt;Furthermore, note that it is &lt;b&gt;not possible&lt;/b&gt; to recover or restore the password of a locked device.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Una volta protetto da password, un dispositivo può essere sbloccato solo con il &lt;b&gt;Velmora Configuration Tool&lt;/b&gt;.&lt;br&gt;Prima di spedire un &lt;b&gt;Velmora USB&lt;/b&gt; bloccato, assicurati che il cliente che riceverà il logger possa installare e usare questo software.&lt;br&gt;Tieni inoltre presente che &lt;b&gt;non è possibile&lt;/b&gt; recuperare o ripristinare la password di un dispositivo bloccato.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid START date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di START non valida</translation>
     </message>
     <message>
         <source>&lt;p&gt;The START date/time must be at least %1 minutes after the current date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La data/ora di START deve essere almeno %1 minuti dopo la data/ora attuale. Controlla le impostazioni.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid STOP date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di STOP non valida</translation>
     </message>
     <message>
         <source>&lt;p&gt;The STOP date/time must be at least %1 minutes after the current date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La data/ora di STOP deve essere almeno %1 minuti dopo la data/ora attuale. Controlla le impostazioni.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid START and STOP date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date di START e STOP non valide</translation>
     </message>
     <message>
         <source>&lt;p&gt;The STOP date/time must be at least %1 minutes after the START date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La data/ora di STOP deve essere almeno %1 minuti dopo la data/ora di START. Controlla le impostazioni.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No START enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna opzione di START attiva</translation>
     </message>
     <message>
         <source>&lt;p&gt;No valid START configuration enabled.&lt;br&gt;Please enable at least &lt;b&gt;one&lt;/b&gt; START option.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Nessuna configurazione di START valida attivata.&lt;br&gt;Attiva almeno &lt;b&gt;una&lt;/b&gt; opzione di START.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No STOP enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna opzione di STOP attiva</translation>
     </message>
     <message>
         <source>&lt;p&gt;No valid STOP configuration enabled.&lt;br&gt;Please enable at least &lt;b&gt;one&lt;/b&gt; STOP option.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Nessuna configurazione di STOP valida attivata.&lt;br&gt;Attiva almeno &lt;b&gt;una&lt;/b&gt; opzione di STOP.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Your current security configuration is &lt;b&gt;valid&lt;/b&gt;.&lt;br&gt; However, it only allows a RESET after the reports are generated, and &lt;em&gt;report generation&lt;/em&gt; is password protected.&lt;br&gt;Please note that, in such configuration, forgetting the device&apos;s password will render it inoperative and non-resettable.&lt;br&gt;Please store its password properly.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La configurazione di sicurezza attuale è &lt;b&gt;valida&lt;/b&gt;.&lt;br&gt; Tuttavia consente il RESET solo dopo la generazione dei report, e la &lt;em&gt;generazione dei report&lt;/em&gt; è protetta da password.&lt;br&gt;Tieni presente che, con questa configurazione, se la password del dispositivo viene dimenticata, il dispositivo diventerà inutilizzabile e non potrà più essere sottoposto a RESET.&lt;br&gt;Conserva la password in un luogo sicuro.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>START automatically on: </source>
-        <translation type="unfinished"></translation>
+        <translation>START automatico il: </translation>
     </message>
     <message>
         <source>STOP automatically on: </source>
-        <translation type="unfinished"></translation>
+        <translation>STOP automatico il: </translation>
     </message>
     <message>
         <source>Select a START Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona data e ora di START</translation>
     </message>
     <message>
         <source>Select a STOP Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona data e ora di STOP</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Adesso</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -528,61 +529,63 @@ la minima di almeno un grado.</translation>
     <name>PasswordDialog</name>
     <message>
         <source>Password protected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo protetto da password</translation>
     </message>
     <message>
         <source>This device is password protected. Please unlock it to continue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo dispositivo è protetto da password. Sbloccalo per continuare:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro...</translation>
     </message>
     <message>
         <source>Logger Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul logger</translation>
     </message>
     <message>
         <source>Sender:</source>
-        <translation type="unfinished">Mittente:</translation>
+        <translation>Mittente:</translation>
     </message>
     <message>
         <source>Recipient:</source>
-        <translation type="unfinished">Destinatario:</translation>
+        <translation>Destinatario:</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished">Informazioni:</translation>
+        <translation>Informazioni:</translation>
     </message>
     <message>
         <source>Less...</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno...</translation>
     </message>
     <message>
         <source>The device is in the IDLE state.
 After unlocking, it will be configurable with this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è nello stato IDLE.
+Dopo lo sblocco potrà essere configurato con questo strumento.</translation>
     </message>
     <message>
         <source>The device is in the FINISHED state.
 After unlocking, the measurement reports will become available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è nello stato FINISHED.
+Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     </message>
     <message>
         <source>Unlock device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca il dispositivo</translation>
     </message>
     <message>
         <source>Failed while trying to unlock device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il tentativo di sblocco del dispositivo.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password errata.</translation>
     </message>
 </context>
 <context>

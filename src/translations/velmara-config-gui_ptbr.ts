@@ -5,248 +5,249 @@
     <name>AdvancedOptionsDialog</name>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished">Opções avançadas</translation>
+        <translation>Opções avançadas</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;em&gt;Hover the mouse over any item for more information.&lt;/em&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;em&gt;Passe o mouse sobre qualquer item para obter mais informações.&lt;/em&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança</translation>
     </message>
     <message>
         <source>&lt;p&gt;Prevent physical button from changing SAMPLE TIME and TEMPERATURE MONITORING RANGE configurations.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Impede que o botão físico altere as configurações de INTERVALO DE AMOSTRAGEM e FAIXA DE MONITORAMENTO DE TEMPERATURA.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Disable changes via button</source>
-        <translation type="unfinished">Desativar alterações pelo botão</translation>
+        <translation>Desativar alterações pelo botão</translation>
     </message>
     <message>
         <source>&lt;p&gt;Requires password to perform any configuration via software tool.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Exige senha para realizar qualquer configuração pelo software.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Require password for software configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigir senha para a configuração pelo software</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ao ser conectado via USB no estado DONE, o dispositivo aparecerá automaticamente como um pen drive com os relatórios.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do not require password to view reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Não exigir senha para visualizar os relatórios</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ao ser conectado via USB no estado DONE, o dispositivo solicitará a senha apenas &lt;b&gt;uma vez&lt;/b&gt; para gerar os relatórios. O dispositivo deve ser desbloqueado com esta ferramenta. Após o desbloqueio, ele aparecerá &lt;b&gt;sempre&lt;/b&gt; como um pen drive com os relatórios.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Require password only to access report for the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigir senha apenas no primeiro acesso aos relatórios</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A &lt;span style=&quot; font-weight:600;&quot;&gt;cada&lt;/span&gt; conexão USB no estado DONE, o dispositivo solicitará a senha para exibir os relatórios. O dispositivo deve ser desbloqueado com esta ferramenta. Após o desbloqueio, ele aparecerá como um pen drive com os relatórios até ser desconectado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Require password always when accessing reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre exigir senha ao acessar os relatórios</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
-        <translation type="unfinished"></translation>
+        <translation>Políticas de início &amp;&amp; parada</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the START of the device (entering RECORDING mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite o START do dispositivo (entrada no modo RECORDING) pelo &lt;span style=&quot; font-weight:600;&quot;&gt;botão multifunção &lt;/span&gt;(ou seja, com dois &lt;span style=&quot; font-style:italic;&quot;&gt;toques de 5 segundos&lt;/span&gt; ou com 12 toques curtos).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow START via physical button</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir o START pelo botão físico</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite colocar o registrador no modo RECORDING por meio desta ferramenta de software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow START via software tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir o START pela ferramenta de software</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite o STOP do dispositivo (entrada no modo DONE) pelo &lt;span style=&quot; font-weight:600;&quot;&gt;botão multifunção &lt;/span&gt;(ou seja, com dois &lt;span style=&quot; font-style:italic;&quot;&gt;toques de 5 segundos&lt;/span&gt; ou com 12 toques curtos).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow STOP via physical button</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir o STOP pelo botão físico</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite que um dispositivo no estado RECORDING execute o STOP imediatamente e passe ao estado DONE ao ser conectado a uma porta USB. A &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; &lt;span style=&quot; font-weight:600;&quot;&gt;não&lt;/span&gt; é necessária.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>STOP device immediately when attached to USB port</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP imediato do dispositivo ao ser conectado a uma porta USB</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O dispositivo executará o START automaticamente na data definida. O fuso horário é o mesmo configurado no dispositivo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>START automatically on: -</source>
-        <translation type="unfinished"></translation>
+        <translation>START automático em: -</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically STOP on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O dispositivo executará o STOP automaticamente na data definida. O fuso horário é o mesmo configurado no dispositivo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>STOP automatically on: -</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP automático em: -</translation>
     </message>
     <message>
         <source>Multiuse device options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de dispositivo multiuso</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Um registrador multiuso pode receber RESET a &lt;span style=&quot; font-weight:600;&quot;&gt;qualquer&lt;/span&gt; momento.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir o RESET do dispositivo a qualquer momento</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Um dispositivo multiuso pode receber RESET &lt;span style=&quot; font-weight:600;&quot;&gt;apenas&lt;/span&gt; no estado DONE (ou seja, depois que as medições foram interrompidas).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET only after STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir o RESET do dispositivo apenas após o STOP</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Changes will take full effect upon disconnecting the Velmora from the USB port.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;As alterações terão efeito completo quando o Velmora for desconectado da porta USB.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Allow device RESET only after reports are generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir o RESET do dispositivo apenas após a geração dos relatórios</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot;font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped) after viewing the reports at least once.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Um dispositivo multiuso pode receber RESET &lt;span style=&quot;font-weight:600;&quot;&gt;apenas&lt;/span&gt; no estado DONE (ou seja, depois que as medições foram interrompidas) e depois que os relatórios tiverem sido visualizados pelo menos uma vez.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Empty password field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de senha vazio</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please specify a password or disable any options requering it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Informe uma senha ou desative as opções que a exigem.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Password too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha muito longa</translation>
     </message>
     <message>
         <source>Password may not be larger than %1 characters.
 Your input was truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha não pode ter mais de %1 caracteres.
+O texto digitado foi truncado.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção</translation>
     </message>
     <message>
         <source>&lt;p&gt;Once a device is password protected, it can only be unlocked with the &lt;b&gt;Velmora Configuration Tool&lt;/b&gt;.&lt;br&gt;Ensure that the customer receiving the logger can install and use this software before shipping a locked &lt;b&gt;Velmora USB&lt;/b&gt;.&lt;br&gt;Furthermore, note that it is &lt;b&gt;not possible&lt;/b&gt; to recover or restore the password of a locked device.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Depois que um dispositivo é protegido por senha, ele só pode ser desbloqueado com a &lt;b&gt;Velmora Configuration Tool&lt;/b&gt;.&lt;br&gt;Antes de enviar um &lt;b&gt;Velmora USB&lt;/b&gt; bloqueado, certifique-se de que o cliente que receberá o registrador possa instalar e usar este software.&lt;br&gt;Além disso, observe que &lt;b&gt;não é possível&lt;/b&gt; recuperar ou restaurar a senha de um dispositivo bloqueado.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid START date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de START inválida</translation>
     </message>
     <message>
         <source>&lt;p&gt;The START date/time must be at least %1 minutes after the current date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;A data/hora de START deve ser pelo menos %1 minutos posterior à data/hora atual. Verifique suas configurações.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid STOP date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de STOP inválida</translation>
     </message>
     <message>
         <source>&lt;p&gt;The STOP date/time must be at least %1 minutes after the current date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;A data/hora de STOP deve ser pelo menos %1 minutos posterior à data/hora atual. Verifique suas configurações.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Invalid START and STOP date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datas de START e STOP inválidas</translation>
     </message>
     <message>
         <source>&lt;p&gt;The STOP date/time must be at least %1 minutes after the START date/time. Please check your settings.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;A data/hora de STOP deve ser pelo menos %1 minutos posterior à data/hora de START. Verifique suas configurações.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No START enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma opção de START ativada</translation>
     </message>
     <message>
         <source>&lt;p&gt;No valid START configuration enabled.&lt;br&gt;Please enable at least &lt;b&gt;one&lt;/b&gt; START option.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Nenhuma configuração de START válida está ativada.&lt;br&gt;Ative pelo menos &lt;b&gt;uma&lt;/b&gt; opção de START.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No STOP enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma opção de STOP ativada</translation>
     </message>
     <message>
         <source>&lt;p&gt;No valid STOP configuration enabled.&lt;br&gt;Please enable at least &lt;b&gt;one&lt;/b&gt; STOP option.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Nenhuma configuração de STOP válida está ativada.&lt;br&gt;Ative pelo menos &lt;b&gt;uma&lt;/b&gt; opção de STOP.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Your current security configuration is &lt;b&gt;valid&lt;/b&gt;.&lt;br&gt; However, it only allows a RESET after the reports are generated, and &lt;em&gt;report generation&lt;/em&gt; is password protected.&lt;br&gt;Please note that, in such configuration, forgetting the device&apos;s password will render it inoperative and non-resettable.&lt;br&gt;Please store its password properly.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Sua configuração de segurança atual é &lt;b&gt;válida&lt;/b&gt;.&lt;br&gt; No entanto, ela só permite um RESET após a geração dos relatórios, e a &lt;em&gt;geração de relatórios&lt;/em&gt; é protegida por senha.&lt;br&gt;Observe que, nessa configuração, esquecer a senha do dispositivo o deixará inoperante e não será mais possível fazer o RESET.&lt;br&gt;Guarde a senha em local seguro.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>START automatically on: </source>
-        <translation type="unfinished"></translation>
+        <translation>START automático em: </translation>
     </message>
     <message>
         <source>STOP automatically on: </source>
-        <translation type="unfinished"></translation>
+        <translation>STOP automático em: </translation>
     </message>
     <message>
         <source>Select a START Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar data e hora de START</translation>
     </message>
     <message>
         <source>Select a STOP Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar data e hora de STOP</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -528,61 +529,63 @@ um grau mais alta que a mínima.</translation>
     <name>PasswordDialog</name>
     <message>
         <source>Password protected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo protegido por senha</translation>
     </message>
     <message>
         <source>This device is password protected. Please unlock it to continue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo está protegido por senha. Desbloqueie-o para continuar:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais...</translation>
     </message>
     <message>
         <source>Logger Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do registrador</translation>
     </message>
     <message>
         <source>Sender:</source>
-        <translation type="unfinished">Remetente:</translation>
+        <translation>Remetente:</translation>
     </message>
     <message>
         <source>Recipient:</source>
-        <translation type="unfinished">Destinatário:</translation>
+        <translation>Destinatário:</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished">Informações:</translation>
+        <translation>Informações:</translation>
     </message>
     <message>
         <source>Less...</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos...</translation>
     </message>
     <message>
         <source>The device is in the IDLE state.
 After unlocking, it will be configurable with this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo está no estado IDLE.
+Após o desbloqueio, ele poderá ser configurado com esta ferramenta.</translation>
     </message>
     <message>
         <source>The device is in the FINISHED state.
 After unlocking, the measurement reports will become available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo está no estado FINISHED.
+Após o desbloqueio, os relatórios de medição ficarão disponíveis.</translation>
     </message>
     <message>
         <source>Unlock device</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear dispositivo</translation>
     </message>
     <message>
         <source>Failed while trying to unlock device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao tentar desbloquear o dispositivo.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha incorreta.</translation>
     </message>
 </context>
 <context>
