@@ -1,6 +1,9 @@
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QTextDocument>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
@@ -23,6 +26,7 @@ private slots:
     void images_data();
     void images();
     void windowIconHoldsEverySize();
+    void timeZoneDisclaimer();
 };
 
 void tst_Resources::initTestCase()
@@ -83,6 +87,40 @@ void tst_Resources::windowIconHoldsEverySize()
         iconSizes << available.width();
     std::sort(iconSizes.begin(), iconSizes.end());
     QCOMPARE(iconSizes, IcoSizes);
+}
+
+// The page shown before the zone editor opens for older firmware. It is kept
+// well-formed as XML, so a tag left open cannot swallow the rest of the text.
+void tst_Resources::timeZoneDisclaimer()
+{
+    QFile file(QStringLiteral(":/docs/doc/tz_disclaimer_en.html"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QByteArray content = file.readAll();
+    QVERIFY2(content.size() > 1200 && content.size() < 2500, qPrintable(QString::number(content.size())));
+
+    QXmlStreamReader reader(content);
+    QStringList elements;
+    int listItems = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            elements << reader.name().toString();
+            if (reader.name() == QLatin1String("li"))
+                ++listItems;
+        }
+    }
+    QVERIFY2(!reader.hasError(),
+        qPrintable(QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString())));
+    QCOMPARE(elements.value(0), QStringLiteral("html"));
+    QVERIFY(elements.contains(QStringLiteral("body")));
+    // The three limitations.
+    QCOMPARE(listItems, 3);
+
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(content));
+    const QString text = page.toPlainText().simplified();
+    for (const char* phrase : { "Time Zone Editor", "firmware 1.1.5 and below", "beta", "PDF report", "GMT", "multiuse",
+             "RESET", "internet connectivity", "clicking Ok", "Norvale", "liability" })
+        QVERIFY2(text.contains(QLatin1String(phrase)), phrase);
 }
 
 QTEST_MAIN(tst_Resources)
