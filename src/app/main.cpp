@@ -51,6 +51,8 @@ void installTranslation(
 
 int main(int argc, char* argv[])
 {
+    // The resources live in the GUI library, a static one: nothing else links them in.
+    Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     QTranslator translator;
 

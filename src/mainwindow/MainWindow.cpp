@@ -1,10 +1,14 @@
 #include "MainWindow.h"
 #include "ui_mainwindow.h"
 
+#include "GuideDialog.h"
 #include "PresetStorage.h"
 #include "SettingsDialog.h"
 #include "TimeManager.h"
+#include "ToolVersion.h"
+#include "UpdateChecker.h"
 #include "VelmoraInterface.h"
+#include "VelmoraWeb.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -25,7 +29,10 @@ MainWindow::MainWindow(QWidget* parent)
     , deviceLink(new VelmoraInterface)
     , settingsDialog(new SettingsDialog(this))
     , presetStore(new PresetStorage(this))
+    , updateChecker(new UpdateChecker(ToolVersion::Major, ToolVersion::Minor, ToolVersion::Patch, this))
+    , guideDialog(new GuideDialog)
     , timeManager(new TimeManager)
+    , productPageUrl(VelmoraWeb::productPageUrl().toString())
 {
     ui->setupUi(this);
     fillTables();
@@ -45,6 +52,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectLabelMenus();
     connectSetupPanel();
     connectMenus();
+    connectHelp();
 
     settingsDialog->lLoadSettings();
     plSettingsAccepted();
@@ -67,6 +75,11 @@ QSharedPointer<VelmoraInterface> MainWindow::lDeviceLink() const
 QSharedPointer<TimeManager> MainWindow::lTimeManager() const
 {
     return timeManager;
+}
+
+QSharedPointer<UpdateChecker> MainWindow::lUpdateChecker() const
+{
+    return updateChecker;
 }
 
 void MainWindow::lSetLanguageMap(const LanguageMap& map)
@@ -184,6 +197,7 @@ void MainWindow::showEvent(QShowEvent* event)
     firstShowDone = true;
     lResetPanels();
     lDisableDeviceControls(true);
+    updateChecker->lCheck();
 }
 
 void MainWindow::lResetPanels()
@@ -284,6 +298,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
     }
     settingsDialog->lSaveSettings();
+    guideDialog->close();
     deviceLink->lDisconnect();
     event->accept();
 }

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class GuideDialog;
 class PresetStorage;
 class QComboBox;
 class QLabel;
@@ -18,6 +19,7 @@ class QLineEdit;
 class QSpinBox;
 class SettingsDialog;
 class TimeManager;
+class UpdateChecker;
 class VelmoraInterface;
 
 namespace Ui {
@@ -40,6 +42,7 @@ public:
     void lSetLanguageMap(const LanguageMap& map);
     QSharedPointer<VelmoraInterface> lDeviceLink() const;
     QSharedPointer<TimeManager> lTimeManager() const;
+    QSharedPointer<UpdateChecker> lUpdateChecker() const;
 
     // Setup panel
     void lSelectSamplingTime(int seconds);
@@ -50,6 +53,11 @@ public:
     static QString lTransliterate(const QString& text);
     void lUpdateTextField(QLineEdit* field, QLabel* counter, int limit);
     void lSelectShipmentType(const QString& text);
+
+public slots:
+    // Help: the messages of the update check
+    void lUpdateAvailable(const QString& version, const QString& url);
+    void lUpdateMandatory(const QString& version, const QString& url);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,14 +86,23 @@ private:
     void updatePeriodSpinBox(const QComboBox* combo, QSpinBox* spin) const;
     void selectPeriod(QComboBox* combo, QSpinBox* spin, int seconds);
 
+    // Help
+    void connectHelp();
+    void showUpdateBox(
+        const QString& title, const QString& text, const QString& version, const QString& url, bool mandatory);
+    void showAboutBox();
+
     std::unique_ptr<Ui::MainWindow> ui;
     QSharedPointer<VelmoraInterface> deviceLink;
     QSharedPointer<SettingsDialog> settingsDialog;
     QSharedPointer<PresetStorage> presetStore;
+    QSharedPointer<UpdateChecker> updateChecker;
+    QSharedPointer<GuideDialog> guideDialog;
     QSharedPointer<TimeManager> timeManager;
 
     int reportTextLimit = 60;
     int barcodeLimit = 10;
+    QString productPageUrl;
     bool deviceControlsDisabled = true;
     bool firstShowDone = false;
     QString connectShortcutText;

@@ -45,6 +45,8 @@ void tst_Resources::images_data()
         QTest::newRow(qPrintable(QStringLiteral("button icon %1").arg(QLatin1String(name))))
             << QStringLiteral(":/icon_%1.png").arg(QLatin1String(name)) << 80;
     QTest::newRow("logo") << QStringLiteral(":/logo.png") << 256;
+    // Twice the 300 pixels the About box shows it at.
+    QTest::newRow("About box logo") << QStringLiteral(":/logo_nrv_nobg.png") << 600;
     for (const int size : IcoSizes)
         QTest::newRow(qPrintable(QStringLiteral("theme icon %1").arg(size))) << themeIcon(size) << size;
 }
