@@ -251,6 +251,13 @@ Il testo inserito è stato troncato.</translation>
     </message>
 </context>
 <context>
+    <name>GuideDialog</name>
+    <message>
+        <source>Quickstart Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Device Information</source>
@@ -524,6 +531,26 @@ one degree higher than minimum temperature.</source>
         <translation>La temperatura massima deve superare
 la minima di almeno un grado.</translation>
     </message>
+    <message>
+        <source>Update Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is recommended.&lt;p&gt;&lt;/p&gt;Click Ok to download it.&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is mandatory.&lt;p&gt;&lt;/p&gt;This version contains important changes, so the update &lt;font color=&apos;red&apos;&gt;must&lt;/font&gt; be performed.&lt;p&gt;&lt;/p&gt;Click Ok to download it, or Cancel to quit the application.&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Velmora Configuration Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -665,6 +692,65 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>Select preset</source>
         <translation>Seleziona un preset</translation>
+    </message>
+</context>
+<context>
+    <name>TimeZoneDialog</name>
+    <message>
+        <source>Time Zone Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished">-</translation>
+    </message>
+    <message>
+        <source>UTC/GMT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated date/time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Time Zone Unknown)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished">Attenzione</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the device&apos;s time setting?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
