@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 #include "ui_mainwindow.h"
 
+#include "AdvancedOptionsDialog.h"
+#include "PasswordDialog.h"
 #include "PresetStorage.h"
 #include "SettingsDialog.h"
 #include "TimeManager.h"
@@ -26,6 +28,8 @@ MainWindow::MainWindow(QWidget* parent)
     , settingsDialog(new SettingsDialog(this))
     , presetStore(new PresetStorage(this))
     , timeManager(new TimeManager)
+    , unlockDialog(new PasswordDialog(this))
+    , advancedDialog(new AdvancedOptionsDialog(this))
 {
     ui->setupUi(this);
     fillTables();
@@ -39,13 +43,16 @@ MainWindow::MainWindow(QWidget* parent)
     deviceClock.lSetRunning(false);
 
     // Change tracking first: a combo box change marks the window before its update slot runs.
+    connect(&deviceClock, &TimeKeeper::sUpdate, this, &MainWindow::plUpdateDateTime);
     connectChangeTracking();
     connectTextFields();
     createShortcuts();
+    connectDeviceButtons();
     connectLabelMenus();
     connectSetupPanel();
     connectMenus();
 
+    unlockDialog->lSetInterface(deviceLink);
     settingsDialog->lLoadSettings();
     plSettingsAccepted();
     applyStoredWindowSize();
@@ -146,6 +153,15 @@ void MainWindow::createShortcuts()
     }
     ui->buttonAdvanced->setToolTip(tr("Advanced security and startup options"));
     ui->buttonAdvanced->hide();
+}
+
+void MainWindow::connectDeviceButtons()
+{
+    connect(ui->buttonStart, &QPushButton::clicked, this, &MainWindow::plStartLogger);
+    connect(ui->buttonConnect, &QPushButton::clicked, this, &MainWindow::plConnect);
+    connect(ui->buttonRead, &QPushButton::clicked, this, &MainWindow::plReadFromDevice);
+    connect(ui->buttonWrite, &QPushButton::clicked, this, &MainWindow::plWriteToDevice);
+    connect(ui->buttonAdvanced, &QPushButton::clicked, this, &MainWindow::plProcessAdvancedOptionsDialog);
 }
 
 void MainWindow::connectLabelMenus()

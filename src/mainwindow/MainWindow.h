@@ -1,7 +1,10 @@
 #pragma once
 
+#include "DeviceConfiguration.h"
 #include "LanguageMap.h"
+#include "ReadSequence.h"
 #include "TimeKeeper.h"
+#include "WriteSequence.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -11,6 +14,8 @@
 
 #include <memory>
 
+class AdvancedOptionsDialog;
+class PasswordDialog;
 class PresetStorage;
 class QComboBox;
 class QLabel;
@@ -41,6 +46,12 @@ public:
     QSharedPointer<VelmoraInterface> lDeviceLink() const;
     QSharedPointer<TimeManager> lTimeManager() const;
 
+    // Device workflows
+    void lRejectInvalidDevice();
+
+    // Time display
+    void lUpdateTimeZoneDisplay();
+
     // Setup panel
     void lSelectSamplingTime(int seconds);
     void lSelectStartDelay(int seconds);
@@ -56,10 +67,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private slots:
+    void plConnect();
+    bool plReadFromDevice();
+    bool plWriteToDevice();
+    void plStartLogger();
     void plUpdateTempRange();
     void plUpdateSamplingTime();
     void plUpdateStartDelay();
+    void plUpdateDateTime();
     void plValidateTempRange();
+    void plProcessAdvancedOptionsDialog();
     void plProcessCustomLabelMenu(QLabel* label);
     void plChangesOcurred(bool changed = true);
     void plSettingsAccepted();
@@ -77,16 +94,34 @@ private:
     void applyStoredWindowSize();
     void updatePeriodSpinBox(const QComboBox* combo, QSpinBox* spin) const;
     void selectPeriod(QComboBox* combo, QSpinBox* spin, int seconds);
+    void connectDeviceButtons();
+
+    // Device workflows
+    void disconnectDevice();
+    void showConnectButton(bool connected);
+    void showReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);
+    void showLastReset(const QDateTime& time);
+    void showLowBattery(bool low, bool multiuse);
+    void showFirmwareKind(bool extended);
+    DeviceConfiguration configurationToWrite() const;
+    void showWriteOutcome(const WriteSequence::Outcome& outcome);
+    void refuseOutdatedDates();
 
     std::unique_ptr<Ui::MainWindow> ui;
     QSharedPointer<VelmoraInterface> deviceLink;
     QSharedPointer<SettingsDialog> settingsDialog;
     QSharedPointer<PresetStorage> presetStore;
     QSharedPointer<TimeManager> timeManager;
+    QSharedPointer<PasswordDialog> unlockDialog;
+    QSharedPointer<AdvancedOptionsDialog> advancedDialog;
 
     int reportTextLimit = 60;
     int barcodeLimit = 10;
+    QString displayDateFormat = QStringLiteral("hh:mm:ss dd/MMM/yyyy");
+    bool connectionValid = false;
+    bool deviceLocked = false;
     bool deviceControlsDisabled = true;
+    bool deviceOffsetKnown = false;
     bool firstShowDone = false;
     QString connectShortcutText;
     QString windowTitleBase;
