@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 #include "ui_mainwindow.h"
 
+#include "AdvancedOptionsDialog.h"
 #include "GuideDialog.h"
+#include "PasswordDialog.h"
 #include "PresetStorage.h"
 #include "SettingsDialog.h"
 #include "TimeManager.h"
@@ -32,6 +34,8 @@ MainWindow::MainWindow(QWidget* parent)
     , updateChecker(new UpdateChecker(ToolVersion::Major, ToolVersion::Minor, ToolVersion::Patch, this))
     , guideDialog(new GuideDialog)
     , timeManager(new TimeManager)
+    , unlockDialog(new PasswordDialog(this))
+    , advancedDialog(new AdvancedOptionsDialog(this))
     , productPageUrl(VelmoraWeb::productPageUrl().toString())
 {
     ui->setupUi(this);
@@ -46,14 +50,17 @@ MainWindow::MainWindow(QWidget* parent)
     deviceClock.lSetRunning(false);
 
     // Change tracking first: a combo box change marks the window before its update slot runs.
+    connect(&deviceClock, &TimeKeeper::sUpdate, this, &MainWindow::plUpdateDateTime);
     connectChangeTracking();
     connectTextFields();
     createShortcuts();
+    connectDeviceButtons();
     connectLabelMenus();
     connectSetupPanel();
     connectMenus();
     connectHelp();
 
+    unlockDialog->lSetInterface(deviceLink);
     settingsDialog->lLoadSettings();
     plSettingsAccepted();
     applyStoredWindowSize();
@@ -159,6 +166,15 @@ void MainWindow::createShortcuts()
     }
     ui->buttonAdvanced->setToolTip(tr("Advanced security and startup options"));
     ui->buttonAdvanced->hide();
+}
+
+void MainWindow::connectDeviceButtons()
+{
+    connect(ui->buttonStart, &QPushButton::clicked, this, &MainWindow::plStartLogger);
+    connect(ui->buttonConnect, &QPushButton::clicked, this, &MainWindow::plConnect);
+    connect(ui->buttonRead, &QPushButton::clicked, this, &MainWindow::plReadFromDevice);
+    connect(ui->buttonWrite, &QPushButton::clicked, this, &MainWindow::plWriteToDevice);
+    connect(ui->buttonAdvanced, &QPushButton::clicked, this, &MainWindow::plProcessAdvancedOptionsDialog);
 }
 
 void MainWindow::connectLabelMenus()
