@@ -23,10 +23,14 @@ TimePoolWorker::TimePoolWorker(quint16 serverPort, int requestIntervalMs, int qu
 
 void TimePoolWorker::lQuery(const QString& host)
 {
+    // A query that replaces a running one must not ask, or hear, the old server.
+    if (lookupId != NoLookup)
+        QHostInfo::abortHostLookup(lookupId);
+    requestTimer.stop();
     hostName = host;
     sentTimestamps.clear();
     qDebug().noquote() << "[PoolWorker] Querying:" << host;
-    QHostInfo::lookupHost(host, this, &TimePoolWorker::plOnServerInfo);
+    lookupId = QHostInfo::lookupHost(host, this, &TimePoolWorker::plOnServerInfo);
     timeoutTimer.start(queryTimeoutMs);
 }
 
@@ -37,6 +41,10 @@ void TimePoolWorker::lSetServerPort(quint16 port)
 
 void TimePoolWorker::plOnServerInfo(const QHostInfo& host)
 {
+    // An aborted lookup may still deliver its result.
+    if (host.lookupId() != lookupId)
+        return;
+    lookupId = NoLookup;
     if (!isQuerying() || host.error() != QHostInfo::NoError || host.addresses().isEmpty())
         return;
     serverAddress = host.addresses().constFirst();

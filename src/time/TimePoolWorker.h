@@ -44,7 +44,10 @@ private:
     bool isQuerying() const;
     QString refusalReason(const QHostAddress& address, quint16 port, const NtpReply& reply) const;
 
+    static constexpr int NoLookup = -1;
+
     QString hostName;
+    int lookupId = NoLookup;
     QHostAddress serverAddress;
     QTimer requestTimer;
     QTimer timeoutTimer;

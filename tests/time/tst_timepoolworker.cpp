@@ -35,6 +35,7 @@ private slots:
     void replyAroundTimeout();
     void unresolvableHost_data();
     void unresolvableHost();
+    void newQueryDropsTheEarlierLookup();
 
 private:
     std::unique_ptr<SntpResponder> responder;
@@ -219,6 +220,29 @@ void TestTimePoolWorker::unresolvableHost()
     QCOMPARE(timeouts.count(), 1);
     QCOMPARE(successes.count(), 0);
     QCOMPARE(responder->requestCount(), 0);
+}
+
+// A query for another host while the first host's name is still being
+// resolved: the first lookup must not lead the new query to the old server.
+void TestTimePoolWorker::newQueryDropsTheEarlierLookup()
+{
+    SntpResponder previous;
+    SntpResponder chosen;
+    QVERIFY(SntpResponder::listenPool({ &chosen, &previous }));
+    previous.setServerTime(FaultyTime);
+    chosen.setServerTime(ServerTime);
+    // The chosen server answers late, so the earlier lookup ends while the new query runs.
+    chosen.setReplyDelay(500);
+    TimePoolWorker worker(chosen.port(), 100, 5000);
+    QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
+
+    worker.lQuery(QStringLiteral("127.0.0.2"));
+    worker.lQuery(Server);
+    QVERIFY(successes.wait(5000));
+    QTest::qWait(300);
+    QCOMPARE(successes.count(), 1);
+    QCOMPARE(successes.first().first().toDateTime(), ServerTime);
+    QCOMPARE(previous.requestCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestTimePoolWorker)
