@@ -107,6 +107,14 @@ void SettingsDialog::fillServerList()
     ui->comboServerList->addItems(serverEntries);
 }
 
+void SettingsDialog::lSetServerEntries(const QStringList& entries)
+{
+    serverEntries = entries;
+    ui->comboServerList->clear();
+    ui->comboServerList->addItems(serverEntries);
+    selectStoredServer();
+}
+
 void SettingsDialog::lSetConfigFileName(const QString& fileName)
 {
     configFileName = fileName;

@@ -29,6 +29,10 @@ public:
     bool lLoadSettings();
     void lSaveSettings();
     void lSetLanguageMap(const LanguageMap& map);
+    // Replaces the offered time servers, entries as the list shows them (host
+    // name, then anything after a blank), and selects the stored one again.
+    // The demo and the tests offer loopback servers; the tool keeps its own.
+    void lSetServerEntries(const QStringList& entries);
 
     bool lIsPresetEnabled() const;
     QString lPresetPath() const;

@@ -7,6 +7,7 @@
 #include "PresetStorage.h"
 #include "SettingsDialog.h"
 #include "TimeManager.h"
+#include "TimeZoneDialog.h"
 #include "ToolVersion.h"
 #include "UpdateChecker.h"
 #include "VelmoraInterface.h"
@@ -34,6 +35,7 @@ MainWindow::MainWindow(QWidget* parent)
     , updateChecker(new UpdateChecker(ToolVersion::Major, ToolVersion::Minor, ToolVersion::Patch, this))
     , guideDialog(new GuideDialog)
     , timeManager(new TimeManager)
+    , timeZoneDialog(new TimeZoneDialog(this))
     , unlockDialog(new PasswordDialog(this))
     , advancedDialog(new AdvancedOptionsDialog(this))
     , productPageUrl(VelmoraWeb::productPageUrl().toString())
@@ -58,9 +60,12 @@ MainWindow::MainWindow(QWidget* parent)
     connectLabelMenus();
     connectSetupPanel();
     connectMenus();
+    connectTime();
+    connectPresets();
     connectHelp();
 
     unlockDialog->lSetInterface(deviceLink);
+    timeZoneDialog->lSetTimeManager(timeManager);
     settingsDialog->lLoadSettings();
     plSettingsAccepted();
     applyStoredWindowSize();
@@ -291,6 +296,7 @@ void MainWindow::plSettingsAccepted()
         ui->buttonToolTimeZone->setEnabled(settingsDialog->lIsTimeConfigEnabled());
     }
     deviceLink->lSetFastMode(settingsDialog->lIsFastEnabled());
+    queryReferenceTime();
 }
 
 void MainWindow::plProcessCustomLabelMenu(QLabel* label)

@@ -12,6 +12,7 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class GuideDialog;
@@ -24,6 +25,7 @@ class QLineEdit;
 class QSpinBox;
 class SettingsDialog;
 class TimeManager;
+class TimeZoneDialog;
 class UpdateChecker;
 class VelmoraInterface;
 
@@ -39,6 +41,9 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // Asks for the name of a preset file: caption, start directory, filter.
+    using PresetFileChooser = std::function<QString(const QString&, const QString&, const QString&)>;
+
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -54,6 +59,18 @@ public:
 
     // Time display
     void lUpdateTimeZoneDisplay();
+    void lApplyTimeZone(const QString& name);
+    // Points the time service at other servers (the offered entries and their
+    // NTP port) and queries them as the settings say. The demo and the tests
+    // use loopback servers; the tool itself keeps the configured ones.
+    void lSetTimeServers(const QStringList& serverEntries, quint16 port);
+
+    // Presets
+    void lLoadPreset(const QString& fileName);
+    void lLoadDefaultPreset();
+    // Where plSave and plLoad get their file names; the defaults ask with the
+    // file dialogs. Tests answer without one.
+    void lSetPresetFileChoosers(PresetFileChooser save, PresetFileChooser open);
 
     // Setup panel
     void lSelectSamplingTime(int seconds);
@@ -76,6 +93,8 @@ protected:
 
 private slots:
     void plConnect();
+    void plSave();
+    void plLoad();
     bool plReadFromDevice();
     bool plWriteToDevice();
     void plStartLogger();
@@ -84,10 +103,13 @@ private slots:
     void plUpdateStartDelay();
     void plUpdateDateTime();
     void plValidateTempRange();
+    void plProcessTimeZoneDialog();
     void plProcessAdvancedOptionsDialog();
     void plProcessCustomLabelMenu(QLabel* label);
     void plChangesOcurred(bool changed = true);
     void plSettingsAccepted();
+    void plOnTimeManagerConnect();
+    void plOnTimeManagerTimeout();
 
 private:
     void fillTables();
@@ -115,6 +137,18 @@ private:
     void showWriteOutcome(const WriteSequence::Outcome& outcome);
     void refuseOutdatedDates();
 
+    // Time
+    void connectTime();
+    void queryReferenceTime();
+    QString timeSourceName() const;
+    bool acceptDisclaimer();
+    void applyEditorChoice();
+
+    // Presets
+    void connectPresets();
+    void storePreset();
+    void applyPresetZone();
+
     // Help
     void connectHelp();
     void showUpdateBox(
@@ -128,6 +162,7 @@ private:
     QSharedPointer<UpdateChecker> updateChecker;
     QSharedPointer<GuideDialog> guideDialog;
     QSharedPointer<TimeManager> timeManager;
+    QSharedPointer<TimeZoneDialog> timeZoneDialog;
     QSharedPointer<PasswordDialog> unlockDialog;
     QSharedPointer<AdvancedOptionsDialog> advancedDialog;
 
@@ -135,6 +170,7 @@ private:
     int barcodeLimit = 10;
     QString productPageUrl;
     QString displayDateFormat = QStringLiteral("hh:mm:ss dd/MMM/yyyy");
+    QString presetDateFormat = QStringLiteral("hh:mm:ss dd/MM/yyyy");
     bool connectionValid = false;
     bool deviceLocked = false;
     bool deviceControlsDisabled = true;
@@ -151,4 +187,6 @@ private:
     QList<QPair<float, float>> tempRanges;
     QList<int> periodSeconds;
     bool pendingModifications = false;
+    PresetFileChooser saveFileChooser;
+    PresetFileChooser openFileChooser;
 };

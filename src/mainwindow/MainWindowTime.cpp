@@ -1,13 +1,91 @@
-// The main window's share of the time service: the logger's clock as it is
-// shown and will be written, and the zone the logger runs in.
+// The main window's share of the time service: the reference-time query the
+// settings start, the logger's clock as it is shown and will be written, and
+// the zone the logger runs in, chosen with the time zone editor.
 #include "MainWindow.h"
 #include "ui_mainwindow.h"
 
+#include "AdvancedOptionsDialog.h"
 #include "SettingsDialog.h"
 #include "TimeManager.h"
+#include "TimeZoneDialog.h"
 #include "VelmoraInterface.h"
 
 #include <QDebug>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString DisclaimerResource = QStringLiteral(":/docs/doc/tz_disclaimer_en.html");
+constexpr int DisclaimerSide = 450;
+}
+
+void MainWindow::connectTime()
+{
+    connect(timeManager.data(), &TimeManager::sQuerySuccesful, this, &MainWindow::plOnTimeManagerConnect);
+    connect(timeManager.data(), &TimeManager::sQueryTimeout, this, &MainWindow::plOnTimeManagerTimeout);
+    connect(ui->buttonToolTimeZone, &QToolButton::clicked, this, &MainWindow::plProcessTimeZoneDialog);
+}
+
+void MainWindow::lSetTimeServers(const QStringList& serverEntries, quint16 port)
+{
+    timeManager->lSetServerPort(port);
+    settingsDialog->lSetServerEntries(serverEntries);
+    plSettingsAccepted();
+}
+
+// The time part of applying the settings.
+void MainWindow::queryReferenceTime()
+{
+    if (settingsDialog->lIsTimeConfigEnabled()) {
+        if (settingsDialog->lUseServerPool()) {
+            ui->statusBar->showMessage(tr("Fetching time and date from server pool..."));
+            QStringList hosts;
+            for (const QString& entry : settingsDialog->lServerList())
+                hosts.append(entry.section(QLatin1Char(' '), 0, 0));
+            timeManager->lQueryServerPool(hosts);
+        } else {
+            // The same server again would only repeat its answer, or its silence.
+            const QString host = settingsDialog->lSelectedTimeServer();
+            if (host != timeManager->lServerName()) {
+                ui->statusBar->showMessage(tr("Fetching time and date from %1...").arg(host));
+                timeManager->lQuerySingleServer(host);
+            }
+        }
+    }
+    lUpdateTimeZoneDisplay();
+}
+
+QString MainWindow::timeSourceName() const
+{
+    return settingsDialog->lUseServerPool() ? tr("server pool") : settingsDialog->lSelectedTimeServer();
+}
+
+void MainWindow::plOnTimeManagerConnect()
+{
+    if (!settingsDialog->lIsTimeConfigEnabled())
+        return;
+    ui->statusBar->showMessage(tr("Successfully fetched time and date from %1.").arg(timeSourceName()));
+    if (deviceControlsDisabled)
+        return;
+    lUpdateTimeZoneDisplay();
+    // A clock that looked fine against the computer's may not against the servers'.
+    if (!deviceLink->lIsClockPlausible(timeManager->lReferenceTime()))
+        lRejectInvalidDevice();
+}
+
+// The reference clock, the zone row and the editor button keep their state.
+void MainWindow::plOnTimeManagerTimeout()
+{
+    if (!settingsDialog->lIsTimeConfigEnabled())
+        return;
+    ui->statusBar->showMessage(
+        tr("Unable to fetch date and time from %1. Check your connections or try another server.")
+            .arg(timeSourceName()));
+}
 
 // The clock holds the logger's wall-clock digits labelled UTC, so they are shown as UTC.
 void MainWindow::plUpdateDateTime()
@@ -17,6 +95,12 @@ void MainWindow::plUpdateDateTime()
 
 void MainWindow::lUpdateTimeZoneDisplay()
 {
+    // The zone row and the editor button describe the connected logger; with
+    // none, a zone matched to a stale clock would mislead and the editor
+    // would configure nothing.
+    if (deviceControlsDisabled)
+        return;
+
     TimeZoneEntry zone;
     // A logger that told us its offset is in that zone, whatever its clock reads.
     const bool offsetKnown = deviceLink->lIsExtendedFirmware() && deviceOffsetKnown;
@@ -43,4 +127,88 @@ void MainWindow::lUpdateTimeZoneDisplay()
     ui->labelTimeZone->setText(zone.name);
     ui->labelTimeZone->show();
     ui->labelTimeZoneStatic->show();
+}
+
+void MainWindow::plProcessTimeZoneDialog()
+{
+    timeZoneDialog->lSetDeviceTime(deviceLink->lDeviceClock());
+    // Older firmware keeps no zone of its own: the user accepts the limits first.
+    if (!deviceLink->lIsExtendedFirmware() && !acceptDisclaimer())
+        return;
+    if (timeZoneDialog->exec() != QDialog::Accepted)
+        return;
+    applyEditorChoice();
+}
+
+// True when the user confirmed, or when there is no page to confirm.
+bool MainWindow::acceptDisclaimer()
+{
+    QFile page(DisclaimerResource);
+    if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
+        return true;
+
+    QDialog disclaimer(this);
+    disclaimer.setWindowTitle(QStringLiteral("Disclaimer"));
+    disclaimer.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    disclaimer.resize(DisclaimerSide, DisclaimerSide);
+    auto* layout = new QVBoxLayout(&disclaimer);
+    auto* text = new QTextEdit(&disclaimer);
+    text->setObjectName(QStringLiteral("textDisclaimer"));
+    text->setReadOnly(true);
+    text->setHtml(QString::fromUtf8(page.readAll()));
+    layout->addWidget(text);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &disclaimer);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    cancel->setDefault(false);
+    cancel->setAutoDefault(false);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &disclaimer, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &disclaimer, &QDialog::reject);
+    return disclaimer.exec() == QDialog::Accepted;
+}
+
+void MainWindow::applyEditorChoice()
+{
+    deviceOffsetKnown = false;
+    const QString chosen = timeZoneDialog->lSelectedZoneName();
+    // The automatic dates are wall-clock times of the zone they were set in.
+    const bool datesSet = advancedDialog->lStartDateEnabled() || advancedDialog->lStopDateEnabled();
+    if (chosen != advancedDialog->lZoneName() && datesSet) {
+        QMessageBox::warning(this, tr("Changing Time Zone setting"),
+            tr("<p>There are automatic START/STOP dates that were configured using a different Time Zone setting. "
+               "Please review these settings in the <b>Advanced Options</b> menu.</p>"),
+            QMessageBox::Ok);
+    }
+    advancedDialog->lSetZoneOffset(timeZoneDialog->lSelectedOffset());
+    lApplyTimeZone(chosen);
+    plChangesOcurred(true);
+    ui->statusBar->showMessage(tr("Updating time and date settings."));
+}
+
+void MainWindow::lApplyTimeZone(const QString& name)
+{
+    const TimeZoneEntry zone = timeManager->lTimeZoneByName(name);
+    if (zone.status == -1) {
+        deviceZoneName = defaultZoneName;
+        return;
+    }
+    deviceZoneName = name;
+    deviceClock.lSetTime(timeManager->lReferenceTime().addSecs(zone.offset));
+    // The write sends the clock minus this offset: the two always go together,
+    // whether the zone came from the editor or from a preset.
+    advancedDialog->lSetZoneOffset(zone.offset);
+    // The logger's report says its times are GMT; older firmware cannot say
+    // otherwise, so the information line does. It is report text, like the
+    // shipment types, and stays in the logger's own language.
+    if (!deviceLink->lIsExtendedFirmware() && name != defaultZoneName)
+        ui->lineInfo->setText(
+            QStringLiteral("ALL DATES/TIMES ARE ") + name + QStringLiteral(". IGNORE GMT REMARK BELOW."));
+    // Bold: this clock will be written.
+    ui->labelDateTime->setStyleSheet(QStringLiteral("font: bold"));
+    lUpdateTimeZoneDisplay();
+    plUpdateDateTime();
 }
