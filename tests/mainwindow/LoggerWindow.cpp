@@ -4,7 +4,11 @@
 #include "TimeManager.h"
 #include "VelmoraInterface.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -17,6 +21,7 @@ constexpr int WatchdogMs = 250;
 // Far longer than the answerer ever takes, even on a loaded machine.
 constexpr int UnansweredMs = 5000;
 constexpr int TimeQueryTimeoutMs = 20000;
+constexpr int PoolSize = 7;
 
 // The logger as the operating system describes it.
 SerialPortDescriptor loggerPort(const QString& path)
@@ -63,11 +68,14 @@ bool LoggerWindow::lWriteConfig(const Entries& entries)
     PresetStorage config;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
         config.lSetValue(entry.key(), entry.value());
-    return config.lSave(QStringLiteral("vlconf"));
+    configWritten = config.lSave(QStringLiteral("vlconf"));
+    return configWritten;
 }
 
 MainWindow& LoggerWindow::lShow()
 {
+    if (!configWritten && !lWriteConfig({ { QStringLiteral("disabletime"), QStringLiteral("1") } }))
+        qWarning("The configuration file could not be written");
     window = std::make_unique<MainWindow>();
     answerer = std::make_unique<ModalAnswerer>();
     window->lDeviceLink()->lSetPortLister(
@@ -154,6 +162,32 @@ bool LoggerWindow::lFetchReferenceTime()
     timeManager->lSetServerPort(timeServer.port());
     timeManager->lQuerySingleServer(QStringLiteral("127.0.0.1"));
     return QTest::qWaitFor([&] { return timeManager->lIsQuerySuccessful(); }, TimeQueryTimeoutMs);
+}
+
+bool LoggerWindow::lOfferTimeServers()
+{
+    for (int i = 0; i < PoolSize; ++i)
+        timeServers.append(new SntpResponder(this));
+    if (!SntpResponder::listenPool(timeServers))
+        return false;
+    QStringList entries;
+    for (const SntpResponder* server : qAsConst(timeServers))
+        entries.append(server->address().toString());
+    entries.first() += QStringLiteral(" (Recommended)");
+    window->lSetTimeServers(entries, timeServers.first()->port());
+    return true;
+}
+
+bool LoggerWindow::lAcceptTimeSettings(bool timeEnabled, bool pool, int serverIndex)
+{
+    answerer->lHandle("SettingsDialog", [=](QWidget* dialog) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("checkDisableTime"))->setChecked(!timeEnabled);
+        dialog->findChild<QCheckBox*>(QStringLiteral("checkUsePool"))->setChecked(pool);
+        dialog->findChild<QComboBox*>(QStringLiteral("comboServerList"))->setCurrentIndex(serverIndex);
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    });
+    window->findChild<QAction*>(QStringLiteral("actionSettings"))->trigger();
+    return answerer->lAllAnswered();
 }
 
 void LoggerWindow::closeUnansweredBox()

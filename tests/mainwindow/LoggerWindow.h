@@ -42,7 +42,8 @@ public:
     bool lIsReady() const { return ready; }
     QString lError() const { return error; }
 
-    // Before lShow(): the "vlconf" the window loads.
+    // Before lShow(): the "vlconf" the window loads. Without one, the window
+    // starts with time configuration disabled, so that it asks no real server.
     bool lWriteConfig(const Entries& entries);
     MainWindow& lShow();
 
@@ -69,6 +70,13 @@ public:
     void lFaultOn(SimulatorFaults::Kind kind, const QByteArray& commandPrefix);
     // A loopback time server answers the window's time manager; true once it did.
     bool lFetchReferenceTime();
+    // After lShow(): seven loopback time servers on one port, 127.0.0.1 to
+    // 127.0.0.7, become the window's server entries, the first labelled as
+    // the recommended one. They are asked at once only if time configuration is on.
+    bool lOfferTimeServers();
+    QList<SntpResponder*> lTimeServers() const { return timeServers; }
+    // Opens Settings from the menu, sets its time controls and presses OK.
+    bool lAcceptTimeSettings(bool timeEnabled, bool pool, int serverIndex = 0);
     QProgressDialog* lProgressDialog() const;
 
 private:
@@ -78,6 +86,8 @@ private:
     QString previousDir;
     LoggerSimulator simulator;
     SntpResponder timeServer;
+    QList<SntpResponder*> timeServers;
+    bool configWritten = false;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ModalAnswerer> answerer;
     QTimer watchdog;

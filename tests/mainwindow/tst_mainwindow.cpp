@@ -328,11 +328,12 @@ void TestMainWindow::shortcutsClickTheirButtons()
 
     auto* pushButton = window->findChild<QPushButton*>(button);
     QCOMPARE(pushButton->toolTip(), toolTip);
-    // Without a logger, each device workflow a click starts ends in one box.
+    // Without a logger or the preset file, each click ends in one box: a
+    // question for the device workflows, the load error for the preset.
     window->lDeviceLink()->lSetPortLister([] { return SerialPortDescriptorList(); });
     ModalAnswerer answerer;
-    if (clicks > 0 && button != QLatin1String("buttonPreset"))
-        answerer.lPress(QMessageBox::No);
+    if (clicks > 0)
+        answerer.lPress(button == QLatin1String("buttonPreset") ? QMessageBox::Ok : QMessageBox::No);
     QSignalSpy clicked(pushButton, &QPushButton::clicked);
     QTest::keySequence(window.get(), QKeySequence(keys));
     QCOMPARE(clicked.count(), clicks);
