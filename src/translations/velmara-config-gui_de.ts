@@ -254,7 +254,7 @@ Ihre Eingabe wurde gekürzt.</translation>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellstartanleitung</translation>
     </message>
 </context>
 <context>
@@ -533,23 +533,23 @@ ein Grad über der Mindesttemperatur liegen.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is recommended.&lt;p&gt;&lt;/p&gt;Click Ok to download it.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 steht zum Download bereit.&lt;p&gt;&lt;/p&gt;Ein Update Ihrer aktuellen Version (v%2.%3.%4) wird empfohlen.&lt;p&gt;&lt;/p&gt;Klicken Sie auf OK, um die neue Version herunterzuladen.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Update erforderlich</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is mandatory.&lt;p&gt;&lt;/p&gt;This version contains important changes, so the update &lt;font color=&apos;red&apos;&gt;must&lt;/font&gt; be performed.&lt;p&gt;&lt;/p&gt;Click Ok to download it, or Cancel to quit the application.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 steht zum Download bereit.&lt;p&gt;&lt;/p&gt;Ein Update Ihrer aktuellen Version (v%2.%3.%4) ist zwingend erforderlich.&lt;p&gt;&lt;/p&gt;Diese Version enthält wichtige Änderungen, daher &lt;font color=&apos;red&apos;&gt;muss&lt;/font&gt; das Update durchgeführt werden.&lt;p&gt;&lt;/p&gt;Klicken Sie auf OK, um sie herunterzuladen, oder auf Cancel, um die Anwendung zu beenden.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>About Velmora Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Velmora Configuration Tool</translation>
     </message>
 </context>
 <context>
@@ -698,59 +698,59 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen-Editor</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzzeit</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>UTC/GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC/GMT:</translation>
     </message>
     <message>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zeit:</translation>
     </message>
     <message>
         <source>Set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeitzone:</translation>
     </message>
     <message>
         <source>Updated date/time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeit:</translation>
     </message>
     <message>
         <source> (Time Zone Unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Zeitzone unbekannt)</translation>
     </message>
     <message>
         <source>Server pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Zeitserver</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Achtung</translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Zeiteinstellung des Geräts wirklich ändern?</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@ Se ha truncado el texto introducido.</translation>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de inicio rápido</translation>
     </message>
 </context>
 <context>
@@ -533,23 +533,23 @@ un grado superior a la mínima.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is recommended.&lt;p&gt;&lt;/p&gt;Click Ok to download it.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 está disponible para su descarga.&lt;p&gt;&lt;/p&gt;Se recomienda actualizar su versión actual (v%2.%3.%4).&lt;p&gt;&lt;/p&gt;Haga clic en OK para descargar la nueva versión.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización obligatoria</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is mandatory.&lt;p&gt;&lt;/p&gt;This version contains important changes, so the update &lt;font color=&apos;red&apos;&gt;must&lt;/font&gt; be performed.&lt;p&gt;&lt;/p&gt;Click Ok to download it, or Cancel to quit the application.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 está disponible para su descarga.&lt;p&gt;&lt;/p&gt;Es obligatorio actualizar su versión actual (v%2.%3.%4).&lt;p&gt;&lt;/p&gt;Esta versión incluye cambios importantes, por lo que la actualización &lt;font color=&apos;red&apos;&gt;debe&lt;/font&gt; realizarse.&lt;p&gt;&lt;/p&gt;Haga clic en OK para descargarla o en Cancel para salir de la aplicación.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>About Velmora Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Velmora Configuration Tool</translation>
     </message>
 </context>
 <context>
@@ -698,59 +698,59 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de zona horaria</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de referencia</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>UTC/GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC/GMT:</translation>
     </message>
     <message>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora local:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/hora actual:</translation>
     </message>
     <message>
         <source>Set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva zona horaria:</translation>
     </message>
     <message>
         <source>Updated date/time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva fecha/hora:</translation>
     </message>
     <message>
         <source> (Time Zone Unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (zona horaria desconocida)</translation>
     </message>
     <message>
         <source>Server pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios servidores de hora</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Atención</translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea cambiar la configuración de la hora del dispositivo?</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@ Votre saisie a été tronquée.</translation>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de démarrage rapide</translation>
     </message>
 </context>
 <context>
@@ -533,23 +533,23 @@ la température minimale d&apos;au moins un degré.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is recommended.&lt;p&gt;&lt;/p&gt;Click Ok to download it.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 est disponible au téléchargement.&lt;p&gt;&lt;/p&gt;Il est recommandé de mettre à jour votre version actuelle (v%2.%3.%4).&lt;p&gt;&lt;/p&gt;Cliquez sur OK pour télécharger la nouvelle version.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour obligatoire</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is mandatory.&lt;p&gt;&lt;/p&gt;This version contains important changes, so the update &lt;font color=&apos;red&apos;&gt;must&lt;/font&gt; be performed.&lt;p&gt;&lt;/p&gt;Click Ok to download it, or Cancel to quit the application.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 est disponible au téléchargement.&lt;p&gt;&lt;/p&gt;La mise à jour de votre version actuelle (v%2.%3.%4) est obligatoire.&lt;p&gt;&lt;/p&gt;Cette version contient des modifications importantes, la mise à jour &lt;font color=&apos;red&apos;&gt;doit&lt;/font&gt; donc être effectuée.&lt;p&gt;&lt;/p&gt;Cliquez sur OK pour la télécharger, ou sur Cancel pour quitter l&apos;application.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>About Velmora Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Velmora Configuration Tool</translation>
     </message>
 </context>
 <context>
@@ -698,59 +698,59 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de fuseau horaire</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de référence</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source&#xa0;:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>UTC/GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC/GMT&#xa0;:</translation>
     </message>
     <message>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure locale&#xa0;:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date/heure actuelle&#xa0;:</translation>
     </message>
     <message>
         <source>Set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fuseau horaire&#xa0;:</translation>
     </message>
     <message>
         <source>Updated date/time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle date/heure&#xa0;:</translation>
     </message>
     <message>
         <source> (Time Zone Unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (fuseau horaire inconnu)</translation>
     </message>
     <message>
         <source>Server pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs serveurs de temps</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Attention</translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment modifier le réglage de l&apos;heure de l&apos;appareil&#xa0;?</translation>
     </message>
 </context>
 <context>

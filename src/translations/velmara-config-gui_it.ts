@@ -254,7 +254,7 @@ Il testo inserito è stato troncato.</translation>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida rapida</translation>
     </message>
 </context>
 <context>
@@ -533,23 +533,23 @@ la minima di almeno un grado.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is recommended.&lt;p&gt;&lt;/p&gt;Click Ok to download it.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 è disponibile per il download.&lt;p&gt;&lt;/p&gt;Si consiglia di aggiornare la versione in uso (v%2.%3.%4).&lt;p&gt;&lt;/p&gt;Fai clic su OK per scaricare la nuova versione.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento obbligatorio</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is mandatory.&lt;p&gt;&lt;/p&gt;This version contains important changes, so the update &lt;font color=&apos;red&apos;&gt;must&lt;/font&gt; be performed.&lt;p&gt;&lt;/p&gt;Click Ok to download it, or Cancel to quit the application.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 è disponibile per il download.&lt;p&gt;&lt;/p&gt;L&apos;aggiornamento della versione in uso (v%2.%3.%4) è obbligatorio.&lt;p&gt;&lt;/p&gt;Questa versione contiene modifiche importanti, quindi l&apos;aggiornamento &lt;font color=&apos;red&apos;&gt;deve&lt;/font&gt; essere eseguito.&lt;p&gt;&lt;/p&gt;Fai clic su OK per scaricarla oppure su Cancel per chiudere l&apos;applicazione.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>About Velmora Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Velmora Configuration Tool</translation>
     </message>
 </context>
 <context>
@@ -698,59 +698,59 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor del fuso orario</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di riferimento</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>UTC/GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC/GMT:</translation>
     </message>
     <message>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora locale:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/ora attuale:</translation>
     </message>
     <message>
         <source>Set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo fuso orario:</translation>
     </message>
     <message>
         <source>Updated date/time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova data/ora:</translation>
     </message>
     <message>
         <source> (Time Zone Unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (fuso orario sconosciuto)</translation>
     </message>
     <message>
         <source>Server pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Più server dell&apos;ora</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Attenzione</translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero modificare l&apos;impostazione dell&apos;ora del dispositivo?</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@ O texto digitado foi truncado.</translation>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de início rápido</translation>
     </message>
 </context>
 <context>
@@ -533,23 +533,23 @@ um grau mais alta que a mínima.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is recommended.&lt;p&gt;&lt;/p&gt;Click Ok to download it.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 está disponível para download.&lt;p&gt;&lt;/p&gt;Recomenda-se atualizar sua versão atual (v%2.%3.%4).&lt;p&gt;&lt;/p&gt;Clique em OK para baixar a nova versão.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização obrigatória</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is mandatory.&lt;p&gt;&lt;/p&gt;This version contains important changes, so the update &lt;font color=&apos;red&apos;&gt;must&lt;/font&gt; be performed.&lt;p&gt;&lt;/p&gt;Click Ok to download it, or Cancel to quit the application.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 está disponível para download.&lt;p&gt;&lt;/p&gt;A atualização da sua versão atual (v%2.%3.%4) é obrigatória.&lt;p&gt;&lt;/p&gt;Esta versão contém alterações importantes, por isso a atualização &lt;font color=&apos;red&apos;&gt;deve&lt;/font&gt; ser feita.&lt;p&gt;&lt;/p&gt;Clique em OK para baixá-la ou em Cancel para sair do aplicativo.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>About Velmora Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre a Velmora Configuration Tool</translation>
     </message>
 </context>
 <context>
@@ -698,59 +698,59 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de fuso horário</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de referência</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>UTC/GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC/GMT:</translation>
     </message>
     <message>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora local:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/hora atual:</translation>
     </message>
     <message>
         <source>Set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo fuso horário:</translation>
     </message>
     <message>
         <source>Updated date/time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova data/hora:</translation>
     </message>
     <message>
         <source> (Time Zone Unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (fuso horário desconhecido)</translation>
     </message>
     <message>
         <source>Server pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Vários servidores de hora</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Atenção</translation>
+        <translation>Atenção</translation>
     </message>
     <message>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja alterar a configuração de hora do dispositivo?</translation>
     </message>
 </context>
 <context>
