@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
@@ -162,6 +163,14 @@ void MainWindow::connectDeviceButtons()
     connect(ui->buttonRead, &QPushButton::clicked, this, &MainWindow::plReadFromDevice);
     connect(ui->buttonWrite, &QPushButton::clicked, this, &MainWindow::plWriteToDevice);
     connect(ui->buttonAdvanced, &QPushButton::clicked, this, &MainWindow::plProcessAdvancedOptionsDialog);
+}
+
+// The reply window is fixed: a repaint of many changed widgets that ran inside
+// it could hold the event loop past the end of the window, and the reply would
+// count as missing. It runs before the exchange instead.
+void MainWindow::catchUpBeforeExchange()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MainWindow::connectLabelMenus()
