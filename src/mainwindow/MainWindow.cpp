@@ -43,8 +43,8 @@ MainWindow::MainWindow(QWidget* parent)
     setSpinBoxRanges();
     deviceClock.lSetRunning(false);
 
-    // Change tracking first: a combo box change marks the window before its update slot runs.
     connect(&deviceClock, &TimeKeeper::sUpdate, this, &MainWindow::plUpdateDateTime);
+    // Change tracking first: a combo box change marks the window before its update slot runs.
     connectChangeTracking();
     connectTextFields();
     createShortcuts();
