@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 #include "ui_mainwindow.h"
 
+#include "AdvancedOptionsDialog.h"
 #include "GuideDialog.h"
+#include "PasswordDialog.h"
 #include "PresetStorage.h"
 #include "SettingsDialog.h"
 #include "TimeManager.h"
@@ -12,6 +14,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
@@ -32,6 +35,8 @@ MainWindow::MainWindow(QWidget* parent)
     , updateChecker(new UpdateChecker(ToolVersion::Major, ToolVersion::Minor, ToolVersion::Patch, this))
     , guideDialog(new GuideDialog)
     , timeManager(new TimeManager)
+    , unlockDialog(new PasswordDialog(this))
+    , advancedDialog(new AdvancedOptionsDialog(this))
     , productPageUrl(VelmoraWeb::productPageUrl().toString())
 {
     ui->setupUi(this);
@@ -45,15 +50,18 @@ MainWindow::MainWindow(QWidget* parent)
     setSpinBoxRanges();
     deviceClock.lSetRunning(false);
 
+    connect(&deviceClock, &TimeKeeper::sUpdate, this, &MainWindow::plUpdateDateTime);
     // Change tracking first: a combo box change marks the window before its update slot runs.
     connectChangeTracking();
     connectTextFields();
     createShortcuts();
+    connectDeviceButtons();
     connectLabelMenus();
     connectSetupPanel();
     connectMenus();
     connectHelp();
 
+    unlockDialog->lSetInterface(deviceLink);
     settingsDialog->lLoadSettings();
     plSettingsAccepted();
     applyStoredWindowSize();
@@ -159,6 +167,23 @@ void MainWindow::createShortcuts()
     }
     ui->buttonAdvanced->setToolTip(tr("Advanced security and startup options"));
     ui->buttonAdvanced->hide();
+}
+
+void MainWindow::connectDeviceButtons()
+{
+    connect(ui->buttonStart, &QPushButton::clicked, this, &MainWindow::plStartLogger);
+    connect(ui->buttonConnect, &QPushButton::clicked, this, &MainWindow::plConnect);
+    connect(ui->buttonRead, &QPushButton::clicked, this, &MainWindow::plReadFromDevice);
+    connect(ui->buttonWrite, &QPushButton::clicked, this, &MainWindow::plWriteToDevice);
+    connect(ui->buttonAdvanced, &QPushButton::clicked, this, &MainWindow::plProcessAdvancedOptionsDialog);
+}
+
+// The reply window is fixed: a repaint of many changed widgets that ran inside
+// it could hold the event loop past the end of the window, and the reply would
+// count as missing. It runs before the exchange instead.
+void MainWindow::catchUpBeforeExchange()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MainWindow::connectLabelMenus()

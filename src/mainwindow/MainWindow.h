@@ -1,7 +1,10 @@
 #pragma once
 
+#include "DeviceConfiguration.h"
 #include "LanguageMap.h"
+#include "ReadSequence.h"
 #include "TimeKeeper.h"
+#include "WriteSequence.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -12,6 +15,8 @@
 #include <memory>
 
 class GuideDialog;
+class AdvancedOptionsDialog;
+class PasswordDialog;
 class PresetStorage;
 class QComboBox;
 class QLabel;
@@ -44,6 +49,12 @@ public:
     QSharedPointer<TimeManager> lTimeManager() const;
     QSharedPointer<UpdateChecker> lUpdateChecker() const;
 
+    // Device workflows
+    void lRejectInvalidDevice();
+
+    // Time display
+    void lUpdateTimeZoneDisplay();
+
     // Setup panel
     void lSelectSamplingTime(int seconds);
     void lSelectStartDelay(int seconds);
@@ -64,10 +75,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private slots:
+    void plConnect();
+    bool plReadFromDevice();
+    bool plWriteToDevice();
+    void plStartLogger();
     void plUpdateTempRange();
     void plUpdateSamplingTime();
     void plUpdateStartDelay();
+    void plUpdateDateTime();
     void plValidateTempRange();
+    void plProcessAdvancedOptionsDialog();
     void plProcessCustomLabelMenu(QLabel* label);
     void plChangesOcurred(bool changed = true);
     void plSettingsAccepted();
@@ -85,6 +102,19 @@ private:
     void applyStoredWindowSize();
     void updatePeriodSpinBox(const QComboBox* combo, QSpinBox* spin) const;
     void selectPeriod(QComboBox* combo, QSpinBox* spin, int seconds);
+    void connectDeviceButtons();
+
+    // Device workflows
+    static void catchUpBeforeExchange();
+    void disconnectDevice();
+    void showConnectButton(bool connected);
+    void showReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);
+    void showLastReset(const QDateTime& time);
+    void showLowBattery(bool low, bool multiuse);
+    void showFirmwareKind(bool extended);
+    DeviceConfiguration configurationToWrite() const;
+    void showWriteOutcome(const WriteSequence::Outcome& outcome);
+    void refuseOutdatedDates();
 
     // Help
     void connectHelp();
@@ -99,11 +129,17 @@ private:
     QSharedPointer<UpdateChecker> updateChecker;
     QSharedPointer<GuideDialog> guideDialog;
     QSharedPointer<TimeManager> timeManager;
+    QSharedPointer<PasswordDialog> unlockDialog;
+    QSharedPointer<AdvancedOptionsDialog> advancedDialog;
 
     int reportTextLimit = 60;
     int barcodeLimit = 10;
     QString productPageUrl;
+    QString displayDateFormat = QStringLiteral("hh:mm:ss dd/MMM/yyyy");
+    bool connectionValid = false;
+    bool deviceLocked = false;
     bool deviceControlsDisabled = true;
+    bool deviceOffsetKnown = false;
     bool firstShowDone = false;
     QString connectShortcutText;
     QString windowTitleBase;

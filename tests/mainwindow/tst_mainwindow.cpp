@@ -328,9 +328,15 @@ void TestMainWindow::shortcutsClickTheirButtons()
 
     auto* pushButton = window->findChild<QPushButton*>(button);
     QCOMPARE(pushButton->toolTip(), toolTip);
+    // Without a logger, each device workflow a click starts ends in one box.
+    window->lDeviceLink()->lSetPortLister([] { return SerialPortDescriptorList(); });
+    ModalAnswerer answerer;
+    if (clicks > 0 && button != QLatin1String("buttonPreset"))
+        answerer.lPress(QMessageBox::No);
     QSignalSpy clicked(pushButton, &QPushButton::clicked);
     QTest::keySequence(window.get(), QKeySequence(keys));
     QCOMPARE(clicked.count(), clicks);
+    QTRY_VERIFY(answerer.lAllAnswered());
 }
 
 void TestMainWindow::labelMenuCopiesText_data()

@@ -27,9 +27,8 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
 
 void ModalAnswerer::lPress(QMessageBox::StandardButton button)
 {
-    enqueue(false, [button](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        QAbstractButton* pressed = box ? box->button(button) : nullptr;
+    lHandle("QMessageBox", [button](QWidget* widget) {
+        QAbstractButton* pressed = static_cast<QMessageBox*>(widget)->button(button);
         if (pressed)
             pressed->click();
         else
@@ -40,6 +39,11 @@ void ModalAnswerer::lPress(QMessageBox::StandardButton button)
 void ModalAnswerer::lHandle(Action action)
 {
     enqueue(false, std::move(action));
+}
+
+void ModalAnswerer::lHandle(const char* className, Action action)
+{
+    enqueue(false, std::move(action), className);
 }
 
 void ModalAnswerer::lChooseMenuAction(const QString& text)
@@ -57,9 +61,9 @@ void ModalAnswerer::lChooseMenuAction(const QString& text)
     });
 }
 
-void ModalAnswerer::enqueue(bool popup, Action action)
+void ModalAnswerer::enqueue(bool popup, Action action, const QByteArray& className)
 {
-    pending.append({ popup, std::move(action) });
+    pending.append({ popup, std::move(action), className });
     if (!timer.isActive()) {
         QTimer::singleShot(0, this, &ModalAnswerer::poll);
         timer.start();
@@ -77,6 +81,9 @@ void ModalAnswerer::poll()
     // The dialog just answered may still be on its way out.
     if (!widget || !widget->isVisible() || widget == lastAnswered)
         return;
+    const QByteArray& className = pending.first().className;
+    if (!className.isEmpty() && !widget->inherits(className.constData()))
+        return;
 
     Seen record { QString::fromLatin1(widget->metaObject()->className()), widget->windowTitle(), QString() };
     if (auto* box = qobject_cast<QMessageBox*>(widget))
@@ -88,7 +95,12 @@ void ModalAnswerer::poll()
     const Answer answer = pending.takeFirst();
     lastAnswered = widget;
     widget->installEventFilter(this);
-    answer.action(widget);
+    // Qt never fires a timer again while its slot runs. Restarted, it is a new
+    // timer, which answers what a modal loop opened by the action shows (a
+    // message box over a dialog).
     if (pending.isEmpty())
         timer.stop();
+    else
+        timer.start();
+    answer.action(widget);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -37,11 +38,14 @@ public:
 
     explicit ModalAnswerer(QObject* parent = nullptr);
 
-    // Presses a standard button of the next modal QMessageBox.
+    // Presses a standard button of the next modal QMessageBox. Other modal
+    // widgets that come first (a workflow's progress dialog) are left alone.
     void lPress(QMessageBox::StandardButton button);
     // Hands the next modal widget, whatever its kind, to the action, which
     // must close it (accept, reject, done...).
     void lHandle(Action action);
+    // The same for the next modal widget that inherits className; others are left alone.
+    void lHandle(const char* className, Action action);
     // Triggers the action with this text in the next popup menu and closes the menu.
     void lChooseMenuAction(const QString& text);
 
@@ -59,9 +63,10 @@ private:
     {
         bool popup = false;
         Action action;
+        QByteArray className; // empty: any
     };
 
-    void enqueue(bool popup, Action action);
+    void enqueue(bool popup, Action action, const QByteArray& className = QByteArray());
     void poll();
 
     QList<Answer> pending;

@@ -1,0 +1,114 @@
+// Write to device: the window gathers what the user set up into a
+// configuration record, the write sequence sends it behind a cancellable
+// progress dialog, and the window reports the outcome. The window stays
+// marked modified unless everything reached the logger.
+#include "MainWindow.h"
+#include "ui_mainwindow.h"
+
+#include "AdvancedOptionsDialog.h"
+#include "SettingsDialog.h"
+#include "TimeManager.h"
+#include "VelmoraInterface.h"
+
+#include <QMessageBox>
+#include <QProgressDialog>
+
+namespace {
+constexpr int ProgressMaximum = 17;
+constexpr int SecondsPerMinute = 60;
+}
+
+bool MainWindow::plWriteToDevice()
+{
+    const DeviceConfiguration configuration = configurationToWrite();
+    WriteSequence write(*deviceLink, configuration);
+    if (write.lCheckDates() != ScheduleValidator::Verdict::Valid) {
+        refuseOutdatedDates();
+        return true;
+    }
+
+    lDisableDeviceControls(true);
+    ui->statusBar->showMessage(tr("Writing to device..."));
+
+    QProgressDialog progress(tr("Writing to device"), tr("Cancel"), 0, ProgressMaximum, this);
+    progress.setWindowTitle(windowTitleBase);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.show();
+    catchUpBeforeExchange();
+    connect(&progress, &QProgressDialog::canceled, &write, &WriteSequence::lCancel);
+    connect(&write, &WriteSequence::sProgress, &progress,
+        [&progress](int value) { progress.setValue(qMin(value, progress.maximum())); });
+    const WriteSequence::Outcome outcome = write.lRun();
+    progress.setValue(ProgressMaximum);
+    progress.close();
+
+    // The dates were checked a moment ago; only a write begun right at the
+    // limit gets here, and nothing was sent.
+    if (outcome.result == WriteSequence::Result::DatesInvalid) {
+        lDisableDeviceControls(false);
+        refuseOutdatedDates();
+        return true;
+    }
+    showWriteOutcome(outcome);
+    return outcome.result == WriteSequence::Result::Written;
+}
+
+void MainWindow::showWriteOutcome(const WriteSequence::Outcome& outcome)
+{
+    const bool cancelled = outcome.result == WriteSequence::Result::Cancelled;
+    if (cancelled) {
+        QMessageBox::warning(this, tr("Warning"),
+            tr("Write procedure canceled by user.\nParameters on device may be in an undefined state.\nExecuting the "
+               "procedure again is recommended."));
+    }
+    // A Cancel between the zone offset and the clock may leave a clock that
+    // does not fit its zone: that is a failure as well.
+    if (outcome.result == WriteSequence::Result::Failed || (cancelled && outcome.cancelledDuringClock)) {
+        QMessageBox::warning(this, tr("Warning"),
+            tr("<p>Write procedure failed.<br>Parameters on device may be in an undefined state.\nExecuting the "
+               "procedure again is recommended.\nIf the issue persists, select <b>Disable fast Read/Write</b> under "
+               "the <b>Settings</b> menu.</p>"));
+    }
+
+    const bool written = outcome.result == WriteSequence::Result::Written;
+    lDisableDeviceControls(false);
+    plChangesOcurred(!written);
+    ui->statusBar->showMessage(written ? tr("Write successful") : tr("Write failed. Please retry"));
+}
+
+void MainWindow::refuseOutdatedDates()
+{
+    QMessageBox::warning(this, tr("Check your START/STOP dates"),
+        tr("<p>Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). "
+           "Please check the <b>Advanced Options</b> panel before continuing with the <b>Write</b> operation.</p>"));
+}
+
+DeviceConfiguration MainWindow::configurationToWrite() const
+{
+    DeviceConfiguration configuration;
+    configuration.minTemperature = static_cast<float>(ui->spindTempMin->value());
+    configuration.maxTemperature = static_cast<float>(ui->spindTempMax->value());
+    configuration.samplingTime = ui->spinSampling->value() * SecondsPerMinute;
+    configuration.startDelay = ui->spinDelay->value() * SecondsPerMinute;
+    configuration.buttonLock = ui->checkLock->isChecked();
+
+    configuration.reportTexts[DeviceConfiguration::SenderSlot] = ui->lineSender->text();
+    configuration.reportTexts[DeviceConfiguration::RecipientSlot] = ui->lineRecipient->text();
+    configuration.reportTexts[DeviceConfiguration::InformationSlot] = ui->lineInfo->text();
+    configuration.reportTexts[DeviceConfiguration::BarcodeSlot] = ui->lineBarcode->text();
+    configuration.reportTexts[DeviceConfiguration::ShipmentTypeSlot]
+        = shipmentTypeNames.value(ui->comboType->currentIndex(), shipmentTypeNames.value(0));
+
+    // Without a reference time the logger keeps its own clock and zone.
+    configuration.sendClock = settingsDialog->lIsTimeConfigEnabled() && timeManager->lIsQuerySuccessful();
+    configuration.deviceTime = deviceClock.lTimeUtc();
+    configuration.timeZoneOffset = advancedDialog->lZoneOffset();
+
+    configuration.policies = advancedDialog->lPolicyWord();
+    advancedDialog->lGetStartDate(&configuration.startEnabled, &configuration.startDate);
+    advancedDialog->lGetStopDate(&configuration.stopEnabled, &configuration.stopDate);
+    configuration.password = advancedDialog->lPasswordText();
+    return configuration;
+}

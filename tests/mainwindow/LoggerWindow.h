@@ -1,0 +1,89 @@
+#pragma once
+
+#include "LoggerSimulator.h"
+#include "MainWindow.h"
+#include "ModalAnswerer.h"
+#include "SntpResponder.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+class QProgressDialog;
+
+// The answers of the questions in the workflow tests' tables.
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+// The main window in a scratch working directory, its device link finding the
+// simulated logger through the port lister exactly as it finds a real one,
+// and the answerer for the boxes the workflows open.
+//
+// A message box that nobody answers would block its test until the test
+// timeout; one left open with no answer queued is recorded instead, closed,
+// and reported by lUnexpectedBoxes().
+class LoggerWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Entries = QMap<QString, QString>;
+
+    LoggerWindow();
+    ~LoggerWindow() override;
+
+    // The simulator and the scratch directory are usable; else lError() says why.
+    bool lIsReady() const { return ready; }
+    QString lError() const { return error; }
+
+    // Before lShow(): the "vlconf" the window loads.
+    bool lWriteConfig(const Entries& entries);
+    MainWindow& lShow();
+
+    MainWindow& lWindow() { return *window; }
+    LoggerSimulator& lSimulator() { return simulator; }
+    SimulatedLogger& lModel() { return simulator.lModel(); }
+    ModalAnswerer& lAnswerer() { return *answerer; }
+
+    template <typename T> T* lWidget(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
+    void lClick(const char* buttonName);
+    QString lStatus() const;
+    // Titles and texts of the modal widgets answered so far, in order.
+    QStringList lBoxTitles() const;
+    QStringList lBoxTexts() const;
+    QList<ModalAnswerer::Seen> lUnexpectedBoxes() const { return unexpected; }
+
+    // Connects and reads; true when the window ends up connected. Every box must be queued first.
+    bool lConnect();
+    // Presses the progress dialog's Cancel as soon as a command with this prefix reaches the logger.
+    void lCancelOn(const QByteArray& commandPrefix);
+    // The logger is pulled out as soon as a command with this prefix reaches it, unanswered.
+    void lVanishOn(const QByteArray& commandPrefix);
+    // The simulated logger misbehaves on the commands with this prefix.
+    void lFaultOn(SimulatorFaults::Kind kind, const QByteArray& commandPrefix);
+    // A loopback time server answers the window's time manager; true once it did.
+    bool lFetchReferenceTime();
+    QProgressDialog* lProgressDialog() const;
+
+private:
+    void closeUnansweredBox();
+
+    QTemporaryDir workDir;
+    QString previousDir;
+    LoggerSimulator simulator;
+    SntpResponder timeServer;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ModalAnswerer> answerer;
+    QTimer watchdog;
+    QPointer<QWidget> openBox;
+    QElapsedTimer openSince;
+    QList<ModalAnswerer::Seen> unexpected;
+    bool ready = false;
+    QString error;
+};

@@ -1,0 +1,344 @@
+#include "AdvancedOptionsDialog.h"
+#include "LoggerWindow.h"
+#include "VelmoraInterface.h"
+#include "WorkflowTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace WorkflowTexts;
+using Commands = QList<QByteArray>;
+using Setup = std::function<void(LoggerWindow&)>;
+Q_DECLARE_METATYPE(Setup)
+
+namespace {
+// The logger's wall clock runs an hour ahead of UTC, in its zone GMT+1:00.
+constexpr int ZoneOffset = 3600;
+const QDateTime StartDate = QDateTime::fromSecsSinceEpoch(2082758400, Qt::UTC); // 2036-01-01 00:00
+const QDateTime StopDate = StartDate.addDays(1);
+
+QByteArray padded(const QByteArray& command, int width)
+{
+    return command.leftJustified(width, ' ');
+}
+
+// What the window below sends; "u" stands alone, its seconds are checked apart.
+Commands expectedWrite(bool extended, bool clock)
+{
+    Commands commands = { "St-002050000008000" };
+    if (clock && extended)
+        commands += "Sz00003600";
+    if (clock)
+        commands += "u";
+    commands += { "Ss00001200", "Sd00000600", "Sl1", padded("S0Norvale Labs", 60), padded("S1Clinic 7", 60),
+        padded("S2Keep cold", 60), padded("S4BC-42", 10), "S3Land", "k" };
+    if (extended)
+        commands += { "So004355", "Sa2082758400", "Sp2082844800", "!s3cret" };
+    return commands;
+}
+}
+
+// Write to device through the main window, against the simulated logger over
+// a pseudo-terminal: the bytes that reach the logger, what the user is told
+// and whether the window stays marked modified.
+class TestMainWindowWrite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commandBytes_data();
+    void commandBytes();
+    void failingRecipientText();
+    void cancel_data();
+    void cancel();
+    void badLogger_data();
+    void badLogger();
+    void outdatedDates_data();
+    void outdatedDates();
+    void advancedOptions_data();
+    void advancedOptions();
+
+private:
+    template <typename T> T* widget(const char* name) const { return fixture->lWidget<T>(name); }
+    // Connects a logger of that kind and sets the window up as expectedWrite() sends it.
+    void connectAndEdit(bool extended, bool timeConfiguration = false, bool referenceTime = true);
+    AdvancedOptionsDialog* advanced() const { return fixture->lWindow().findChild<AdvancedOptionsDialog*>(); }
+    // The log with the seconds of "u" checked against the expected clock and cut off.
+    Commands commandsWithClockChecked(qint64 expectedClock) const;
+    void write(const QStringList& boxes);
+
+    std::unique_ptr<LoggerWindow> fixture;
+};
+
+void TestMainWindowWrite::initTestCase()
+{
+    // The icons live in the static GUI library; nothing else pulls them in.
+    Q_INIT_RESOURCE(resources);
+}
+
+void TestMainWindowWrite::init()
+{
+    fixture = std::make_unique<LoggerWindow>();
+    QVERIFY2(fixture->lIsReady(), qPrintable(fixture->lError()));
+}
+
+void TestMainWindowWrite::cleanup()
+{
+    const QList<ModalAnswerer::Seen> unexpected = fixture->lUnexpectedBoxes();
+    fixture.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.value(0).title + QLatin1Char(' ') + unexpected.value(0).text));
+}
+
+void TestMainWindowWrite::connectAndEdit(bool extended, bool timeConfiguration, bool referenceTime)
+{
+    fixture->lModel().firmwareVersion = extended ? QStringLiteral("1.2.0") : QStringLiteral("1.1.5");
+    fixture->lModel().timeZoneOffset = ZoneOffset;
+    fixture->lModel().clockOffsetSecs = ZoneOffset;
+    QVERIFY(fixture->lWriteConfig({ { "disabletime", timeConfiguration ? "0" : "1" } }));
+    fixture->lShow();
+    if (referenceTime)
+        QVERIFY(fixture->lFetchReferenceTime());
+    QVERIFY(fixture->lConnect());
+
+    widget<QComboBox>("comboTemp")->setCurrentText(QStringLiteral("Custom"));
+    widget<QDoubleSpinBox>("spindTempMin")->setValue(-20.5);
+    widget<QDoubleSpinBox>("spindTempMax")->setValue(8.0);
+    widget<QComboBox>("comboSampling")->setCurrentText(QStringLiteral("Custom"));
+    widget<QSpinBox>("spinSampling")->setValue(20);
+    widget<QComboBox>("comboDelay")->setCurrentText(QStringLiteral("10 minutes"));
+    widget<QCheckBox>("checkLock")->setChecked(true);
+    widget<QLineEdit>("lineSender")->setText(QStringLiteral("Norvale Labs"));
+    widget<QLineEdit>("lineRecipient")->setText(QStringLiteral("Clinic 7"));
+    widget<QLineEdit>("lineInfo")->setText(QStringLiteral("Keep cold"));
+    widget<QLineEdit>("lineBarcode")->setText(QStringLiteral("BC-42"));
+    widget<QComboBox>("comboType")->setCurrentText(QStringLiteral("Land"));
+    advanced()->lSetPolicyWord(0x1103);
+    advanced()->lSetStartDate(true, StartDate);
+    advanced()->lSetStopDate(true, StopDate);
+    advanced()->lSetPasswordText(QStringLiteral("s3cret"));
+    QCOMPARE(fixture->lWindow().windowTitle(), TitleBase + QLatin1Char('*'));
+    fixture->lSimulator().lClearCommandLog();
+}
+
+Commands TestMainWindowWrite::commandsWithClockChecked(qint64 expectedClock) const
+{
+    Commands commands = fixture->lSimulator().lCommandLog();
+    for (QByteArray& command : commands) {
+        if (!command.startsWith('u'))
+            continue;
+        const qint64 sent = command.mid(1).toLongLong();
+        if (command.size() == 11 && qAbs(sent - expectedClock) <= 3)
+            command = "u";
+        else
+            qWarning() << "clock sent:" << command << "expected about" << expectedClock;
+    }
+    return commands;
+}
+
+// Presses Write with every box answered OK, and checks that those were the boxes.
+void TestMainWindowWrite::write(const QStringList& boxes)
+{
+    const int before = fixture->lAnswerer().lAnsweredCount();
+    for (int i = 0; i < boxes.size(); ++i)
+        fixture->lAnswerer().lPress(QMessageBox::Ok);
+    fixture->lClick("buttonWrite");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTexts().mid(before), boxes);
+    QVERIFY(!fixture->lProgressDialog());
+    QVERIFY(widget<QPushButton>("buttonWrite")->isEnabled());
+}
+
+void TestMainWindowWrite::commandBytes_data()
+{
+    QTest::addColumn<bool>("extended");
+    QTest::addColumn<bool>("timeConfiguration");
+    QTest::addColumn<bool>("referenceTime");
+    QTest::addColumn<bool>("clock");
+
+    QTest::newRow("older firmware, time configuration off") << false << false << true << false;
+    QTest::newRow("older firmware, time configuration on") << false << true << true << true;
+    QTest::newRow("extended firmware, time configuration off") << true << false << true << false;
+    QTest::newRow("extended firmware, time configuration on") << true << true << true << true;
+    QTest::newRow("extended firmware, no reference time") << true << true << false << false;
+}
+
+void TestMainWindowWrite::commandBytes()
+{
+    QFETCH(bool, extended);
+    QFETCH(bool, timeConfiguration);
+    QFETCH(bool, referenceTime);
+    QFETCH(bool, clock);
+    connectAndEdit(extended, timeConfiguration, referenceTime);
+
+    write({});
+    // The logger keeps real time: its wall clock minus its zone on extended
+    // firmware, the wall clock itself on older firmware.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QCOMPARE(commandsWithClockChecked(extended ? now : now + ZoneOffset), expectedWrite(extended, clock));
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
+    QCOMPARE(fixture->lWindow().windowTitle(), TitleBase);
+}
+
+void TestMainWindowWrite::failingRecipientText()
+{
+    fixture->lFaultOn(SimulatorFaults::Kind::Fail, "S1");
+    connectAndEdit(true);
+
+    write({});
+    Commands expected = expectedWrite(true, false);
+    expected.removeAll(padded("S2Keep cold", 60));
+    expected.removeAll(padded("S4BC-42", 10));
+    QCOMPARE(fixture->lSimulator().lCommandLog(), expected);
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
+    QCOMPARE(fixture->lWindow().windowTitle(), TitleBase);
+}
+
+void TestMainWindowWrite::cancel_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::newRow("after the sampling time") << QByteArray("Ss") << QStringList { WriteCancelled };
+    // The logger may hold a clock that does not fit its zone.
+    QTest::newRow("after the zone offset") << QByteArray("Sz") << QStringList { WriteCancelled, WriteFailed };
+    QTest::newRow("after the clock") << QByteArray("u") << QStringList { WriteCancelled, WriteFailed };
+}
+
+void TestMainWindowWrite::cancel()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QStringList, boxes);
+    connectAndEdit(true, true);
+    fixture->lCancelOn(command);
+
+    write(boxes);
+    QVERIFY(fixture->lSimulator().lCommandLog().last().startsWith(command));
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write failed. Please retry"));
+    QCOMPARE(fixture->lWindow().windowTitle(), TitleBase + QLatin1Char('*'));
+}
+
+void TestMainWindowWrite::badLogger_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QByteArray>("lastCommand");
+
+    QTest::newRow("sampling time refused")
+        << Setup([](LoggerWindow& fixture) { fixture.lFaultOn(SimulatorFaults::Kind::Fail, "Ss"); })
+        << QByteArray("Ss");
+    QTest::newRow("acknowledged in capitals")
+        << Setup([](LoggerWindow& fixture) { fixture.lFaultOn(SimulatorFaults::Kind::UpperCaseOk, "St"); })
+        << QByteArray("St");
+    QTest::newRow("nonsense for the policies")
+        << Setup([](LoggerWindow& fixture) { fixture.lFaultOn(SimulatorFaults::Kind::Garbage, "So"); })
+        << QByteArray("So");
+    QTest::newRow("password unanswered") << Setup([](LoggerWindow& fixture) {
+        fixture.lFaultOn(SimulatorFaults::Kind::Silent, "!");
+    }) << QByteArray("!");
+    QTest::newRow("logger pulled out") << Setup([](LoggerWindow& fixture) { fixture.lVanishOn("Sd"); })
+                                       << QByteArray("Sd");
+}
+
+// The window starts unmodified: a write that did not complete marks it.
+void TestMainWindowWrite::badLogger()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QByteArray, lastCommand);
+    connectAndEdit(true);
+    fixture->lClick("buttonWrite");
+    QCOMPARE(fixture->lWindow().windowTitle(), TitleBase);
+    fixture->lSimulator().lClearCommandLog();
+    setup(*fixture);
+
+    write({ WriteFailed });
+    QCOMPARE(fixture->lBoxTitles(), QStringList { "Warning" });
+    QVERIFY(fixture->lSimulator().lCommandLog().last().startsWith(lastCommand));
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write failed. Please retry"));
+    QCOMPARE(fixture->lWindow().windowTitle(), TitleBase + QLatin1Char('*'));
+}
+
+void TestMainWindowWrite::outdatedDates_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("with pending edits") << true;
+    QTest::newRow("nothing edited") << false;
+}
+
+void TestMainWindowWrite::outdatedDates()
+{
+    QFETCH(bool, edited);
+    connectAndEdit(true);
+    if (!edited)
+        fixture->lClick("buttonWrite");
+    fixture->lSimulator().lClearCommandLog();
+    // Five minutes ahead on the logger's clock: it would start before it is on its way.
+    const QDateTime soon = QDateTime::currentDateTimeUtc().addSecs(ZoneOffset + 300);
+    advanced()->lSetStartDate(true, soon);
+    advanced()->lSetStopDate(false, QDateTime());
+
+    write({ OutdatedDates });
+    QCOMPARE(fixture->lBoxTitles(), QStringList { "Check your START/STOP dates" });
+    QVERIFY(fixture->lSimulator().lCommandLog().isEmpty());
+    QCOMPARE(fixture->lWindow().windowTitle(), edited ? TitleBase + QLatin1Char('*') : TitleBase);
+}
+
+void TestMainWindowWrite::advancedOptions_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QByteArray>("policies");
+    QTest::addColumn<QByteArray>("lock");
+
+    // Software START off; the bit 0x1000 that the dialog does not know stays.
+    QTest::newRow("accepted") << true << QByteArray("So004353") << QByteArray("Sl1");
+    QTest::newRow("cancelled") << false << QByteArray("So004355") << QByteArray("Sl0");
+}
+
+void TestMainWindowWrite::advancedOptions()
+{
+    QFETCH(bool, accept);
+    QFETCH(QByteArray, policies);
+    QFETCH(QByteArray, lock);
+    connectAndEdit(true);
+    widget<QCheckBox>("checkLock")->setChecked(false);
+    fixture->lClick("buttonWrite");
+    QCOMPARE(fixture->lWindow().windowTitle(), TitleBase);
+
+    bool lockShown = true;
+    fixture->lAnswerer().lHandle("AdvancedOptionsDialog", [&](QWidget* dialog) {
+        auto* lockButton = dialog->findChild<QCheckBox*>(QStringLiteral("checkLockButton"));
+        lockShown = lockButton->isChecked();
+        lockButton->setChecked(true);
+        dialog->findChild<QCheckBox*>(QStringLiteral("checkStartSoftware"))->setChecked(false);
+        const auto button = accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel;
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(button)->click();
+    });
+    fixture->lClick("buttonAdvanced");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTitles(), QStringList { "Advanced Options" });
+    QVERIFY(!lockShown);
+    // The zone of the offset the logger reported.
+    QCOMPARE(advanced()->lZoneName(), QStringLiteral("GMT+1:00"));
+    QCOMPARE(advanced()->lZoneOffset(), ZoneOffset);
+    QCOMPARE(fixture->lWindow().windowTitle(), accept ? TitleBase + QLatin1Char('*') : TitleBase);
+    QCOMPARE(widget<QCheckBox>("checkLock")->isChecked(), accept);
+
+    fixture->lSimulator().lClearCommandLog();
+    write({});
+    const Commands log = fixture->lSimulator().lCommandLog();
+    QVERIFY2(log.contains(policies), qPrintable(QString::fromLatin1(log.value(log.size() - 4))));
+    QVERIFY(log.contains(lock));
+}
+
+QTEST_MAIN(TestMainWindowWrite)
+#include "tst_mainwindowwrite.moc"
