@@ -553,181 +553,191 @@ ein Grad über der Mindesttemperatur liegen.</translation>
     </message>
     <message>
         <source>&lt;p&gt;No device found!&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Kein Gerät gefunden!&lt;br&gt;</translation>
     </message>
     <message>
         <source>Make sure the device is connected and try again.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass das Gerät angeschlossen ist, und versuchen Sie es erneut.&lt;br&gt;</translation>
     </message>
     <message>
         <source>If your Velmora USB is already connected as a USB Thumb Drive, this software tool will be &lt;b&gt;unable&lt;/b&gt; to connect to it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Ihr Velmora USB bereits als USB-Stick angeschlossen ist, kann dieses Programm &lt;b&gt;keine&lt;/b&gt; Verbindung zu ihm herstellen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Connecting to device... </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Gerät wird hergestellt... </translation>
     </message>
     <message>
         <source>&lt;p&gt;Connected to device, but failed to read it correctly.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Die Verbindung mit dem Gerät wurde hergestellt, es konnte jedoch nicht korrekt gelesen werden.&lt;br&gt;Bitte wiederholen Sie den Lesevorgang.&lt;br&gt;Wenn das Problem weiterhin besteht, aktivieren Sie in den &lt;b&gt;Einstellungen&lt;/b&gt; die Option &lt;b&gt;Schnelles Lesen/Schreiben deaktivieren&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Connected to device on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Gerät an %1 verbunden</translation>
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung trennen</translation>
     </message>
     <message>
         <source>There are modifications that were not written to the device.
 Do you really wish to disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt Änderungen, die nicht auf das Gerät geschrieben wurden.
+Möchten Sie die Verbindung wirklich trennen?</translation>
     </message>
     <message>
         <source>Disconnected from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu %1 getrennt</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Disconnect from device (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Gerät trennen (%1)</translation>
     </message>
     <message>
         <source>&lt;p&gt;Read procedure failed.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Der Lesevorgang ist fehlgeschlagen.&lt;br&gt;Bitte wiederholen Sie den Lesevorgang.&lt;br&gt;Wenn das Problem weiterhin besteht, aktivieren Sie in den &lt;b&gt;Einstellungen&lt;/b&gt; die Option &lt;b&gt;Schnelles Lesen/Schreiben deaktivieren&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Read from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gerät lesen</translation>
     </message>
     <message>
         <source>Reading from the device now will erase your changes.
 Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie jetzt vom Gerät lesen, gehen Ihre Änderungen verloren.
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Read failed. Please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Reading from device on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät an %1 wird gelesen</translation>
     </message>
     <message>
         <source>Reading from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wird gelesen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Read successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen erfolgreich</translation>
     </message>
     <message>
         <source>Invalid device detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Gerät erkannt.</translation>
     </message>
     <message>
         <source>This device is in an invalid state.
 No connection can be established. Aborting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät befindet sich in einem ungültigen Zustand.
+Es kann keine Verbindung hergestellt werden. Vorgang abgebrochen.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please replace the battery immediately.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Bitte tauschen Sie die Batterie sofort aus.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please refrain from using this device.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Bitte verwenden Sie dieses Gerät nicht.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;The device&apos;s battery is LOW.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;Der Batteriestand des Geräts ist NIEDRIG.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Starting logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger starten</translation>
     </message>
     <message>
         <source>There are modifications that were not written to the device.
 Do you really wish to start the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt Änderungen, die nicht auf das Gerät geschrieben wurden.
+Möchten Sie das Gerät wirklich starten?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Do you wish to start the device?
 This operation cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Gerät starten?
+Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Failed to start the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Software START is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>START per Software deaktiviert</translation>
     </message>
     <message>
         <source>Software START is disabled on this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der START per Software ist auf diesem Logger deaktiviert.</translation>
     </message>
     <message>
         <source>Unable to read the START settings of the device, so it was not started.
 Please retry the Start operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die START-Einstellungen des Geräts konnten nicht gelesen werden, daher wurde es nicht gestartet.
+Bitte wiederholen Sie den Startvorgang.</translation>
     </message>
     <message>
         <source>Writing to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden auf das Gerät geschrieben...</translation>
     </message>
     <message>
         <source>Writing to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden auf das Gerät geschrieben</translation>
     </message>
     <message>
         <source>Write procedure canceled by user.
 Parameters on device may be in an undefined state.
 Executing the procedure again is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibvorgang vom Benutzer abgebrochen.
+Die Parameter auf dem Gerät befinden sich möglicherweise in einem undefinierten Zustand.
+Es wird empfohlen, den Vorgang zu wiederholen.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Write procedure failed.&lt;br&gt;Parameters on device may be in an undefined state.
 Executing the procedure again is recommended.
 If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Der Schreibvorgang ist fehlgeschlagen.&lt;br&gt;Die Parameter auf dem Gerät befinden sich möglicherweise in einem undefinierten Zustand.
+Es wird empfohlen, den Vorgang zu wiederholen.
+Wenn das Problem weiterhin besteht, aktivieren Sie in den &lt;b&gt;Einstellungen&lt;/b&gt; die Option &lt;b&gt;Schnelles Lesen/Schreiben deaktivieren&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Write successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben erfolgreich</translation>
     </message>
     <message>
         <source>Write failed. Please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben fehlgeschlagen. Bitte erneut versuchen</translation>
     </message>
     <message>
         <source>Check your START/STOP dates</source>
-        <translation type="unfinished"></translation>
+        <translation>START-/STOP-Datum überprüfen</translation>
     </message>
     <message>
         <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ihre aktuellen Einstellungen für das automatische START- und/oder STOP-Datum sind ungültig (vermutlich veraltet). Bitte überprüfen Sie den Bereich &lt;b&gt;Erweiterte Optionen&lt;/b&gt;, bevor Sie mit dem &lt;b&gt;Schreiben&lt;/b&gt; fortfahren.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

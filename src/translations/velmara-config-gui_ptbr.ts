@@ -553,181 +553,191 @@ um grau mais alta que a mínima.</translation>
     </message>
     <message>
         <source>&lt;p&gt;No device found!&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Nenhum dispositivo encontrado!&lt;br&gt;</translation>
     </message>
     <message>
         <source>Make sure the device is connected and try again.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique se o dispositivo está conectado e tente novamente.&lt;br&gt;</translation>
     </message>
     <message>
         <source>If your Velmora USB is already connected as a USB Thumb Drive, this software tool will be &lt;b&gt;unable&lt;/b&gt; to connect to it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o seu Velmora USB já estiver conectado como pen drive, esta ferramenta de software &lt;b&gt;não conseguirá&lt;/b&gt; se conectar a ele.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Connecting to device... </source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando ao dispositivo... </translation>
     </message>
     <message>
         <source>&lt;p&gt;Connected to device, but failed to read it correctly.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Conectado ao dispositivo, mas não foi possível lê-lo corretamente.&lt;br&gt;Repita a operação de leitura.&lt;br&gt;Se o problema persistir, marque &lt;b&gt;Desativar leitura/gravação rápida&lt;/b&gt; em &lt;b&gt;Configurações&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Connected to device on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado ao dispositivo em %1</translation>
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectando</translation>
     </message>
     <message>
         <source>There are modifications that were not written to the device.
 Do you really wish to disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Há modificações que não foram gravadas no dispositivo.
+Deseja realmente desconectar?</translation>
     </message>
     <message>
         <source>Disconnected from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado de %1</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Disconnect from device (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar do dispositivo (%1)</translation>
     </message>
     <message>
         <source>&lt;p&gt;Read procedure failed.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Falha no procedimento de leitura.&lt;br&gt;Repita a operação de leitura.&lt;br&gt;Se o problema persistir, marque &lt;b&gt;Desativar leitura/gravação rápida&lt;/b&gt; em &lt;b&gt;Configurações&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Read from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura do dispositivo</translation>
     </message>
     <message>
         <source>Reading from the device now will erase your changes.
 Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler o dispositivo agora descartará suas alterações.
+Deseja continuar?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertência</translation>
     </message>
     <message>
         <source>Read failed. Please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na leitura. Tente novamente.</translation>
     </message>
     <message>
         <source>Reading from device on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o dispositivo em %1</translation>
     </message>
     <message>
         <source>Reading from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o dispositivo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Read successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura concluída</translation>
     </message>
     <message>
         <source>Invalid device detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo inválido detectado.</translation>
     </message>
     <message>
         <source>This device is in an invalid state.
 No connection can be established. Aborting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo está em um estado inválido.
+Não é possível estabelecer uma conexão. Operação cancelada.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please replace the battery immediately.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Substitua a bateria imediatamente.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please refrain from using this device.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Não use este dispositivo.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;The device&apos;s battery is LOW.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;A bateria do dispositivo está FRACA.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Starting logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando o registrador</translation>
     </message>
     <message>
         <source>There are modifications that were not written to the device.
 Do you really wish to start the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Há modificações que não foram gravadas no dispositivo.
+Deseja realmente iniciar o dispositivo?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Do you wish to start the device?
 This operation cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja iniciar o dispositivo?
+Esta operação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Failed to start the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao iniciar o dispositivo</translation>
     </message>
     <message>
         <source>Software START is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>START pelo software desativado</translation>
     </message>
     <message>
         <source>Software START is disabled on this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>O START pelo software está desativado neste registrador.</translation>
     </message>
     <message>
         <source>Unable to read the START settings of the device, so it was not started.
 Please retry the Start operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as configurações de START do dispositivo; por isso, ele não foi iniciado.
+Tente iniciar o dispositivo novamente.</translation>
     </message>
     <message>
         <source>Writing to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando no dispositivo...</translation>
     </message>
     <message>
         <source>Writing to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando no dispositivo</translation>
     </message>
     <message>
         <source>Write procedure canceled by user.
 Parameters on device may be in an undefined state.
 Executing the procedure again is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedimento de gravação cancelado pelo usuário.
+Os parâmetros do dispositivo podem estar em um estado indefinido.
+Recomenda-se executar o procedimento novamente.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Write procedure failed.&lt;br&gt;Parameters on device may be in an undefined state.
 Executing the procedure again is recommended.
 If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Falha no procedimento de gravação.&lt;br&gt;Os parâmetros do dispositivo podem estar em um estado indefinido.
+Recomenda-se executar o procedimento novamente.
+Se o problema persistir, marque &lt;b&gt;Desativar leitura/gravação rápida&lt;/b&gt; em &lt;b&gt;Configurações&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Write successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação concluída</translation>
     </message>
     <message>
         <source>Write failed. Please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na gravação. Tente novamente</translation>
     </message>
     <message>
         <source>Check your START/STOP dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique as datas de START/STOP</translation>
     </message>
     <message>
         <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;As datas de START e/ou STOP automáticos definidas atualmente são inválidas (provavelmente já passaram). Verifique o painel &lt;b&gt;Opções avançadas&lt;/b&gt; antes de continuar com a operação de &lt;b&gt;gravação&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
