@@ -21,6 +21,13 @@ double eventDelayMaxMs();
 // The 21 queries of an extended-firmware read over 21 reply windows.
 double readSequenceRatio();
 
+// A full Read and a full Write of an extended-firmware multiuse logger through
+// the real main window (offscreen, fast mode, clock included), over the reply
+// windows they must wait; and the CPU time of the Read over its wall time.
+double readWorkflowRatio();
+double writeWorkflowRatio();
+double readCpuFraction();
+
 // Time from a pool query to its success, over the delay of the answer that
 // completes the quorum: how much the pool machinery itself adds.
 double poolFinishRatio();

@@ -1,6 +1,6 @@
 #include "Benchmark.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -9,7 +9,12 @@
 // Runs every benchmark, or those named on the command line.
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The workflow figures drive the real main window; without a display it is drawn offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The icons live in the static GUI library; nothing else pulls them in.
+    Q_INIT_RESOURCE(resources);
     // The device link and the time service log every exchange; a benchmark wants only its figures.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type != QtDebugMsg && type != QtInfoMsg)
@@ -22,6 +27,9 @@ int main(int argc, char* argv[])
         { "wait_cpu_fraction", "fraction", waitCpuFraction },
         { "event_delay_max_ms", "ms", eventDelayMaxMs },
         { "read_sequence_ratio", "ratio", readSequenceRatio },
+        { "read_workflow_ratio", "ratio", readWorkflowRatio },
+        { "write_workflow_ratio", "ratio", writeWorkflowRatio },
+        { "read_cpu_fraction", "fraction", readCpuFraction },
         { "pool_finish_ratio", "ratio", poolFinishRatio },
         { "startup_ms", "ms", startupMs },
         { "startup_rss_mb", "MiB", startupRssMb },

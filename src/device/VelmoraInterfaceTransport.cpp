@@ -44,6 +44,12 @@ void VelmoraInterface::waitProcessingEvents(int waitMs)
         deadline.start(int(remaining));
         loop.exec();
     }
+
+    // A slow event can hold the loop until after the deadline; the deadline may
+    // then be handled before the port's notification of bytes that came in
+    // within the window. Take those in now, without waiting.
+    if (port->isOpen())
+        port->waitForReadyRead(0);
 }
 
 void VelmoraInterface::lSetFastMode(bool fast)

@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
@@ -51,8 +52,8 @@ MainWindow::MainWindow(QWidget* parent)
     setSpinBoxRanges();
     deviceClock.lSetRunning(false);
 
-    // Change tracking first: a combo box change marks the window before its update slot runs.
     connect(&deviceClock, &TimeKeeper::sUpdate, this, &MainWindow::plUpdateDateTime);
+    // Change tracking first: a combo box change marks the window before its update slot runs.
     connectChangeTracking();
     connectTextFields();
     createShortcuts();
@@ -180,6 +181,14 @@ void MainWindow::connectDeviceButtons()
     connect(ui->buttonRead, &QPushButton::clicked, this, &MainWindow::plReadFromDevice);
     connect(ui->buttonWrite, &QPushButton::clicked, this, &MainWindow::plWriteToDevice);
     connect(ui->buttonAdvanced, &QPushButton::clicked, this, &MainWindow::plProcessAdvancedOptionsDialog);
+}
+
+// The reply window is fixed: a repaint of many changed widgets that ran inside
+// it could hold the event loop past the end of the window, and the reply would
+// count as missing. It runs before the exchange instead.
+void MainWindow::catchUpBeforeExchange()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MainWindow::connectLabelMenus()

@@ -127,6 +127,7 @@ private:
     void connectDeviceButtons();
 
     // Device workflows
+    static void catchUpBeforeExchange();
     void disconnectDevice();
     void showConnectButton(bool connected);
     void showReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);

@@ -73,6 +73,7 @@ bool MainWindow::plReadFromDevice()
         line->clear();
     ui->labelLastReset->hide();
     ui->labelLastResetStatic->hide();
+    catchUpBeforeExchange();
 
     connect(&progress, &QProgressDialog::canceled, &read, &ReadSequence::lCancel);
     connect(&read, &ReadSequence::sProgress, &progress,
@@ -93,6 +94,8 @@ bool MainWindow::plReadFromDevice()
     ui->statusBar->showMessage(result ? tr("Read successful") : tr("Read failed. Please retry."));
     showFirmwareKind(deviceLink->lIsExtendedFirmware());
 
+    // The whole window was refilled and enabled again.
+    catchUpBeforeExchange();
     if (!deviceLink->lIsClockPlausible(timeManager->lReferenceTime())) {
         lRejectInvalidDevice();
         return false;

@@ -23,6 +23,8 @@ void MainWindow::plStartLogger()
     if (confirmed != QMessageBox::Yes)
         return;
 
+    // The questions just closed over the window.
+    catchUpBeforeExchange();
     switch (StartSequence(*deviceLink).lRun()) {
     case StartSequence::Outcome::Started:
         plConnect();

@@ -36,6 +36,7 @@ bool MainWindow::plWriteToDevice()
     progress.setAutoReset(false);
     progress.setAutoClose(false);
     progress.show();
+    catchUpBeforeExchange();
     connect(&progress, &QProgressDialog::canceled, &write, &WriteSequence::lCancel);
     connect(&write, &WriteSequence::sProgress, &progress,
         [&progress](int value) { progress.setValue(qMin(value, progress.maximum())); });

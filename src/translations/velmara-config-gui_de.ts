@@ -254,7 +254,7 @@ Ihre Eingabe wurde gekürzt.</translation>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellstartanleitung</translation>
     </message>
 </context>
 <context>
@@ -533,23 +533,211 @@ ein Grad über der Mindesttemperatur liegen.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is recommended.&lt;p&gt;&lt;/p&gt;Click Ok to download it.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 steht zum Download bereit.&lt;p&gt;&lt;/p&gt;Ein Update Ihrer aktuellen Version (v%2.%3.%4) wird empfohlen.&lt;p&gt;&lt;/p&gt;Klicken Sie auf OK, um die neue Version herunterzuladen.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Update erforderlich</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is mandatory.&lt;p&gt;&lt;/p&gt;This version contains important changes, so the update &lt;font color=&apos;red&apos;&gt;must&lt;/font&gt; be performed.&lt;p&gt;&lt;/p&gt;Click Ok to download it, or Cancel to quit the application.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 steht zum Download bereit.&lt;p&gt;&lt;/p&gt;Ein Update Ihrer aktuellen Version (v%2.%3.%4) ist zwingend erforderlich.&lt;p&gt;&lt;/p&gt;Diese Version enthält wichtige Änderungen, daher &lt;font color=&apos;red&apos;&gt;muss&lt;/font&gt; das Update durchgeführt werden.&lt;p&gt;&lt;/p&gt;Klicken Sie auf OK, um sie herunterzuladen, oder auf Cancel, um die Anwendung zu beenden.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>About Velmora Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Velmora Configuration Tool</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No device found!&lt;br&gt;</source>
+        <translation>&lt;p&gt;Kein Gerät gefunden!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Make sure the device is connected and try again.&lt;br&gt;</source>
+        <translation>Stellen Sie sicher, dass das Gerät angeschlossen ist, und versuchen Sie es erneut.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>If your Velmora USB is already connected as a USB Thumb Drive, this software tool will be &lt;b&gt;unable&lt;/b&gt; to connect to it.&lt;/p&gt;</source>
+        <translation>Wenn Ihr Velmora USB bereits als USB-Stick angeschlossen ist, kann dieses Programm &lt;b&gt;keine&lt;/b&gt; Verbindung zu ihm herstellen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Connecting to device... </source>
+        <translation>Verbindung mit dem Gerät wird hergestellt... </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Connected to device, but failed to read it correctly.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Verbindung mit dem Gerät wurde hergestellt, es konnte jedoch nicht korrekt gelesen werden.&lt;br&gt;Bitte wiederholen Sie den Lesevorgang.&lt;br&gt;Wenn das Problem weiterhin besteht, aktivieren Sie in den &lt;b&gt;Einstellungen&lt;/b&gt; die Option &lt;b&gt;Schnelles Lesen/Schreiben deaktivieren&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Connected to device on %1</source>
+        <translation>Mit dem Gerät an %1 verbunden</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Verbindung trennen</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to disconnect?</source>
+        <translation>Es gibt Änderungen, die nicht auf das Gerät geschrieben wurden.
+Möchten Sie die Verbindung wirklich trennen?</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <translation>Verbindung zu %1 getrennt</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Disconnect from device (%1)</source>
+        <translation>Verbindung zum Gerät trennen (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Read procedure failed.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Der Lesevorgang ist fehlgeschlagen.&lt;br&gt;Bitte wiederholen Sie den Lesevorgang.&lt;br&gt;Wenn das Problem weiterhin besteht, aktivieren Sie in den &lt;b&gt;Einstellungen&lt;/b&gt; die Option &lt;b&gt;Schnelles Lesen/Schreiben deaktivieren&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Read from device</source>
+        <translation>Vom Gerät lesen</translation>
+    </message>
+    <message>
+        <source>Reading from the device now will erase your changes.
+Do you wish to proceed?</source>
+        <translation>Wenn Sie jetzt vom Gerät lesen, gehen Ihre Änderungen verloren.
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Read failed. Please retry.</source>
+        <translation>Lesen fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Reading from device on %1</source>
+        <translation>Gerät an %1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading from device</source>
+        <translation>Gerät wird gelesen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Read successful</source>
+        <translation>Lesen erfolgreich</translation>
+    </message>
+    <message>
+        <source>Invalid device detected.</source>
+        <translation>Ungültiges Gerät erkannt.</translation>
+    </message>
+    <message>
+        <source>This device is in an invalid state.
+No connection can be established. Aborting.</source>
+        <translation>Dieses Gerät befindet sich in einem ungültigen Zustand.
+Es kann keine Verbindung hergestellt werden. Vorgang abgebrochen.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please replace the battery immediately.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Bitte tauschen Sie die Batterie sofort aus.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please refrain from using this device.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Bitte verwenden Sie dieses Gerät nicht.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;The device&apos;s battery is LOW.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;Der Batteriestand des Geräts ist NIEDRIG.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Starting logger</source>
+        <translation>Logger starten</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to start the device?</source>
+        <translation>Es gibt Änderungen, die nicht auf das Gerät geschrieben wurden.
+Möchten Sie das Gerät wirklich starten?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you wish to start the device?
+This operation cannot be undone.</source>
+        <translation>Möchten Sie das Gerät starten?
+Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to start the device</source>
+        <translation>Das Gerät konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Software START is disabled</source>
+        <translation>START per Software deaktiviert</translation>
+    </message>
+    <message>
+        <source>Software START is disabled on this logger.</source>
+        <translation>Der START per Software ist auf diesem Logger deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Unable to read the START settings of the device, so it was not started.
+Please retry the Start operation.</source>
+        <translation>Die START-Einstellungen des Geräts konnten nicht gelesen werden, daher wurde es nicht gestartet.
+Bitte wiederholen Sie den Startvorgang.</translation>
+    </message>
+    <message>
+        <source>Writing to device...</source>
+        <translation>Daten werden auf das Gerät geschrieben...</translation>
+    </message>
+    <message>
+        <source>Writing to device</source>
+        <translation>Daten werden auf das Gerät geschrieben</translation>
+    </message>
+    <message>
+        <source>Write procedure canceled by user.
+Parameters on device may be in an undefined state.
+Executing the procedure again is recommended.</source>
+        <translation>Schreibvorgang vom Benutzer abgebrochen.
+Die Parameter auf dem Gerät befinden sich möglicherweise in einem undefinierten Zustand.
+Es wird empfohlen, den Vorgang zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Write procedure failed.&lt;br&gt;Parameters on device may be in an undefined state.
+Executing the procedure again is recommended.
+If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Der Schreibvorgang ist fehlgeschlagen.&lt;br&gt;Die Parameter auf dem Gerät befinden sich möglicherweise in einem undefinierten Zustand.
+Es wird empfohlen, den Vorgang zu wiederholen.
+Wenn das Problem weiterhin besteht, aktivieren Sie in den &lt;b&gt;Einstellungen&lt;/b&gt; die Option &lt;b&gt;Schnelles Lesen/Schreiben deaktivieren&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Write successful</source>
+        <translation>Schreiben erfolgreich</translation>
+    </message>
+    <message>
+        <source>Write failed. Please retry</source>
+        <translation>Schreiben fehlgeschlagen. Bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Check your START/STOP dates</source>
+        <translation>START-/STOP-Datum überprüfen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ihre aktuellen Einstellungen für das automatische START- und/oder STOP-Datum sind ungültig (vermutlich veraltet). Bitte überprüfen Sie den Bereich &lt;b&gt;Erweiterte Optionen&lt;/b&gt;, bevor Sie mit dem &lt;b&gt;Schreiben&lt;/b&gt; fortfahren.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -698,59 +886,59 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen-Editor</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzzeit</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>UTC/GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC/GMT:</translation>
     </message>
     <message>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zeit:</translation>
     </message>
     <message>
         <source>Set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeitzone:</translation>
     </message>
     <message>
         <source>Updated date/time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeit:</translation>
     </message>
     <message>
         <source> (Time Zone Unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Zeitzone unbekannt)</translation>
     </message>
     <message>
         <source>Server pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Zeitserver</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Achtung</translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Zeiteinstellung des Geräts wirklich ändern?</translation>
     </message>
 </context>
 <context>

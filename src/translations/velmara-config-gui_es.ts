@@ -254,7 +254,7 @@ Se ha truncado el texto introducido.</translation>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de inicio rápido</translation>
     </message>
 </context>
 <context>
@@ -533,23 +533,211 @@ un grado superior a la mínima.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is recommended.&lt;p&gt;&lt;/p&gt;Click Ok to download it.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 está disponible para su descarga.&lt;p&gt;&lt;/p&gt;Se recomienda actualizar su versión actual (v%2.%3.%4).&lt;p&gt;&lt;/p&gt;Haga clic en OK para descargar la nueva versión.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización obligatoria</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is mandatory.&lt;p&gt;&lt;/p&gt;This version contains important changes, so the update &lt;font color=&apos;red&apos;&gt;must&lt;/font&gt; be performed.&lt;p&gt;&lt;/p&gt;Click Ok to download it, or Cancel to quit the application.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 está disponible para su descarga.&lt;p&gt;&lt;/p&gt;Es obligatorio actualizar su versión actual (v%2.%3.%4).&lt;p&gt;&lt;/p&gt;Esta versión incluye cambios importantes, por lo que la actualización &lt;font color=&apos;red&apos;&gt;debe&lt;/font&gt; realizarse.&lt;p&gt;&lt;/p&gt;Haga clic en OK para descargarla o en Cancel para salir de la aplicación.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>About Velmora Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Velmora Configuration Tool</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No device found!&lt;br&gt;</source>
+        <translation>&lt;p&gt;¡No se ha encontrado ningún dispositivo!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Make sure the device is connected and try again.&lt;br&gt;</source>
+        <translation>Asegúrese de que el dispositivo esté conectado e inténtelo de nuevo.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>If your Velmora USB is already connected as a USB Thumb Drive, this software tool will be &lt;b&gt;unable&lt;/b&gt; to connect to it.&lt;/p&gt;</source>
+        <translation>Si su Velmora USB ya está conectado como memoria USB, esta herramienta de software &lt;b&gt;no podrá&lt;/b&gt; conectarse a él.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Connecting to device... </source>
+        <translation>Conectando con el dispositivo... </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Connected to device, but failed to read it correctly.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Se ha conectado con el dispositivo, pero no se ha podido leer correctamente.&lt;br&gt;Repita la operación de lectura.&lt;br&gt;Si el problema persiste, marque &lt;b&gt;Desactivar lectura/escritura rápida&lt;/b&gt; en &lt;b&gt;Configuración&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Connected to device on %1</source>
+        <translation>Conectado con el dispositivo en %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Desconexión</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to disconnect?</source>
+        <translation>Hay modificaciones que no se han escrito en el dispositivo.
+¿Realmente desea desconectarse?</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <translation>Desconectado de %1</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Disconnect from device (%1)</source>
+        <translation>Desconectar del dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Read procedure failed.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El procedimiento de lectura ha fallado.&lt;br&gt;Repita la operación de lectura.&lt;br&gt;Si el problema persiste, marque &lt;b&gt;Desactivar lectura/escritura rápida&lt;/b&gt; en &lt;b&gt;Configuración&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Read from device</source>
+        <translation>Lectura del dispositivo</translation>
+    </message>
+    <message>
+        <source>Reading from the device now will erase your changes.
+Do you wish to proceed?</source>
+        <translation>Si lee ahora el dispositivo, se perderán sus cambios.
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Read failed. Please retry.</source>
+        <translation>Error de lectura. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Reading from device on %1</source>
+        <translation>Leyendo el dispositivo en %1</translation>
+    </message>
+    <message>
+        <source>Reading from device</source>
+        <translation>Leyendo el dispositivo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Read successful</source>
+        <translation>Lectura completada</translation>
+    </message>
+    <message>
+        <source>Invalid device detected.</source>
+        <translation>Se ha detectado un dispositivo no válido.</translation>
+    </message>
+    <message>
+        <source>This device is in an invalid state.
+No connection can be established. Aborting.</source>
+        <translation>Este dispositivo se encuentra en un estado no válido.
+No se puede establecer ninguna conexión. Operación cancelada.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please replace the battery immediately.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Sustituya la batería de inmediato.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please refrain from using this device.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Absténgase de utilizar este dispositivo.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;The device&apos;s battery is LOW.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;La batería del dispositivo está BAJA.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Starting logger</source>
+        <translation>Inicio del registrador</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to start the device?</source>
+        <translation>Hay modificaciones que no se han escrito en el dispositivo.
+¿Realmente desea iniciar el dispositivo?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Do you wish to start the device?
+This operation cannot be undone.</source>
+        <translation>¿Desea iniciar el dispositivo?
+Esta operación no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to start the device</source>
+        <translation>No se ha podido iniciar el dispositivo</translation>
+    </message>
+    <message>
+        <source>Software START is disabled</source>
+        <translation>START por software desactivado</translation>
+    </message>
+    <message>
+        <source>Software START is disabled on this logger.</source>
+        <translation>El START por software está desactivado en este registrador.</translation>
+    </message>
+    <message>
+        <source>Unable to read the START settings of the device, so it was not started.
+Please retry the Start operation.</source>
+        <translation>No se ha podido leer la configuración de START del dispositivo, por lo que no se ha iniciado.
+Repita la operación de inicio.</translation>
+    </message>
+    <message>
+        <source>Writing to device...</source>
+        <translation>Escribiendo en el dispositivo...</translation>
+    </message>
+    <message>
+        <source>Writing to device</source>
+        <translation>Escribiendo en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Write procedure canceled by user.
+Parameters on device may be in an undefined state.
+Executing the procedure again is recommended.</source>
+        <translation>El usuario ha cancelado el procedimiento de escritura.
+Los parámetros del dispositivo pueden haber quedado en un estado indefinido.
+Se recomienda repetir el procedimiento.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Write procedure failed.&lt;br&gt;Parameters on device may be in an undefined state.
+Executing the procedure again is recommended.
+If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El procedimiento de escritura ha fallado.&lt;br&gt;Los parámetros del dispositivo pueden haber quedado en un estado indefinido.
+Se recomienda repetir el procedimiento.
+Si el problema persiste, marque &lt;b&gt;Desactivar lectura/escritura rápida&lt;/b&gt; en &lt;b&gt;Configuración&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Write successful</source>
+        <translation>Escritura completada</translation>
+    </message>
+    <message>
+        <source>Write failed. Please retry</source>
+        <translation>Error de escritura. Inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Check your START/STOP dates</source>
+        <translation>Revise las fechas de START/STOP</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Las fechas de START y/o STOP automáticos configuradas actualmente no son válidas (probablemente ya han pasado). Revise el panel &lt;b&gt;Opciones avanzadas&lt;/b&gt; antes de continuar con la operación de &lt;b&gt;escritura&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -698,59 +886,59 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de zona horaria</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de referencia</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>UTC/GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC/GMT:</translation>
     </message>
     <message>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora local:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/hora actual:</translation>
     </message>
     <message>
         <source>Set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva zona horaria:</translation>
     </message>
     <message>
         <source>Updated date/time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva fecha/hora:</translation>
     </message>
     <message>
         <source> (Time Zone Unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (zona horaria desconocida)</translation>
     </message>
     <message>
         <source>Server pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios servidores de hora</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Atención</translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea cambiar la configuración de la hora del dispositivo?</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@ Votre saisie a été tronquée.</translation>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de démarrage rapide</translation>
     </message>
 </context>
 <context>
@@ -533,23 +533,211 @@ la température minimale d&apos;au moins un degré.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is recommended.&lt;p&gt;&lt;/p&gt;Click Ok to download it.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 est disponible au téléchargement.&lt;p&gt;&lt;/p&gt;Il est recommandé de mettre à jour votre version actuelle (v%2.%3.%4).&lt;p&gt;&lt;/p&gt;Cliquez sur OK pour télécharger la nouvelle version.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour obligatoire</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is mandatory.&lt;p&gt;&lt;/p&gt;This version contains important changes, so the update &lt;font color=&apos;red&apos;&gt;must&lt;/font&gt; be performed.&lt;p&gt;&lt;/p&gt;Click Ok to download it, or Cancel to quit the application.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 est disponible au téléchargement.&lt;p&gt;&lt;/p&gt;La mise à jour de votre version actuelle (v%2.%3.%4) est obligatoire.&lt;p&gt;&lt;/p&gt;Cette version contient des modifications importantes, la mise à jour &lt;font color=&apos;red&apos;&gt;doit&lt;/font&gt; donc être effectuée.&lt;p&gt;&lt;/p&gt;Cliquez sur OK pour la télécharger, ou sur Cancel pour quitter l&apos;application.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>About Velmora Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Velmora Configuration Tool</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No device found!&lt;br&gt;</source>
+        <translation>&lt;p&gt;Aucun appareil trouvé&#xa0;!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Make sure the device is connected and try again.&lt;br&gt;</source>
+        <translation>Vérifiez que l&apos;appareil est bien connecté, puis réessayez.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>If your Velmora USB is already connected as a USB Thumb Drive, this software tool will be &lt;b&gt;unable&lt;/b&gt; to connect to it.&lt;/p&gt;</source>
+        <translation>Si votre Velmora USB est déjà connecté en tant que clé USB, cet outil logiciel &lt;b&gt;ne pourra pas&lt;/b&gt; s&apos;y connecter.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Connecting to device... </source>
+        <translation>Connexion à l&apos;appareil en cours... </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Connected to device, but failed to read it correctly.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Connecté à l&apos;appareil, mais impossible de le lire correctement.&lt;br&gt;Veuillez relancer la lecture.&lt;br&gt;Si le problème persiste, cochez &lt;b&gt;Désactiver la lecture/écriture rapide&lt;/b&gt; dans les &lt;b&gt;Paramètres&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Connected to device on %1</source>
+        <translation>Connecté à l&apos;appareil sur %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to disconnect?</source>
+        <translation>Des modifications n&apos;ont pas été écrites dans l&apos;appareil.
+Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <translation>Déconnecté de %1</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Disconnect from device (%1)</source>
+        <translation>Se déconnecter de l&apos;appareil (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Read procedure failed.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Échec de la procédure de lecture.&lt;br&gt;Veuillez relancer la lecture.&lt;br&gt;Si le problème persiste, cochez &lt;b&gt;Désactiver la lecture/écriture rapide&lt;/b&gt; dans les &lt;b&gt;Paramètres&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Read from device</source>
+        <translation>Lecture de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Reading from the device now will erase your changes.
+Do you wish to proceed?</source>
+        <translation>Si vous lisez l&apos;appareil maintenant, vos modifications seront perdues.
+Voulez-vous continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Read failed. Please retry.</source>
+        <translation>Échec de la lecture. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Reading from device on %1</source>
+        <translation>Lecture de l&apos;appareil sur %1 en cours</translation>
+    </message>
+    <message>
+        <source>Reading from device</source>
+        <translation>Lecture de l&apos;appareil en cours</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Read successful</source>
+        <translation>Lecture réussie</translation>
+    </message>
+    <message>
+        <source>Invalid device detected.</source>
+        <translation>Appareil non valide détecté.</translation>
+    </message>
+    <message>
+        <source>This device is in an invalid state.
+No connection can be established. Aborting.</source>
+        <translation>Cet appareil est dans un état non valide.
+Aucune connexion ne peut être établie. Opération abandonnée.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please replace the battery immediately.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Veuillez remplacer la pile immédiatement.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please refrain from using this device.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Veuillez ne pas utiliser cet appareil.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;The device&apos;s battery is LOW.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;La pile de l&apos;appareil est FAIBLE.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Starting logger</source>
+        <translation>Démarrage de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to start the device?</source>
+        <translation>Des modifications n&apos;ont pas été écrites dans l&apos;appareil.
+Voulez-vous vraiment démarrer l&apos;appareil&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Do you wish to start the device?
+This operation cannot be undone.</source>
+        <translation>Voulez-vous démarrer l&apos;appareil&#xa0;?
+Cette opération est irréversible.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Failed to start the device</source>
+        <translation>Échec du démarrage de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Software START is disabled</source>
+        <translation>START par logiciel désactivé</translation>
+    </message>
+    <message>
+        <source>Software START is disabled on this logger.</source>
+        <translation>Le START par logiciel est désactivé sur cet enregistreur.</translation>
+    </message>
+    <message>
+        <source>Unable to read the START settings of the device, so it was not started.
+Please retry the Start operation.</source>
+        <translation>Impossible de lire les paramètres de START de l&apos;appareil, il n&apos;a donc pas été démarré.
+Veuillez réessayer de démarrer l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Writing to device...</source>
+        <translation>Écriture dans l&apos;appareil en cours...</translation>
+    </message>
+    <message>
+        <source>Writing to device</source>
+        <translation>Écriture dans l&apos;appareil en cours</translation>
+    </message>
+    <message>
+        <source>Write procedure canceled by user.
+Parameters on device may be in an undefined state.
+Executing the procedure again is recommended.</source>
+        <translation>Procédure d&apos;écriture annulée par l&apos;utilisateur.
+Les paramètres de l&apos;appareil sont peut-être dans un état indéfini.
+Il est recommandé de relancer la procédure.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Write procedure failed.&lt;br&gt;Parameters on device may be in an undefined state.
+Executing the procedure again is recommended.
+If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Échec de la procédure d&apos;écriture.&lt;br&gt;Les paramètres de l&apos;appareil sont peut-être dans un état indéfini.
+Il est recommandé de relancer la procédure.
+Si le problème persiste, cochez &lt;b&gt;Désactiver la lecture/écriture rapide&lt;/b&gt; dans les &lt;b&gt;Paramètres&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Write successful</source>
+        <translation>Écriture réussie</translation>
+    </message>
+    <message>
+        <source>Write failed. Please retry</source>
+        <translation>Échec de l&apos;écriture. Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>Check your START/STOP dates</source>
+        <translation>Vérifiez vos dates de START/STOP</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les dates de START et/ou de STOP automatiques actuellement définies ne sont pas valides (probablement dépassées). Veuillez vérifier le panneau &lt;b&gt;Options avancées&lt;/b&gt; avant de procéder à l&apos;&lt;b&gt;écriture&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -698,59 +886,59 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de fuseau horaire</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de référence</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source&#xa0;:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>UTC/GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC/GMT&#xa0;:</translation>
     </message>
     <message>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure locale&#xa0;:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date/heure actuelle&#xa0;:</translation>
     </message>
     <message>
         <source>Set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fuseau horaire&#xa0;:</translation>
     </message>
     <message>
         <source>Updated date/time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle date/heure&#xa0;:</translation>
     </message>
     <message>
         <source> (Time Zone Unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (fuseau horaire inconnu)</translation>
     </message>
     <message>
         <source>Server pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs serveurs de temps</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Attention</translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment modifier le réglage de l&apos;heure de l&apos;appareil&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@ Il testo inserito è stato troncato.</translation>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida rapida</translation>
     </message>
 </context>
 <context>
@@ -533,23 +533,211 @@ la minima di almeno un grado.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is recommended.&lt;p&gt;&lt;/p&gt;Click Ok to download it.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 è disponibile per il download.&lt;p&gt;&lt;/p&gt;Si consiglia di aggiornare la versione in uso (v%2.%3.%4).&lt;p&gt;&lt;/p&gt;Fai clic su OK per scaricare la nuova versione.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento obbligatorio</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is mandatory.&lt;p&gt;&lt;/p&gt;This version contains important changes, so the update &lt;font color=&apos;red&apos;&gt;must&lt;/font&gt; be performed.&lt;p&gt;&lt;/p&gt;Click Ok to download it, or Cancel to quit the application.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 è disponibile per il download.&lt;p&gt;&lt;/p&gt;L&apos;aggiornamento della versione in uso (v%2.%3.%4) è obbligatorio.&lt;p&gt;&lt;/p&gt;Questa versione contiene modifiche importanti, quindi l&apos;aggiornamento &lt;font color=&apos;red&apos;&gt;deve&lt;/font&gt; essere eseguito.&lt;p&gt;&lt;/p&gt;Fai clic su OK per scaricarla oppure su Cancel per chiudere l&apos;applicazione.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>About Velmora Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Velmora Configuration Tool</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No device found!&lt;br&gt;</source>
+        <translation>&lt;p&gt;Nessun dispositivo trovato!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Make sure the device is connected and try again.&lt;br&gt;</source>
+        <translation>Verifica che il dispositivo sia collegato e riprova.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>If your Velmora USB is already connected as a USB Thumb Drive, this software tool will be &lt;b&gt;unable&lt;/b&gt; to connect to it.&lt;/p&gt;</source>
+        <translation>Se il Velmora USB è già collegato come chiavetta USB, questo software &lt;b&gt;non potrà&lt;/b&gt; connettersi al dispositivo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Connecting to device... </source>
+        <translation>Connessione al dispositivo in corso... </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Connected to device, but failed to read it correctly.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Connesso al dispositivo, ma non è stato possibile leggerlo correttamente.&lt;br&gt;Ripeti l&apos;operazione di lettura.&lt;br&gt;Se il problema persiste, seleziona &lt;b&gt;Disattiva lettura/scrittura veloce&lt;/b&gt; nelle &lt;b&gt;Impostazioni&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Connected to device on %1</source>
+        <translation>Connesso al dispositivo su %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Disconnessione</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to disconnect?</source>
+        <translation>Alcune modifiche non sono state scritte sul dispositivo.
+Disconnettere davvero il dispositivo?</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <translation>Disconnesso da %1</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Disconnect from device (%1)</source>
+        <translation>Disconnetti dal dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Read procedure failed.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La procedura di lettura non è riuscita.&lt;br&gt;Ripeti l&apos;operazione di lettura.&lt;br&gt;Se il problema persiste, seleziona &lt;b&gt;Disattiva lettura/scrittura veloce&lt;/b&gt; nelle &lt;b&gt;Impostazioni&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Read from device</source>
+        <translation>Lettura dal dispositivo</translation>
+    </message>
+    <message>
+        <source>Reading from the device now will erase your changes.
+Do you wish to proceed?</source>
+        <translation>Se leggi ora i dati dal dispositivo, le modifiche andranno perse.
+Vuoi continuare?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avvertenza</translation>
+    </message>
+    <message>
+        <source>Read failed. Please retry.</source>
+        <translation>Lettura non riuscita. Riprova.</translation>
+    </message>
+    <message>
+        <source>Reading from device on %1</source>
+        <translation>Lettura in corso dal dispositivo su %1</translation>
+    </message>
+    <message>
+        <source>Reading from device</source>
+        <translation>Lettura dal dispositivo in corso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Read successful</source>
+        <translation>Lettura completata</translation>
+    </message>
+    <message>
+        <source>Invalid device detected.</source>
+        <translation>Rilevato un dispositivo non valido.</translation>
+    </message>
+    <message>
+        <source>This device is in an invalid state.
+No connection can be established. Aborting.</source>
+        <translation>Il dispositivo si trova in uno stato non valido.
+Impossibile stabilire una connessione. Operazione interrotta.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please replace the battery immediately.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Sostituisci subito la batteria.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please refrain from using this device.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Non utilizzare questo dispositivo.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;The device&apos;s battery is LOW.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;La batteria del dispositivo è SCARICA.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Starting logger</source>
+        <translation>Avvio del logger</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to start the device?</source>
+        <translation>Alcune modifiche non sono state scritte sul dispositivo.
+Avviare davvero il dispositivo?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Do you wish to start the device?
+This operation cannot be undone.</source>
+        <translation>Vuoi avviare il dispositivo?
+Questa operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Failed to start the device</source>
+        <translation>Impossibile avviare il dispositivo</translation>
+    </message>
+    <message>
+        <source>Software START is disabled</source>
+        <translation>START tramite software disattivato</translation>
+    </message>
+    <message>
+        <source>Software START is disabled on this logger.</source>
+        <translation>Lo START tramite software è disattivato su questo logger.</translation>
+    </message>
+    <message>
+        <source>Unable to read the START settings of the device, so it was not started.
+Please retry the Start operation.</source>
+        <translation>Impossibile leggere le impostazioni di START del dispositivo, quindi non è stato avviato.
+Ripeti l&apos;operazione di avvio.</translation>
+    </message>
+    <message>
+        <source>Writing to device...</source>
+        <translation>Scrittura sul dispositivo in corso...</translation>
+    </message>
+    <message>
+        <source>Writing to device</source>
+        <translation>Scrittura sul dispositivo in corso</translation>
+    </message>
+    <message>
+        <source>Write procedure canceled by user.
+Parameters on device may be in an undefined state.
+Executing the procedure again is recommended.</source>
+        <translation>Procedura di scrittura annullata dall&apos;utente.
+I parametri del dispositivo potrebbero trovarsi in uno stato indefinito.
+Si consiglia di ripetere la procedura.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Write procedure failed.&lt;br&gt;Parameters on device may be in an undefined state.
+Executing the procedure again is recommended.
+If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La procedura di scrittura non è riuscita.&lt;br&gt;I parametri del dispositivo potrebbero trovarsi in uno stato indefinito.
+Si consiglia di ripetere la procedura.
+Se il problema persiste, seleziona &lt;b&gt;Disattiva lettura/scrittura veloce&lt;/b&gt; nelle &lt;b&gt;Impostazioni&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Write successful</source>
+        <translation>Scrittura completata</translation>
+    </message>
+    <message>
+        <source>Write failed. Please retry</source>
+        <translation>Scrittura non riuscita. Riprova</translation>
+    </message>
+    <message>
+        <source>Check your START/STOP dates</source>
+        <translation>Controlla le date di START/STOP</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le date di START e/o STOP automatici attualmente impostate non sono valide (probabilmente sono già trascorse). Controlla il pannello &lt;b&gt;Opzioni avanzate&lt;/b&gt; prima di procedere con l&apos;operazione di &lt;b&gt;scrittura&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -698,59 +886,59 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor del fuso orario</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di riferimento</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>UTC/GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC/GMT:</translation>
     </message>
     <message>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora locale:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/ora attuale:</translation>
     </message>
     <message>
         <source>Set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo fuso orario:</translation>
     </message>
     <message>
         <source>Updated date/time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova data/ora:</translation>
     </message>
     <message>
         <source> (Time Zone Unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (fuso orario sconosciuto)</translation>
     </message>
     <message>
         <source>Server pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Più server dell&apos;ora</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Attenzione</translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero modificare l&apos;impostazione dell&apos;ora del dispositivo?</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@ O texto digitado foi truncado.</translation>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de início rápido</translation>
     </message>
 </context>
 <context>
@@ -533,23 +533,211 @@ um grau mais alta que a mínima.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is recommended.&lt;p&gt;&lt;/p&gt;Click Ok to download it.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 está disponível para download.&lt;p&gt;&lt;/p&gt;Recomenda-se atualizar sua versão atual (v%2.%3.%4).&lt;p&gt;&lt;/p&gt;Clique em OK para baixar a nova versão.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização obrigatória</translation>
     </message>
     <message>
         <source>Velmora Configuration Tool v%1 is available for download.&lt;p&gt;&lt;/p&gt;Updating your current version (v%2.%3.%4) is mandatory.&lt;p&gt;&lt;/p&gt;This version contains important changes, so the update &lt;font color=&apos;red&apos;&gt;must&lt;/font&gt; be performed.&lt;p&gt;&lt;/p&gt;Click Ok to download it, or Cancel to quit the application.&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Configuration Tool v%1 está disponível para download.&lt;p&gt;&lt;/p&gt;A atualização da sua versão atual (v%2.%3.%4) é obrigatória.&lt;p&gt;&lt;/p&gt;Esta versão contém alterações importantes, por isso a atualização &lt;font color=&apos;red&apos;&gt;deve&lt;/font&gt; ser feita.&lt;p&gt;&lt;/p&gt;Clique em OK para baixá-la ou em Cancel para sair do aplicativo.&lt;/center&gt;</translation>
     </message>
     <message>
         <source>About Velmora Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre a Velmora Configuration Tool</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No device found!&lt;br&gt;</source>
+        <translation>&lt;p&gt;Nenhum dispositivo encontrado!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Make sure the device is connected and try again.&lt;br&gt;</source>
+        <translation>Verifique se o dispositivo está conectado e tente novamente.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>If your Velmora USB is already connected as a USB Thumb Drive, this software tool will be &lt;b&gt;unable&lt;/b&gt; to connect to it.&lt;/p&gt;</source>
+        <translation>Se o seu Velmora USB já estiver conectado como pen drive, esta ferramenta de software &lt;b&gt;não conseguirá&lt;/b&gt; se conectar a ele.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Connecting to device... </source>
+        <translation>Conectando ao dispositivo... </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Connected to device, but failed to read it correctly.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Conectado ao dispositivo, mas não foi possível lê-lo corretamente.&lt;br&gt;Repita a operação de leitura.&lt;br&gt;Se o problema persistir, marque &lt;b&gt;Desativar leitura/gravação rápida&lt;/b&gt; em &lt;b&gt;Configurações&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Connected to device on %1</source>
+        <translation>Conectado ao dispositivo em %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Desconectando</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to disconnect?</source>
+        <translation>Há modificações que não foram gravadas no dispositivo.
+Deseja realmente desconectar?</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <translation>Desconectado de %1</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Disconnect from device (%1)</source>
+        <translation>Desconectar do dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Read procedure failed.&lt;br&gt;Please retry the Read operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Falha no procedimento de leitura.&lt;br&gt;Repita a operação de leitura.&lt;br&gt;Se o problema persistir, marque &lt;b&gt;Desativar leitura/gravação rápida&lt;/b&gt; em &lt;b&gt;Configurações&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Read from device</source>
+        <translation>Leitura do dispositivo</translation>
+    </message>
+    <message>
+        <source>Reading from the device now will erase your changes.
+Do you wish to proceed?</source>
+        <translation>Ler o dispositivo agora descartará suas alterações.
+Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertência</translation>
+    </message>
+    <message>
+        <source>Read failed. Please retry.</source>
+        <translation>Falha na leitura. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Reading from device on %1</source>
+        <translation>Lendo o dispositivo em %1</translation>
+    </message>
+    <message>
+        <source>Reading from device</source>
+        <translation>Lendo o dispositivo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Read successful</source>
+        <translation>Leitura concluída</translation>
+    </message>
+    <message>
+        <source>Invalid device detected.</source>
+        <translation>Dispositivo inválido detectado.</translation>
+    </message>
+    <message>
+        <source>This device is in an invalid state.
+No connection can be established. Aborting.</source>
+        <translation>Este dispositivo está em um estado inválido.
+Não é possível estabelecer uma conexão. Operação cancelada.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please replace the battery immediately.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Substitua a bateria imediatamente.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Please refrain from using this device.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-weight:600; color:#ff0000;&quot;&gt;Não use este dispositivo.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;The device&apos;s battery is LOW.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#ff0000;&quot;&gt;A bateria do dispositivo está FRACA.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Starting logger</source>
+        <translation>Iniciando o registrador</translation>
+    </message>
+    <message>
+        <source>There are modifications that were not written to the device.
+Do you really wish to start the device?</source>
+        <translation>Há modificações que não foram gravadas no dispositivo.
+Deseja realmente iniciar o dispositivo?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Do you wish to start the device?
+This operation cannot be undone.</source>
+        <translation>Deseja iniciar o dispositivo?
+Esta operação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Failed to start the device</source>
+        <translation>Falha ao iniciar o dispositivo</translation>
+    </message>
+    <message>
+        <source>Software START is disabled</source>
+        <translation>START pelo software desativado</translation>
+    </message>
+    <message>
+        <source>Software START is disabled on this logger.</source>
+        <translation>O START pelo software está desativado neste registrador.</translation>
+    </message>
+    <message>
+        <source>Unable to read the START settings of the device, so it was not started.
+Please retry the Start operation.</source>
+        <translation>Não foi possível ler as configurações de START do dispositivo; por isso, ele não foi iniciado.
+Tente iniciar o dispositivo novamente.</translation>
+    </message>
+    <message>
+        <source>Writing to device...</source>
+        <translation>Gravando no dispositivo...</translation>
+    </message>
+    <message>
+        <source>Writing to device</source>
+        <translation>Gravando no dispositivo</translation>
+    </message>
+    <message>
+        <source>Write procedure canceled by user.
+Parameters on device may be in an undefined state.
+Executing the procedure again is recommended.</source>
+        <translation>Procedimento de gravação cancelado pelo usuário.
+Os parâmetros do dispositivo podem estar em um estado indefinido.
+Recomenda-se executar o procedimento novamente.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Write procedure failed.&lt;br&gt;Parameters on device may be in an undefined state.
+Executing the procedure again is recommended.
+If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Falha no procedimento de gravação.&lt;br&gt;Os parâmetros do dispositivo podem estar em um estado indefinido.
+Recomenda-se executar o procedimento novamente.
+Se o problema persistir, marque &lt;b&gt;Desativar leitura/gravação rápida&lt;/b&gt; em &lt;b&gt;Configurações&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Write successful</source>
+        <translation>Gravação concluída</translation>
+    </message>
+    <message>
+        <source>Write failed. Please retry</source>
+        <translation>Falha na gravação. Tente novamente</translation>
+    </message>
+    <message>
+        <source>Check your START/STOP dates</source>
+        <translation>Verifique as datas de START/STOP</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;As datas de START e/ou STOP automáticos definidas atualmente são inválidas (provavelmente já passaram). Verifique o painel &lt;b&gt;Opções avançadas&lt;/b&gt; antes de continuar com a operação de &lt;b&gt;gravação&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -698,59 +886,59 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de fuso horário</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de referência</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>UTC/GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC/GMT:</translation>
     </message>
     <message>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora local:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/hora atual:</translation>
     </message>
     <message>
         <source>Set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo fuso horário:</translation>
     </message>
     <message>
         <source>Updated date/time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova data/hora:</translation>
     </message>
     <message>
         <source> (Time Zone Unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (fuso horário desconhecido)</translation>
     </message>
     <message>
         <source>Server pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Vários servidores de hora</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Atenção</translation>
+        <translation>Atenção</translation>
     </message>
     <message>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja alterar a configuração de hora do dispositivo?</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,7 @@ private slots:
     void closedPortFailsWithoutWaiting();
     void vanishedDeviceWarnsOnceAndFailsFast();
     void eventsKeepFlowingDuringTheWait();
+    void replyHeldUpByALongEventStillCounts();
 
     // Discovery and identification
     void descriptorMatching_data();
@@ -221,6 +222,19 @@ void TestVelmoraInterface::eventsKeepFlowingDuringTheWait()
     timedCommand(QStringLiteral("Gs"), &result);
     // Fifteen 5 ms ticks fit in the window; a wait that blocked would see none.
     QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+}
+
+void TestVelmoraInterface::replyHeldUpByALongEventStillCounts()
+{
+    connectLink();
+    simulator->lModel().samplingTime = 3600;
+    // A slow event (a large repaint, say) keeps the loop busy from just after
+    // the command until past the end of the window; the reply comes during it,
+    // inside the window, and is still the reply.
+    QTimer::singleShot(1, Qt::PreciseTimer, [] { QThread::msleep(120); });
+    int seconds = 0;
+    QVERIFY(link->lGetSamplingTime(&seconds));
+    QCOMPARE(seconds, 3600);
 }
 
 void TestVelmoraInterface::descriptorMatching_data()

@@ -140,10 +140,17 @@ void TestMainWindowRead::readFillsTheWindow()
     model.stopTimestamp = StopSecs;
     model.lastReset = 1700000000;
     MainWindow& window = fixture->lShow();
+    // A full multiuse read counts past the progress maximum; the dialog must stay up to the end.
+    bool progressShownAtLastQuery = false;
+    connect(&fixture->lSimulator(), &LoggerSimulator::sCommandReceived, this, [&](const QByteArray& command) {
+        if (command == "l")
+            progressShownAtLastQuery = fixture->lProgressDialog() != nullptr;
+    });
 
     QVERIFY(fixture->lConnect());
     QVERIFY(fixture->lBoxTitles().isEmpty());
     QCOMPARE(window.windowTitle(), TitleBase);
+    QCOMPARE(progressShownAtLastQuery, extended);
 
     QCOMPARE(widget<QLabel>("labelDeviceName")->text(), QStringLiteral("Velmora USB"));
     QCOMPARE(widget<QLabel>("labelFirmwareVersion")->text(), shownFirmware);
@@ -310,6 +317,9 @@ void TestMainWindowRead::lowBattery()
 
     QVERIFY(fixture->lConnect());
     QCOMPARE(widget<QLabel>("labelLowBattery")->text(), shown);
+    // Never reset: the logger answers 0, and there is no date to show.
+    QVERIFY(widget<QLabel>("labelLastReset")->isHidden());
+    QVERIFY(widget<QLabel>("labelLastResetStatic")->isHidden());
 }
 
 void TestMainWindowRead::badLogger_data()

@@ -73,7 +73,7 @@ private slots:
 private:
     template <typename T> T* widget(const char* name) const { return fixture->lWidget<T>(name); }
     // Connects a logger of that kind and sets the window up as expectedWrite() sends it.
-    void connectAndEdit(bool extended, bool timeConfiguration = false);
+    void connectAndEdit(bool extended, bool timeConfiguration = false, bool referenceTime = true);
     AdvancedOptionsDialog* advanced() const { return fixture->lWindow().findChild<AdvancedOptionsDialog*>(); }
     // The log with the seconds of "u" checked against the expected clock and cut off.
     Commands commandsWithClockChecked(qint64 expectedClock) const;
@@ -101,14 +101,14 @@ void TestMainWindowWrite::cleanup()
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.value(0).title + QLatin1Char(' ') + unexpected.value(0).text));
 }
 
-void TestMainWindowWrite::connectAndEdit(bool extended, bool timeConfiguration)
+void TestMainWindowWrite::connectAndEdit(bool extended, bool timeConfiguration, bool referenceTime)
 {
     fixture->lModel().firmwareVersion = extended ? QStringLiteral("1.2.0") : QStringLiteral("1.1.5");
     fixture->lModel().timeZoneOffset = ZoneOffset;
     fixture->lModel().clockOffsetSecs = ZoneOffset;
     QVERIFY(fixture->lWriteConfig({ { "disabletime", timeConfiguration ? "0" : "1" } }));
     fixture->lShow();
-    if (timeConfiguration)
+    if (referenceTime)
         QVERIFY(fixture->lFetchReferenceTime());
     QVERIFY(fixture->lConnect());
 
@@ -164,24 +164,29 @@ void TestMainWindowWrite::commandBytes_data()
 {
     QTest::addColumn<bool>("extended");
     QTest::addColumn<bool>("timeConfiguration");
+    QTest::addColumn<bool>("referenceTime");
+    QTest::addColumn<bool>("clock");
 
-    QTest::newRow("older firmware, time configuration off") << false << false;
-    QTest::newRow("older firmware, time configuration on") << false << true;
-    QTest::newRow("extended firmware, time configuration off") << true << false;
-    QTest::newRow("extended firmware, time configuration on") << true << true;
+    QTest::newRow("older firmware, time configuration off") << false << false << true << false;
+    QTest::newRow("older firmware, time configuration on") << false << true << true << true;
+    QTest::newRow("extended firmware, time configuration off") << true << false << true << false;
+    QTest::newRow("extended firmware, time configuration on") << true << true << true << true;
+    QTest::newRow("extended firmware, no reference time") << true << true << false << false;
 }
 
 void TestMainWindowWrite::commandBytes()
 {
     QFETCH(bool, extended);
     QFETCH(bool, timeConfiguration);
-    connectAndEdit(extended, timeConfiguration);
+    QFETCH(bool, referenceTime);
+    QFETCH(bool, clock);
+    connectAndEdit(extended, timeConfiguration, referenceTime);
 
     write({});
     // The logger keeps real time: its wall clock minus its zone on extended
     // firmware, the wall clock itself on older firmware.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    QCOMPARE(commandsWithClockChecked(extended ? now : now + ZoneOffset), expectedWrite(extended, timeConfiguration));
+    QCOMPARE(commandsWithClockChecked(extended ? now : now + ZoneOffset), expectedWrite(extended, clock));
     QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
     QCOMPARE(fixture->lWindow().windowTitle(), TitleBase);
 }

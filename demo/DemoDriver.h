@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class MainWindow;
+class QWidget;
+
+// Runs the demo on a machine without a display: presses Connect as a user
+// would, answers what the tool asks (the unlock dialog gets the logger's
+// password, message boxes their OK), saves a picture of each dialog it shows
+// and of the window after the read, and ends the program.
+class DemoDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    DemoDriver(MainWindow& window, const QString& folder, const QString& password);
+
+    // Queues the run; it starts once the event loop does.
+    void lStart();
+
+private:
+    void run();
+    void answerModal();
+    void answer(QWidget* modal);
+    QString nextName(const QWidget* modal);
+    bool save(QWidget* widget, const QString& name);
+
+    MainWindow& window;
+    const QString folder;
+    const QString password;
+    QTimer poll;
+    QPointer<QWidget> lastAnswered;
+    int messageCount = 0;
+    bool allSaved = true;
+};

@@ -1,0 +1,91 @@
+// velmora-demo: the tool's real main window with a simulated logger plugged
+// in. The simulator serves a pseudo-terminal that the window's device link
+// finds through its port lister, as it finds a real logger's serial port, so
+// Connect, Read, Write and Start all take the real program's paths.
+#include "DemoDriver.h"
+#include "DemoOptions.h"
+#include "InterfaceLanguage.h"
+#include "LoggerSimulator.h"
+#include "MainWindow.h"
+#include "PresetStorage.h"
+#include "VelmoraInterface.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <QTranslator>
+
+namespace {
+// The logger as the operating system describes its USB serial port.
+SerialPortDescriptor simulatedPort(const QString& path)
+{
+    SerialPortDescriptor port;
+    port.portName = path;
+    port.manufacturer = QStringLiteral("Norvale");
+    port.description = QStringLiteral("Velmora USB");
+    port.hasVendorIdentifier = port.hasProductIdentifier = true;
+    port.vendorIdentifier = 0x03EB;
+    port.productIdentifier = 0x8015;
+    return port;
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // The icons live in the static GUI library; nothing else pulls them in.
+    Q_INIT_RESOURCE(resources);
+    QApplication::setApplicationName(QStringLiteral("velmora-demo"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The Velmora Configuration Tool with a simulated logger attached, for trying it without one: Connect, read, "
+        "edit, Write and Start as with a real logger. Run it in a folder that holds the translations "
+        "(build/<preset>/run, as scripts/demo does); the language is the one chosen in Settings, kept in that "
+        "folder's vlconf, and applies at the next start."));
+    parser.addHelpOption();
+    DemoOptions::lAddTo(parser);
+    parser.addOption({ QStringLiteral("log"), QStringLiteral("Print the tool's diagnostic log as well.") });
+    parser.process(app);
+    // The tool logs every exchange with the logger; the demo shows only what it simulates and says.
+    if (!parser.isSet(QStringLiteral("log"))) {
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                QTextStream(stderr) << message << Qt::endl;
+        });
+    }
+
+    // Declared before the window, so that it goes after the window has closed its port.
+    LoggerSimulator simulator;
+    QString error;
+    if (!DemoOptions::lApply(parser, &simulator.lModel(), &error)) {
+        QTextStream(stderr) << error << Qt::endl;
+        return 2;
+    }
+    if (!simulator.lOpen()) {
+        QTextStream(stderr) << "Cannot open a pseudo-terminal: " << simulator.lErrorString() << Qt::endl;
+        return 1;
+    }
+    for (const QString& line : DemoOptions::lDescribe(simulator.lModel(), simulator.lSlavePath()))
+        QTextStream(stdout) << line << Qt::endl;
+
+    QTranslator translator;
+    PresetStorage config;
+    config.lLoad(QStringLiteral("vlconf"));
+    const LanguageMap table = InterfaceLanguage::lTable();
+    InterfaceLanguage::lInstall(app, translator, config, table);
+
+    MainWindow window;
+    window.lSetLanguageMap(table);
+    window.lDeviceLink()->lSetPortLister(
+        [&simulator] { return SerialPortDescriptorList { simulatedPort(simulator.lSlavePath()) }; });
+    window.show();
+
+    const QString folder = DemoOptions::lScreenshotFolder(parser);
+    DemoDriver driver(window, folder, simulator.lModel().password);
+    if (!folder.isEmpty())
+        driver.lStart();
+    else
+        QTextStream(stdout) << "Press Connect (Ctrl+K) to find the simulated logger." << Qt::endl;
+    return app.exec();
+}
