@@ -1,6 +1,7 @@
 #include "DemoDriver.h"
 
 #include "MainWindow.h"
+#include "TimeManager.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextStream>
+#include <QToolButton>
 
 namespace {
 constexpr int PollMs = 50;
@@ -29,11 +31,27 @@ DemoDriver::DemoDriver(MainWindow& window, const QString& folder, const QString&
 
 void DemoDriver::lStart()
 {
-    QTimer::singleShot(0, this, &DemoDriver::run);
+    QTimer::singleShot(0, this, &DemoDriver::startWhenTimeKnown);
+}
+
+// With a reference time the window puts the logger's clock in its zone, so
+// Connect waits for the query the settings started; it ends within its timeout.
+void DemoDriver::startWhenTimeKnown()
+{
+    const QSharedPointer<TimeManager> timeManager = window.lTimeManager();
+    if (!timeManager->lIsQuerying()) {
+        run();
+        return;
+    }
+    connect(timeManager.data(), &TimeManager::sQuerySuccesful, this, &DemoDriver::run, Qt::QueuedConnection);
+    connect(timeManager.data(), &TimeManager::sQueryTimeout, this, &DemoDriver::run, Qt::QueuedConnection);
 }
 
 void DemoDriver::run()
 {
+    if (started)
+        return;
+    started = true;
     if (!QDir().mkpath(folder)) {
         QTextStream(stderr) << "Cannot create " << folder << Qt::endl;
         QCoreApplication::exit(1);
@@ -47,6 +65,10 @@ void DemoDriver::run()
     auto* advanced = window.findChild<QPushButton*>(QStringLiteral("buttonAdvanced"));
     if (advanced->isVisible() && advanced->isEnabled())
         advanced->click();
+    // Shown once the reference time came and a logger is connected.
+    auto* zoneEditor = window.findChild<QToolButton*>(QStringLiteral("buttonToolTimeZone"));
+    if (zoneEditor->isVisible() && zoneEditor->isEnabled())
+        zoneEditor->click();
     poll.stop();
     QCoreApplication::exit(allSaved ? 0 : 1);
 }
@@ -71,6 +93,10 @@ QString DemoDriver::nextName(const QWidget* modal)
         return QStringLiteral("velmora-demo-unlock.png");
     if (modal->inherits("AdvancedOptionsDialog"))
         return QStringLiteral("velmora-demo-advanced-options.png");
+    if (modal->inherits("TimeZoneDialog"))
+        return QStringLiteral("velmora-demo-time-zone.png");
+    if (isDisclaimer(modal))
+        return QStringLiteral("velmora-demo-time-zone-disclaimer.png");
     return QStringLiteral("velmora-demo-message-%1.png").arg(++messageCount);
 }
 
@@ -79,6 +105,11 @@ void DemoDriver::answer(QWidget* modal)
     if (modal->inherits("PasswordDialog")) {
         modal->findChild<QLineEdit*>(QStringLiteral("linePassw"))->setText(password);
         modal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        return;
+    }
+    // Older firmware: the limits are accepted, so that the editor shows.
+    if (isDisclaimer(modal)) {
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         return;
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -93,6 +124,11 @@ void DemoDriver::answer(QWidget* modal)
         return;
     }
     modal->close();
+}
+
+bool DemoDriver::isDisclaimer(const QWidget* modal)
+{
+    return modal->findChild<QWidget*>(QStringLiteral("textDisclaimer")) != nullptr;
 }
 
 bool DemoDriver::save(QWidget* widget, const QString& name)

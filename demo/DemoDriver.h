@@ -10,7 +10,8 @@ class QWidget;
 
 // Runs the demo on a machine without a display: presses Connect as a user
 // would, answers what the tool asks (the unlock dialog gets the logger's
-// password, message boxes their OK), saves a picture of each dialog it shows
+// password, message boxes their OK), opens the advanced options and the time
+// zone editor where the window offers them, saves a picture of each dialog it shows
 // and of the window after the read, and ends the program.
 class DemoDriver : public QObject
 {
@@ -23,10 +24,12 @@ public:
     void lStart();
 
 private:
+    void startWhenTimeKnown();
     void run();
     void answerModal();
     void answer(QWidget* modal);
     QString nextName(const QWidget* modal);
+    static bool isDisclaimer(const QWidget* modal);
     bool save(QWidget* widget, const QString& name);
 
     MainWindow& window;
@@ -36,4 +39,5 @@ private:
     QPointer<QWidget> lastAnswered;
     int messageCount = 0;
     bool allSaved = true;
+    bool started = false;
 };

@@ -4,6 +4,7 @@
 // Connect, Read, Write and Start all take the real program's paths.
 #include "DemoDriver.h"
 #include "DemoOptions.h"
+#include "DemoTimeServer.h"
 #include "InterfaceLanguage.h"
 #include "LoggerSimulator.h"
 #include "MainWindow.h"
@@ -75,8 +76,21 @@ int main(int argc, char* argv[])
     const LanguageMap table = InterfaceLanguage::lTable();
     InterfaceLanguage::lInstall(app, translator, config, table);
 
+    // Declared before the window, which queries it as soon as it is pointed at it.
+    DemoTimeServer timeServer;
+    if (!timeServer.lListen()) {
+        QTextStream(stderr) << "Cannot open the demo time server: " << timeServer.lErrorString() << Qt::endl;
+        return 1;
+    }
+    const QString timeHost = timeServer.lAddress().toString();
+    QTextStream(stdout) << "Time server: " << timeHost << ", UDP port " << timeServer.lPort()
+                        << ", answering with this computer's clock (used when time configuration is enabled in "
+                           "Settings)"
+                        << Qt::endl;
+
     MainWindow window;
     window.lSetLanguageMap(table);
+    window.lSetTimeServers({ timeHost + QStringLiteral(" (demo time server)") }, timeServer.lPort());
     window.lDeviceLink()->lSetPortLister(
         [&simulator] { return SerialPortDescriptorList { simulatedPort(simulator.lSlavePath()) }; });
     window.show();

@@ -1,5 +1,6 @@
 // velmora-store: prints the entries of a configuration or preset file, or
-// tells whether it loads and why not, for support staff helping a user.
+// tells whether it loads and why not, for support staff helping a user; sets
+// entries, to prepare a configuration before the tool first runs.
 
 #include "PresetStorage.h"
 
@@ -13,7 +14,8 @@ enum ExitCode
 {
     ExitOk = 0,
     ExitNotLoaded = 1,
-    ExitUsage = 2
+    ExitUsage = 2,
+    ExitNotSaved = 3
 };
 
 const QString PasswordKey = QStringLiteral("password");
@@ -83,6 +85,48 @@ int check(const QString& fileName)
     return ExitOk;
 }
 
+// A file line holds one key=value pair: the key cannot hold "=", neither a line break.
+bool parseAssignment(const QString& text, QString* key, QString* value)
+{
+    const int separator = text.indexOf(QLatin1Char('='));
+    if (separator <= 0 || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return false;
+    *key = text.left(separator);
+    *value = text.mid(separator + 1);
+    return true;
+}
+
+// Every assignment is checked before the file is touched; a file that exists
+// must load, so that entries it holds are never lost.
+int set(const QString& fileName, const QStringList& assignments)
+{
+    PresetStorage store;
+    if (QFileInfo::exists(fileName)) {
+        const QString problem = load(store, fileName);
+        if (!problem.isEmpty()) {
+            QTextStream(stderr) << "velmora-store: " << fileName << ": " << problem << "; left as it was\n";
+            return ExitNotLoaded;
+        }
+    }
+    QList<QPair<QString, QString>> entries;
+    for (const QString& assignment : assignments) {
+        QString key;
+        QString value;
+        if (!parseAssignment(assignment, &key, &value)) {
+            QTextStream(stderr) << "velmora-store: not a key=value entry: " << assignment << '\n';
+            return ExitUsage;
+        }
+        entries.append({ key, value });
+    }
+    for (const auto& entry : qAsConst(entries))
+        store.lSetValue(entry.first, entry.second);
+    if (!store.lSave(fileName)) {
+        QTextStream(stderr) << "velmora-store: " << fileName << ": cannot write the file; left as it was\n";
+        return ExitNotSaved;
+    }
+    return ExitOk;
+}
+
 int usage(const QCommandLineParser& parser)
 {
     QTextStream(stderr) << parser.helpText();
@@ -97,13 +141,17 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(dropStoreMessages);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows or checks a configuration (vlconf) or preset (.vpr) file."));
+    parser.setApplicationDescription(
+        QStringLiteral("Shows, checks or sets the entries of a configuration (vlconf) or preset (.vpr) file."));
     parser.addHelpOption();
     const QCommandLineOption reveal(QStringLiteral("reveal"), QStringLiteral("Show the password instead of a mask."));
     parser.addOption(reveal);
     parser.addPositionalArgument(QStringLiteral("command"),
-        QStringLiteral("show: print the entries, one key=value a line; check: tell whether the file loads."));
+        QStringLiteral("show: print the entries, one key=value a line; check: tell whether the file loads; set: "
+                       "add or change the entries given after the file, creating it if needed."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The configuration or preset file."));
+    parser.addPositionalArgument(
+        QStringLiteral("entries"), QStringLiteral("For set: key=value pairs."), QStringLiteral("[key=value...]"));
     if (!parser.parse(QCoreApplication::arguments())) {
         QTextStream(stderr) << "velmora-store: " << parser.errorText() << '\n';
         return usage(parser);
@@ -114,9 +162,13 @@ int main(int argc, char* argv[])
     }
 
     const QStringList arguments = parser.positionalArguments();
-    if (arguments.size() != 2)
+    if (arguments.size() < 2)
         return usage(parser);
     const QString& command = arguments.at(0);
+    if (command == QLatin1String("set") && arguments.size() > 2 && !parser.isSet(reveal))
+        return set(arguments.at(1), arguments.mid(2));
+    if (arguments.size() != 2)
+        return usage(parser);
     if (command == QLatin1String("show"))
         return show(arguments.at(1), parser.isSet(reveal));
     if (command == QLatin1String("check") && !parser.isSet(reveal))
