@@ -739,6 +739,70 @@ Wenn das Problem weiterhin besteht, aktivieren Sie in den &lt;b&gt;Einstellungen
         <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ihre aktuellen Einstellungen für das automatische START- und/oder STOP-Datum sind ungültig (vermutlich veraltet). Bitte überprüfen Sie den Bereich &lt;b&gt;Erweiterte Optionen&lt;/b&gt;, bevor Sie mit dem &lt;b&gt;Schreiben&lt;/b&gt; fortfahren.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Save to preset</source>
+        <translation>Als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Succesfully saved </source>
+        <translation>Erfolgreich gespeichert: </translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Vorlage laden</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. File is corrupted.</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden. Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>Geladen: %1</translation>
+    </message>
+    <message>
+        <source>Loaded preset sets a Time Zone (%1) but Time Configuration is currently disabled.
+Time Zone will be ignored.</source>
+        <translation>Die geladene Vorlage legt eine Zeitzone fest (%1), aber die Zeiteinstellung ist derzeit deaktiviert.
+Die Zeitzone wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Loaded preset sets a Time Zone (%1) but Time Server(s) cannot be reached for synchronization.
+Time Zone will be ignored.</source>
+        <translation>Die geladene Vorlage legt eine Zeitzone fest (%1), aber die Zeitserver sind für die Synchronisierung nicht erreichbar.
+Die Zeitzone wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Fetching time and date from server pool...</source>
+        <translation>Datum und Uhrzeit werden vom Serverpool abgerufen...</translation>
+    </message>
+    <message>
+        <source>Fetching time and date from %1...</source>
+        <translation>Datum und Uhrzeit werden von %1 abgerufen...</translation>
+    </message>
+    <message>
+        <source>server pool</source>
+        <translation>Serverpool</translation>
+    </message>
+    <message>
+        <source>Successfully fetched time and date from %1.</source>
+        <translation>Datum und Uhrzeit wurden erfolgreich von %1 abgerufen.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch date and time from %1. Check your connections or try another server.</source>
+        <translation>Datum und Uhrzeit konnten nicht von %1 abgerufen werden. Überprüfen Sie Ihre Verbindungen oder versuchen Sie einen anderen Server.</translation>
+    </message>
+    <message>
+        <source>Changing Time Zone setting</source>
+        <translation>Zeitzone ändern</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;There are automatic START/STOP dates that were configured using a different Time Zone setting. Please review these settings in the &lt;b&gt;Advanced Options&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Es gibt automatische START-/STOP-Daten, die mit einer anderen Zeitzone eingestellt wurden. Bitte überprüfen Sie diese Einstellungen im Menü &lt;b&gt;Erweiterte Optionen&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Updating time and date settings.</source>
+        <translation>Datums- und Uhrzeiteinstellungen werden aktualisiert.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

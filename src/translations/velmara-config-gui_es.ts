@@ -739,6 +739,70 @@ Si el problema persiste, marque &lt;b&gt;Desactivar lectura/escritura rápida&lt
         <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Las fechas de START y/o STOP automáticos configuradas actualmente no son válidas (probablemente ya han pasado). Revise el panel &lt;b&gt;Opciones avanzadas&lt;/b&gt; antes de continuar con la operación de &lt;b&gt;escritura&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Save to preset</source>
+        <translation>Guardar en un preajuste</translation>
+    </message>
+    <message>
+        <source>Succesfully saved </source>
+        <translation>Guardado correctamente: </translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Cargar preajuste</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. File is corrupted.</source>
+        <translation>No se puede leer el archivo seleccionado. El archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>Cargado %1</translation>
+    </message>
+    <message>
+        <source>Loaded preset sets a Time Zone (%1) but Time Configuration is currently disabled.
+Time Zone will be ignored.</source>
+        <translation>El preajuste cargado establece una zona horaria (%1), pero la configuración de la hora está desactivada.
+Se ignorará la zona horaria.</translation>
+    </message>
+    <message>
+        <source>Loaded preset sets a Time Zone (%1) but Time Server(s) cannot be reached for synchronization.
+Time Zone will be ignored.</source>
+        <translation>El preajuste cargado establece una zona horaria (%1), pero no se puede acceder a los servidores de hora para la sincronización.
+Se ignorará la zona horaria.</translation>
+    </message>
+    <message>
+        <source>Fetching time and date from server pool...</source>
+        <translation>Obteniendo la fecha y la hora del grupo de servidores...</translation>
+    </message>
+    <message>
+        <source>Fetching time and date from %1...</source>
+        <translation>Obteniendo la fecha y la hora de %1...</translation>
+    </message>
+    <message>
+        <source>server pool</source>
+        <translation>grupo de servidores</translation>
+    </message>
+    <message>
+        <source>Successfully fetched time and date from %1.</source>
+        <translation>Fecha y hora obtenidas correctamente de %1.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch date and time from %1. Check your connections or try another server.</source>
+        <translation>No se pueden obtener la fecha y la hora de %1. Revise sus conexiones o pruebe con otro servidor.</translation>
+    </message>
+    <message>
+        <source>Changing Time Zone setting</source>
+        <translation>Cambio de la zona horaria</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;There are automatic START/STOP dates that were configured using a different Time Zone setting. Please review these settings in the &lt;b&gt;Advanced Options&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Hay fechas de START/STOP automáticos configuradas con una zona horaria diferente. Revise estos ajustes en el menú &lt;b&gt;Opciones avanzadas&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Updating time and date settings.</source>
+        <translation>Actualizando los ajustes de fecha y hora.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

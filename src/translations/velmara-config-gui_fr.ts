@@ -739,6 +739,70 @@ Si le problème persiste, cochez &lt;b&gt;Désactiver la lecture/écriture rapid
         <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Les dates de START et/ou de STOP automatiques actuellement définies ne sont pas valides (probablement dépassées). Veuillez vérifier le panneau &lt;b&gt;Options avancées&lt;/b&gt; avant de procéder à l&apos;&lt;b&gt;écriture&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Save to preset</source>
+        <translation>Enregistrer dans un préréglage</translation>
+    </message>
+    <message>
+        <source>Succesfully saved </source>
+        <translation>Enregistré avec succès&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Charger un préréglage</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. File is corrupted.</source>
+        <translation>Impossible de lire le fichier sélectionné. Le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>Chargé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Loaded preset sets a Time Zone (%1) but Time Configuration is currently disabled.
+Time Zone will be ignored.</source>
+        <translation>Le préréglage chargé définit un fuseau horaire (%1), mais la configuration de l&apos;heure est actuellement désactivée.
+Le fuseau horaire sera ignoré.</translation>
+    </message>
+    <message>
+        <source>Loaded preset sets a Time Zone (%1) but Time Server(s) cannot be reached for synchronization.
+Time Zone will be ignored.</source>
+        <translation>Le préréglage chargé définit un fuseau horaire (%1), mais les serveurs de temps sont injoignables pour la synchronisation.
+Le fuseau horaire sera ignoré.</translation>
+    </message>
+    <message>
+        <source>Fetching time and date from server pool...</source>
+        <translation>Récupération de la date et de l&apos;heure auprès du groupe de serveurs...</translation>
+    </message>
+    <message>
+        <source>Fetching time and date from %1...</source>
+        <translation>Récupération de la date et de l&apos;heure auprès de %1...</translation>
+    </message>
+    <message>
+        <source>server pool</source>
+        <translation>groupe de serveurs</translation>
+    </message>
+    <message>
+        <source>Successfully fetched time and date from %1.</source>
+        <translation>Date et heure récupérées avec succès auprès de %1.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch date and time from %1. Check your connections or try another server.</source>
+        <translation>Impossible de récupérer la date et l&apos;heure auprès de %1. Vérifiez vos connexions ou essayez un autre serveur.</translation>
+    </message>
+    <message>
+        <source>Changing Time Zone setting</source>
+        <translation>Modification du fuseau horaire</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;There are automatic START/STOP dates that were configured using a different Time Zone setting. Please review these settings in the &lt;b&gt;Advanced Options&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Des dates de START/STOP automatiques ont été configurées avec un autre fuseau horaire. Veuillez vérifier ces réglages dans le menu &lt;b&gt;Options avancées&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Updating time and date settings.</source>
+        <translation>Mise à jour des réglages de date et d&apos;heure.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -739,6 +739,70 @@ Se il problema persiste, seleziona &lt;b&gt;Disattiva lettura/scrittura veloce&l
         <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Le date di START e/o STOP automatici attualmente impostate non sono valide (probabilmente sono già trascorse). Controlla il pannello &lt;b&gt;Opzioni avanzate&lt;/b&gt; prima di procedere con l&apos;operazione di &lt;b&gt;scrittura&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Save to preset</source>
+        <translation>Salva in un preset</translation>
+    </message>
+    <message>
+        <source>Succesfully saved </source>
+        <translation>Salvato correttamente: </translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Carica preset</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. File is corrupted.</source>
+        <translation>Impossibile leggere il file selezionato. Il file è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>Caricato %1</translation>
+    </message>
+    <message>
+        <source>Loaded preset sets a Time Zone (%1) but Time Configuration is currently disabled.
+Time Zone will be ignored.</source>
+        <translation>Il preset caricato imposta un fuso orario (%1), ma la configurazione dell&apos;ora è attualmente disattivata.
+Il fuso orario verrà ignorato.</translation>
+    </message>
+    <message>
+        <source>Loaded preset sets a Time Zone (%1) but Time Server(s) cannot be reached for synchronization.
+Time Zone will be ignored.</source>
+        <translation>Il preset caricato imposta un fuso orario (%1), ma i server dell&apos;ora non sono raggiungibili per la sincronizzazione.
+Il fuso orario verrà ignorato.</translation>
+    </message>
+    <message>
+        <source>Fetching time and date from server pool...</source>
+        <translation>Recupero di data e ora dal pool di server...</translation>
+    </message>
+    <message>
+        <source>Fetching time and date from %1...</source>
+        <translation>Recupero di data e ora da %1...</translation>
+    </message>
+    <message>
+        <source>server pool</source>
+        <translation>pool di server</translation>
+    </message>
+    <message>
+        <source>Successfully fetched time and date from %1.</source>
+        <translation>Data e ora recuperate correttamente da %1.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch date and time from %1. Check your connections or try another server.</source>
+        <translation>Impossibile recuperare data e ora da %1. Controlla le connessioni o prova un altro server.</translation>
+    </message>
+    <message>
+        <source>Changing Time Zone setting</source>
+        <translation>Modifica del fuso orario</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;There are automatic START/STOP dates that were configured using a different Time Zone setting. Please review these settings in the &lt;b&gt;Advanced Options&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ci sono date di START/STOP automatici configurate con un fuso orario diverso. Controlla queste impostazioni nel menu &lt;b&gt;Opzioni avanzate&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Updating time and date settings.</source>
+        <translation>Aggiornamento delle impostazioni di data e ora.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -739,6 +739,70 @@ Se o problema persistir, marque &lt;b&gt;Desativar leitura/gravação rápida&lt
         <source>&lt;p&gt;Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please check the &lt;b&gt;Advanced Options&lt;/b&gt; panel before continuing with the &lt;b&gt;Write&lt;/b&gt; operation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;As datas de START e/ou STOP automáticos definidas atualmente são inválidas (provavelmente já passaram). Verifique o painel &lt;b&gt;Opções avançadas&lt;/b&gt; antes de continuar com a operação de &lt;b&gt;gravação&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Save to preset</source>
+        <translation>Salvar em uma predefinição</translation>
+    </message>
+    <message>
+        <source>Succesfully saved </source>
+        <translation>Salvo com sucesso: </translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Carregar predefinição</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. File is corrupted.</source>
+        <translation>Não foi possível ler o arquivo selecionado. O arquivo está corrompido.</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>Carregado %1</translation>
+    </message>
+    <message>
+        <source>Loaded preset sets a Time Zone (%1) but Time Configuration is currently disabled.
+Time Zone will be ignored.</source>
+        <translation>A predefinição carregada define um fuso horário (%1), mas a configuração de hora está desativada no momento.
+O fuso horário será ignorado.</translation>
+    </message>
+    <message>
+        <source>Loaded preset sets a Time Zone (%1) but Time Server(s) cannot be reached for synchronization.
+Time Zone will be ignored.</source>
+        <translation>A predefinição carregada define um fuso horário (%1), mas não é possível acessar os servidores de hora para a sincronização.
+O fuso horário será ignorado.</translation>
+    </message>
+    <message>
+        <source>Fetching time and date from server pool...</source>
+        <translation>Obtendo data e hora do conjunto de servidores...</translation>
+    </message>
+    <message>
+        <source>Fetching time and date from %1...</source>
+        <translation>Obtendo data e hora de %1...</translation>
+    </message>
+    <message>
+        <source>server pool</source>
+        <translation>conjunto de servidores</translation>
+    </message>
+    <message>
+        <source>Successfully fetched time and date from %1.</source>
+        <translation>Data e hora obtidas com sucesso de %1.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch date and time from %1. Check your connections or try another server.</source>
+        <translation>Não foi possível obter data e hora de %1. Verifique suas conexões ou tente outro servidor.</translation>
+    </message>
+    <message>
+        <source>Changing Time Zone setting</source>
+        <translation>Alteração do fuso horário</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;There are automatic START/STOP dates that were configured using a different Time Zone setting. Please review these settings in the &lt;b&gt;Advanced Options&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Há datas de START/STOP automáticos configuradas com um fuso horário diferente. Verifique essas configurações no menu &lt;b&gt;Opções avançadas&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Updating time and date settings.</source>
+        <translation>Atualizando as configurações de data e hora.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
