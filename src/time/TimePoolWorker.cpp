@@ -23,9 +23,9 @@ TimePoolWorker::TimePoolWorker(quint16 serverPort, int requestIntervalMs, int qu
 
 void TimePoolWorker::lQuery(const QString& host)
 {
-    // A query that replaces a running one must not ask, or hear, the old server.
-    if (lookupId != NoLookup)
-        QHostInfo::abortHostLookup(lookupId);
+    // A query that replaces a running one must not ask, or hear, the old
+    // server: the old lookup's result is recognised by its id and dropped. It is
+    // not aborted, as Qt 5.15 then never frees the receiver it holds for it.
     requestTimer.stop();
     hostName = host;
     sentTimestamps.clear();
@@ -41,7 +41,7 @@ void TimePoolWorker::lSetServerPort(quint16 port)
 
 void TimePoolWorker::plOnServerInfo(const QHostInfo& host)
 {
-    // An aborted lookup may still deliver its result.
+    // The lookup of a query that was replaced.
     if (host.lookupId() != lookupId)
         return;
     lookupId = NoLookup;

@@ -26,6 +26,10 @@ const QString OlderFirmware = QStringLiteral("1.1.5");
 const QString ExtendedFirmware = QStringLiteral("1.2.0");
 constexpr int Hour = 3600;
 constexpr int ThreeDays = 3 * 24 * Hour;
+// The servers' clocks stand still at the time they were given, so an answer
+// lags the computer's clock by the time the window took to ask (seconds on a
+// loaded machine or under the sanitizers). Far below the hours a test tells apart.
+constexpr int ServerClockSlackSecs = 60;
 // A silent server is given up ten seconds after the query started.
 constexpr int QueryTimeoutMs = 20000;
 
@@ -227,7 +231,7 @@ void TestMainWindowTime::queryStartedBySettings()
     QTRY_COMPARE_WITH_TIMEOUT(statuses(), QStringList({ started, fetched(source) }), QueryTimeoutMs);
     QCOMPARE(timeManager()->lIsPoolMode(), pool);
     const qint64 ahead = QDateTime::currentDateTimeUtc().secsTo(timeManager()->lReferenceTime());
-    QVERIFY2(qAbs(ahead - 2 * Hour) <= 3, qPrintable(QString::number(ahead)));
+    QVERIFY2(qAbs(ahead - 2 * Hour) <= ServerClockSlackSecs, qPrintable(QString::number(ahead)));
     for (int i = 0; i < fixture->lTimeServers().size(); ++i)
         QCOMPARE(fixture->lTimeServers().at(i)->requestCount() > 0, asked.contains(i));
 
@@ -279,7 +283,7 @@ void TestMainWindowTime::timeoutChangesNothingElse()
 
     // The reference carries on from the last answer, not from the computer's clock.
     const qint64 ahead = QDateTime::currentDateTimeUtc().secsTo(timeManager()->lReferenceTime());
-    QVERIFY2(qAbs(ahead - 2 * Hour) <= 3, qPrintable(QString::number(ahead)));
+    QVERIFY2(qAbs(ahead - 2 * Hour) <= ServerClockSlackSecs, qPrintable(QString::number(ahead)));
     QCOMPARE(zoneRow(), QStringLiteral("GMT+1:00"));
     QVERIFY(editorButton->isVisible() && editorButton->isEnabled());
     QVERIFY(fixture->lWindow().lDeviceLink()->lIsConnected());
