@@ -37,15 +37,6 @@ double processCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-SerialPortDescriptor loggerPort(const QString& path)
-{
-    SerialPortDescriptor port;
-    port.portName = path;
-    port.manufacturer = QStringLiteral("Norvale");
-    port.description = QStringLiteral("Velmora USB");
-    return port;
-}
-
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
     QElapsedTimer elapsed;
@@ -69,7 +60,7 @@ public:
             return;
         window = std::make_unique<MainWindow>();
         window->lDeviceLink()->lSetPortLister(
-            [this] { return SerialPortDescriptorList { loggerPort(simulator.lSlavePath()) }; });
+            [this] { return SerialPortDescriptorList { simulator.lPortDescriptor() }; });
         window->show();
         const QSharedPointer<TimeManager> timeManager = window->lTimeManager();
         timeManager->lSetServerPort(timeServer.port());

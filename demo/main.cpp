@@ -16,21 +16,6 @@
 #include <QTextStream>
 #include <QTranslator>
 
-namespace {
-// The logger as the operating system describes its USB serial port.
-SerialPortDescriptor simulatedPort(const QString& path)
-{
-    SerialPortDescriptor port;
-    port.portName = path;
-    port.manufacturer = QStringLiteral("Norvale");
-    port.description = QStringLiteral("Velmora USB");
-    port.hasVendorIdentifier = port.hasProductIdentifier = true;
-    port.vendorIdentifier = 0x03EB;
-    port.productIdentifier = 0x8015;
-    return port;
-}
-}
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -92,7 +77,7 @@ int main(int argc, char* argv[])
     window.lSetLanguageMap(table);
     window.lSetTimeServers({ timeHost + QStringLiteral(" (demo time server)") }, timeServer.lPort());
     window.lDeviceLink()->lSetPortLister(
-        [&simulator] { return SerialPortDescriptorList { simulatedPort(simulator.lSlavePath()) }; });
+        [&simulator] { return SerialPortDescriptorList { simulator.lPortDescriptor() }; });
     window.show();
 
     const QString folder = DemoOptions::lScreenshotFolder(parser);

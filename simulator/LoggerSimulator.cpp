@@ -96,6 +96,18 @@ QString LoggerSimulator::lSlavePath() const
     return slavePath;
 }
 
+SerialPortDescriptor LoggerSimulator::lPortDescriptor() const
+{
+    SerialPortDescriptor port;
+    port.portName = slavePath;
+    port.manufacturer = QStringLiteral("Norvale");
+    port.description = QStringLiteral("Velmora USB");
+    port.hasVendorIdentifier = port.hasProductIdentifier = true;
+    port.vendorIdentifier = 0x03EB;
+    port.productIdentifier = 0x8015;
+    return port;
+}
+
 SimulatedLogger& LoggerSimulator::lModel()
 {
     return model;

@@ -5,6 +5,8 @@
 #include "SimulatedLogger.h"
 #include "SimulatorFaults.h"
 
+#include "SerialPortDescriptor.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -68,6 +70,9 @@ public:
     bool lOpen(); // opens the pty pair; false with lErrorString()
     QString lErrorString() const;
     QString lSlavePath() const; // e.g. /dev/pts/7: what a client opens as its serial port
+    // The slave path as the operating system describes a real logger's USB
+    // serial port, for a device link's port lister.
+    SerialPortDescriptor lPortDescriptor() const;
     SimulatedLogger& lModel(); // the live model; tests change it between commands
     SimulatorFaults& lFaults();
     QList<QByteArray> lCommandLog() const; // every command received, exact bytes, in order

@@ -22,19 +22,6 @@ constexpr int WatchdogMs = 250;
 constexpr int UnansweredMs = 5000;
 constexpr int TimeQueryTimeoutMs = 20000;
 constexpr int PoolSize = 7;
-
-// The logger as the operating system describes it.
-SerialPortDescriptor loggerPort(const QString& path)
-{
-    SerialPortDescriptor port;
-    port.portName = path;
-    port.manufacturer = QStringLiteral("Norvale");
-    port.description = QStringLiteral("Velmora USB");
-    port.hasVendorIdentifier = port.hasProductIdentifier = true;
-    port.vendorIdentifier = 0x03EB;
-    port.productIdentifier = 0x8015;
-    return port;
-}
 }
 
 LoggerWindow::LoggerWindow()
@@ -78,8 +65,7 @@ MainWindow& LoggerWindow::lShow()
         qWarning("The configuration file could not be written");
     window = std::make_unique<MainWindow>();
     answerer = std::make_unique<ModalAnswerer>();
-    window->lDeviceLink()->lSetPortLister(
-        [this] { return SerialPortDescriptorList { loggerPort(simulator.lSlavePath()) }; });
+    window->lDeviceLink()->lSetPortLister([this] { return SerialPortDescriptorList { simulator.lPortDescriptor() }; });
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("The main window was not exposed");

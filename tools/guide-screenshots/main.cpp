@@ -3,6 +3,7 @@
 // logger simulator standing in for a logger. Run through scripts/guide-screenshots.
 
 #include "AdvancedOptionsDialog.h"
+#include "InterfaceLanguage.h"
 #include "LanguageMap.h"
 #include "LoggerSimulator.h"
 #include "MainWindow.h"
@@ -31,20 +32,6 @@
 
 namespace {
 constexpr int GuidePictureWidth = 720;
-
-// The same table as the program's own start-up.
-LanguageMap languageTable()
-{
-    LanguageMap table;
-    table.insert(QStringLiteral("en_us"), { QStringLiteral("English (US)"), QStringLiteral("en") });
-    table.insert(QStringLiteral("it_ch"), { QStringLiteral("Italiano (IT)"), QStringLiteral("velmara-config-gui_it") });
-    table.insert(QStringLiteral("es_es"), { QStringLiteral("Español (ES)"), QStringLiteral("velmara-config-gui_es") });
-    table.insert(
-        QStringLiteral("pt_br"), { QStringLiteral("Português (BR)"), QStringLiteral("velmara-config-gui_ptbr") });
-    table.insert(QStringLiteral("fr_fr"), { QStringLiteral("Français (FR)"), QStringLiteral("velmara-config-gui_fr") });
-    table.insert(QStringLiteral("de_de"), { QStringLiteral("Deutsch (DE)"), QStringLiteral("velmara-config-gui_de") });
-    return table;
-}
 
 QTextStream& out()
 {
@@ -140,18 +127,9 @@ void describeShipment(SimulatedLogger& logger)
         QStringLiteral("Air"), QStringLiteral("4006381333") };
 }
 
-SerialPortDescriptor descriptorOf(const LoggerSimulator& simulator)
-{
-    SerialPortDescriptor port;
-    port.portName = simulator.lSlavePath();
-    port.manufacturer = QStringLiteral("Norvale");
-    port.description = QStringLiteral("Velmora USB");
-    return port;
-}
-
 bool grabMainWindow(MainWindow& window, LoggerSimulator& logger, const QDir& output)
 {
-    window.lDeviceLink()->lSetPortLister([&logger]() { return SerialPortDescriptorList { descriptorOf(logger) }; });
+    window.lDeviceLink()->lSetPortLister([&logger]() { return SerialPortDescriptorList { logger.lPortDescriptor() }; });
     showAndSettle(&window);
     window.findChild<QPushButton*>(QStringLiteral("buttonConnect"))->click();
     settle(1500);
@@ -186,7 +164,7 @@ bool grabSettings(MainWindow& window, const QString& language, const QDir& outpu
     SettingsDialog dialog(&window);
     dialog.lSetConfigFileName(fileName);
     dialog.lLoadSettings();
-    dialog.lSetLanguageMap(languageTable());
+    dialog.lSetLanguageMap(InterfaceLanguage::lTable());
     showAndSettle(&dialog);
     const bool saved = save(dialog.grab(), output, QStringLiteral("settings.png"));
     dialog.hide();
@@ -233,7 +211,7 @@ bool grabUnlock(MainWindow& window, const QDir& output)
 
 bool installTranslation(QTranslator& translator, const QString& language, const QString& directory)
 {
-    const LanguageMap table = languageTable();
+    const LanguageMap table = InterfaceLanguage::lTable();
     if (!table.contains(language))
         return false;
     if (language == QLatin1String("en_us"))
@@ -299,7 +277,7 @@ int main(int argc, char* argv[])
     QTimer answerer;
     answerMessageBoxes(answerer);
     MainWindow window;
-    window.lSetLanguageMap(languageTable());
+    window.lSetLanguageMap(InterfaceLanguage::lTable());
     // No update message may cover the window.
     window.lUpdateChecker()->lSetVersionFileUrl(QUrl());
 
