@@ -1,7 +1,6 @@
 #include "PresetStorage.h"
 
-#include "StoreCipher.h"
-#include "StoreKey.h"
+#include "StoreBomb.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -89,14 +88,9 @@ void TestVelmoraStore::initTestCase()
     while (large.size() <= PresetStorage::MaxFileSize)
         large.write(line);
 
-    // Compressed data that inflates to 64 MiB, flagged as compressed after enciphering.
-    StoreCipher cipher(velmoraStoreKey);
-    cipher.lSetCompression(StoreCipher::Compression::Never);
-    QByteArray bomb = cipher.lEncryptBytes(qCompress(QByteArray(64 << 20, 'a'), 9));
-    bomb[1] = char(bomb.at(1) | 0x01);
-    QFile bombFile(dir.filePath("bomb.vpr"));
-    QVERIFY(bombFile.open(QIODevice::WriteOnly));
-    bombFile.write("2.0\n" + bomb.toBase64() + '\n' + lines.at(2));
+    QFile bomb(dir.filePath("bomb.vpr"));
+    QVERIFY(bomb.open(QIODevice::WriteOnly));
+    bomb.write(StoreBomb::lFile(100, 64 << 20));
 
 #ifdef Q_OS_UNIX
     QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("fifo.vpr")).constData(), 0600), 0);
