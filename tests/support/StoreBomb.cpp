@@ -5,8 +5,6 @@
 
 #include <zlib.h>
 
-#include <limits>
-
 namespace {
 constexpr int ChunkSize = 1 << 20;
 // Base64 of the enciphered payload: cipher header, random byte and CRC-16
@@ -16,18 +14,23 @@ constexpr int CipherOverhead = 2 + 1 + 2;
 
 QByteArray StoreBomb::lFile(quint32 claim, qint64 inflatedSize)
 {
-    return file(deflated(claim, inflatedSize, std::numeric_limits<int>::max()));
+    return file(deflated(claim, inflatedSize));
 }
 
+// Deflate keeps a block of output to itself until the block ends, so the
+// inflated size is chosen from the ratio a sample packs to, not by watching
+// the output grow.
 QByteArray StoreBomb::lFileOfSize(quint32 claim, int fileSize)
 {
-    const int checksumLine = int(file(QByteArray()).size());
-    const int budget = (fileSize - checksumLine) / 4 * 3 - CipherOverhead - 2 * 1024;
-    return file(deflated(claim, std::numeric_limits<qint64>::max(), budget));
+    const int otherLines = int(file(QByteArray()).size());
+    const int budget = (fileSize - otherLines) / 4 * 3 - CipherOverhead - 1024;
+    constexpr qint64 Sample = 64 << 20;
+    const double ratio = double(Sample) / double(deflated(claim, Sample).size() - 4);
+    return file(deflated(claim, qint64(budget * ratio)));
 }
 
 // Run-length deflate of one letter is fast and packs as tightly as level 9 does.
-QByteArray StoreBomb::deflated(quint32 claim, qint64 inflatedSize, int compressedBudget)
+QByteArray StoreBomb::deflated(quint32 claim, qint64 inflatedSize)
 {
     QByteArray compressed(4, '\0');
     for (int i = 0; i < 4; ++i)
@@ -41,7 +44,7 @@ QByteArray StoreBomb::deflated(quint32 claim, qint64 inflatedSize, int compresse
     int flush = Z_NO_FLUSH;
     int result = Z_OK;
     while (result != Z_STREAM_END) {
-        if (flush == Z_NO_FLUSH && (fed >= inflatedSize || compressed.size() >= compressedBudget))
+        if (flush == Z_NO_FLUSH && fed >= inflatedSize)
             flush = Z_FINISH;
         const qint64 feed = flush == Z_FINISH ? 0 : qMin<qint64>(ChunkSize, inflatedSize - fed);
         stream.next_in = reinterpret_cast<Bytef*>(chunk.data());

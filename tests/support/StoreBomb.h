@@ -19,6 +19,6 @@ public:
     static QByteArray lFileOfSize(quint32 claim, int fileSize);
 
 private:
-    static QByteArray deflated(quint32 claim, qint64 inflatedSize, int compressedBudget);
+    static QByteArray deflated(quint32 claim, qint64 inflatedSize);
     static QByteArray file(const QByteArray& compressed);
 };
