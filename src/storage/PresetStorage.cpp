@@ -87,9 +87,7 @@ LoadStatus openRegularFile(const QString& fileName, QFile& file)
         = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0)
         return openFailure(errno);
-    struct stat info
-    {
-    };
+    struct stat info = {};
     LoadStatus status = LoadStatus::Loaded;
     if (::fstat(descriptor, &info) != 0)
         status = LoadStatus::CannotOpen;
@@ -150,9 +148,7 @@ bool keepAccess(QSaveFile& file, const QString& fileName)
 {
 #ifdef Q_OS_UNIX
     const int descriptor = file.handle();
-    struct stat existing
-    {
-    };
+    struct stat existing = {};
     if (::stat(QFile::encodeName(fileName).constData(), &existing) != 0 || !S_ISREG(existing.st_mode))
         return ::fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
     if (::fchown(descriptor, existing.st_uid, existing.st_gid) != 0
