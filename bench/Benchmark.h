@@ -37,3 +37,8 @@ double poolFinishRatio();
 // resident memory at that moment.
 double startupMs();
 double startupRssMb();
+
+// Peak resident memory growth of loading a store file of 1 MB whose payload
+// claims 1 GiB and inflates to as much as 1 MB of deflated data carries
+// (about 750 MiB); and the same file with a claim of 100 bytes. The larger.
+double storeBombRssMb();

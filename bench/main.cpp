@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
         { "pool_finish_ratio", "ratio", poolFinishRatio },
         { "startup_ms", "ms", startupMs },
         { "startup_rss_mb", "MiB", startupRssMb },
+        { "store_bomb_rss_mb", "MiB", storeBombRssMb },
     };
     const QStringList wanted = app.arguments().mid(1);
     QTextStream out(stdout);

@@ -2,10 +2,14 @@
 // the working directory, then shows the main window. The language is chosen
 // once per run; a new choice in the Settings dialog applies at the next start.
 #include "InterfaceLanguage.h"
+#include "LogText.h"
 #include "MainWindow.h"
 #include "PresetStorage.h"
 
 #include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
@@ -18,8 +22,13 @@ int main(int argc, char* argv[])
     QTranslator translator;
 
     PresetStorage config;
-    if (!config.lLoad(QStringLiteral("vlconf")))
-        qWarning("Unable to read configuration file.");
+    const QString configFile = QStringLiteral("vlconf");
+    const PresetStorage::LoadStatus status = config.lLoadWithStatus(configFile);
+    if (status != PresetStorage::LoadStatus::Loaded) {
+        const QString path = QDir::toNativeSeparators(QFileInfo(configFile).absoluteFilePath());
+        qWarning().noquote() << "Unable to read configuration file."
+                             << LogText::escaped(path) + QStringLiteral(": ") + PresetStorage::lStatusText(status);
+    }
 
     const LanguageMap table = InterfaceLanguage::lTable();
     InterfaceLanguage::lInstall(app, translator, config, table);

@@ -7,10 +7,12 @@
 #include "ui_mainwindow.h"
 
 #include "AdvancedOptionsDialog.h"
+#include "LogText.h"
 #include "PresetStorage.h"
 #include "SettingsDialog.h"
 #include "TimeManager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -38,6 +40,169 @@ const QString StopEnabledKey = QStringLiteral("stopdate_en");
 const QString StopDateKey = QStringLiteral("stopdate");
 
 constexpr int SecondsPerMinute = 60;
+
+constexpr int StartButtonBit = 0x0001;
+constexpr int StartSoftwareBit = 0x0002;
+constexpr int ConfigPasswordBit = 0x0004;
+constexpr int StopButtonBit = 0x0100;
+constexpr int StopOnUsbBit = 0x0200;
+constexpr int ReportPasswordOnceBit = 0x0400;
+constexpr int ReportPasswordAlwaysBit = 0x0800;
+constexpr int ResetAfterStopBit = 0x2000;
+constexpr int MappedBits = StartButtonBit | StartSoftwareBit | ConfigPasswordBit | StopButtonBit | StopOnUsbBit
+    | ReportPasswordOnceBit | ReportPasswordAlwaysBit | ResetAfterStopBit;
+
+// The policies are named as the advanced options show them.
+QString trAdvanced(const char* text)
+{
+    return QCoreApplication::translate("AdvancedOptionsDialog", text);
+}
+
+QString presetLoadError(PresetStorage::LoadStatus status)
+{
+    using Status = PresetStorage::LoadStatus;
+    switch (status) {
+    case Status::NotFound:
+        return QCoreApplication::translate("MainWindow", "Unable to read from selected file. The file does not exist.");
+    case Status::PermissionDenied:
+        return QCoreApplication::translate(
+            "MainWindow", "Unable to read from selected file. You are not allowed to read it.");
+    case Status::SymlinkLoop:
+        return QCoreApplication::translate(
+            "MainWindow", "Unable to read from selected file. Its name leads to a loop of symbolic links.");
+    case Status::IsDirectory:
+        return QCoreApplication::translate(
+            "MainWindow", "Unable to read from selected file. It is a folder, not a file.");
+    case Status::NotRegularFile:
+        return QCoreApplication::translate(
+            "MainWindow", "Unable to read from selected file. It is not a file but a device, a pipe or a socket.");
+    case Status::TooLarge:
+        return QCoreApplication::translate(
+            "MainWindow", "Unable to read from selected file. It is too large to be a preset.");
+    case Status::LineTooLong:
+        return QCoreApplication::translate(
+            "MainWindow", "Unable to read from selected file. It holds a line too long for a preset.");
+    case Status::PayloadTooLarge:
+        return QCoreApplication::translate("MainWindow",
+            "Unable to read from selected file. Its content unpacks to more than a preset can hold: the file is "
+            "damaged or forged.");
+    case Status::CannotOpen:
+        return QCoreApplication::translate("MainWindow", "Unable to read from selected file. It cannot be opened.");
+    case Status::Loaded:
+    case Status::UnknownVersion:
+    case Status::ChecksumMismatch:
+        break;
+    }
+    return QCoreApplication::translate("MainWindow", "Unable to read from selected file. File is corrupted.");
+}
+
+QString yesNo(bool on)
+{
+    return on ? QCoreApplication::translate("MainWindow", "yes") : QCoreApplication::translate("MainWindow", "no");
+}
+
+QString reportPasswordChoice(int word)
+{
+    if (word & ReportPasswordAlwaysBit)
+        return trAdvanced(QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Require password always when accessing reports"));
+    if (word & ReportPasswordOnceBit)
+        return trAdvanced(
+            QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Require password only to access report for the first time"));
+    return trAdvanced(QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Do not require password to view reports"));
+}
+
+QString resetChoice(int word)
+{
+    return word & ResetAfterStopBit
+        ? trAdvanced(QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Allow device RESET only after STOP"))
+        : trAdvanced(QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Allow device RESET at any time"));
+}
+
+// One line for each policy that differs, in the words of the advanced options.
+QStringList policyChanges(int before, int after)
+{
+    struct Check
+    {
+        int bit;
+        const char* text;
+    };
+    static const Check checks[] = {
+        { ConfigPasswordBit,
+            QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Require password for software configuration") },
+        { StartButtonBit, QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Allow START via physical button") },
+        { StartSoftwareBit, QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Allow START via software tool") },
+        { StopButtonBit, QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Allow STOP via physical button") },
+        { StopOnUsbBit,
+            QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "STOP device immediately when attached to USB port") },
+    };
+    QStringList lines;
+    for (const Check& check : checks) {
+        const bool was = before & check.bit;
+        const bool will = after & check.bit;
+        if (was != will)
+            lines << trAdvanced(check.text) + QStringLiteral(": ") + yesNo(was) + QStringLiteral(" \u2192 ")
+                    + yesNo(will);
+    }
+    if (reportPasswordChoice(before) != reportPasswordChoice(after))
+        lines << reportPasswordChoice(before) + QStringLiteral(" \u2192 ") + reportPasswordChoice(after);
+    if (resetChoice(before) != resetChoice(after))
+        lines << resetChoice(before) + QStringLiteral(" \u2192 ") + resetChoice(after);
+    const int otherBefore = before & ~MappedBits;
+    const int otherAfter = after & ~MappedBits;
+    if (otherBefore != otherAfter) {
+        const auto hex = [](int bits) { return QStringLiteral("0x%1").arg(bits, 4, 16, QLatin1Char('0')); };
+        lines << QCoreApplication::translate("MainWindow", "Other policy bits: %1 \u2192 %2")
+                     .arg(hex(otherBefore), hex(otherAfter));
+    }
+    return lines;
+}
+
+// The word a preset holds, if it holds a usable one: sixteen bits on the wire.
+bool presetPolicyWord(const PresetStorage& store, int* word)
+{
+    if (!store.lContains(PoliciesKey))
+        return false;
+    bool valid = false;
+    *word = store.lValue(PoliciesKey).toInt(&valid);
+    return valid && *word >= 0 && *word <= DeviceConfiguration::MaxPolicies;
+}
+
+// Whoever can write a preset file can write one that passes its checksum, so
+// a preset that would change who may configure, start, stop or read the
+// logger is shown before anything of it is applied. The password is named,
+// never shown.
+bool confirmSecurityChanges(QWidget* parent, const PresetStorage& preset, const AdvancedOptionsDialog& advanced)
+{
+    QStringList changes;
+    if (preset.lContains(PasswordKey) && preset.lValue(PasswordKey) != advanced.lPasswordText())
+        changes << QCoreApplication::translate("MainWindow", "the password");
+    int word = 0;
+    if (presetPolicyWord(preset, &word))
+        changes << policyChanges(advanced.lPolicyWord(), word);
+    if (changes.isEmpty())
+        return true;
+
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Security settings in preset"),
+        QCoreApplication::translate("MainWindow", "Loading this preset changes the logger's security settings:")
+            + QStringLiteral("\n\n\u2022 ") + changes.join(QStringLiteral("\n\u2022 ")) + QStringLiteral("\n\n")
+            + QCoreApplication::translate(
+                "MainWindow", "They reach the logger only when you click Write. Load the preset?"),
+        QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+void noticeMissingChecksum(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MainWindow", "Preset of the old format"),
+        QCoreApplication::translate("MainWindow",
+            "This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value "
+            "cannot be noticed. Check the loaded values before you write them to a logger."),
+        QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 QString flagText(bool on)
 {
@@ -167,13 +332,22 @@ void MainWindow::lLoadDefaultPreset()
     lLoadPreset(settingsDialog->lPresetPath());
 }
 
+// Nothing of a preset is applied before it is read whole and its security
+// changes are accepted: refused or cancelled, the window stays as it was.
 void MainWindow::lLoadPreset(const QString& fileName)
 {
-    qDebug().noquote() << "Opening " + fileName;
-    if (!presetStore->lLoad(fileName)) {
-        QMessageBox::warning(this, tr("Error"), tr("Unable to read from selected file. File is corrupted."));
+    qDebug().noquote() << "Opening " + LogText::escaped(fileName);
+    PresetStorage preset;
+    const PresetStorage::LoadStatus status = preset.lLoadWithStatus(fileName);
+    if (status != PresetStorage::LoadStatus::Loaded) {
+        QMessageBox::warning(this, tr("Error"), presetLoadError(status));
         return;
     }
+    if (preset.lLoadedWithoutChecksum())
+        noticeMissingChecksum(this);
+    if (!confirmSecurityChanges(this, preset, *advancedDialog))
+        return;
+    presetStore->lSetEntries(preset.lEntries());
 
     // Absent keys read as empty text, that is 0: the spin boxes show their
     // minimum. Values out of their range are clamped by them.
@@ -186,13 +360,9 @@ void MainWindow::lLoadPreset(const QString& fileName)
     lSelectShipmentType(presetStore->lValue(TypeKey));
     ui->checkLock->setChecked(presetStore->lValue(LockKey).toInt() != 0);
 
-    if (presetStore->lContains(PoliciesKey)) {
-        bool valid = false;
-        const int word = presetStore->lValue(PoliciesKey).toInt(&valid);
-        // The word is sixteen bits on the wire; anything else is not a word of policies.
-        if (valid && word >= 0 && word <= DeviceConfiguration::MaxPolicies)
-            advancedDialog->lSetPolicyWord(word);
-    }
+    int word = 0;
+    if (presetPolicyWord(*presetStore, &word))
+        advancedDialog->lSetPolicyWord(word);
     if (presetStore->lContains(PasswordKey))
         advancedDialog->lSetPasswordText(presetStore->lValue(PasswordKey));
 

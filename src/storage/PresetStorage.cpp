@@ -1,14 +1,24 @@
 #include "PresetStorage.h"
 
+#include "LogText.h"
 #include "StoreCipher.h"
 #include "StoreKey.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QtDebug>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 const QString StampPrefix = QStringLiteral("_gendate_:");
@@ -30,7 +40,7 @@ void readEntryLine(const QString& line, QMap<QString, QString>& entries)
 {
     const int separator = line.indexOf(QLatin1Char('='));
     if (separator < 0) {
-        qDebug().noquote().nospace() << "Ignoring line: " << line;
+        qDebug().noquote().nospace() << "Ignoring line: " << LogText::escaped(line);
         return;
     }
     entries.insert(line.left(separator), line.mid(separator + 1));
@@ -46,6 +56,112 @@ bool parseVersion(const QString& line, int& major, int& minor)
     qDebug().noquote().nospace() << "File version " << major << "." << minor;
     return true;
 }
+
+using LoadStatus = PresetStorage::LoadStatus;
+
+#ifdef Q_OS_UNIX
+LoadStatus openFailure(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return LoadStatus::NotFound;
+    case EACCES:
+    case EPERM:
+        return LoadStatus::PermissionDenied;
+    case ELOOP:
+        return LoadStatus::SymlinkLoop;
+    case ENXIO: // a socket, or a device without its driver
+        return LoadStatus::NotRegularFile;
+    default:
+        return LoadStatus::CannotOpen;
+    }
+}
+
+// Opened without blocking, as a FIFO would wait for a writer for ever, and
+// judged by what was opened rather than by the name, so that nothing can be
+// put in its place in between.
+LoadStatus openRegularFile(const QString& fileName, QFile& file)
+{
+    const int descriptor
+        = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return openFailure(errno);
+    struct stat info = {};
+    LoadStatus status = LoadStatus::Loaded;
+    if (::fstat(descriptor, &info) != 0)
+        status = LoadStatus::CannotOpen;
+    else if (S_ISDIR(info.st_mode))
+        status = LoadStatus::IsDirectory;
+    else if (!S_ISREG(info.st_mode))
+        status = LoadStatus::NotRegularFile;
+    else if (info.st_size > PresetStorage::MaxFileSize)
+        status = LoadStatus::TooLarge;
+    else if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        status = LoadStatus::CannotOpen;
+    if (status != LoadStatus::Loaded)
+        ::close(descriptor);
+    return status;
+}
+#else
+LoadStatus openRegularFile(const QString& fileName, QFile& file)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return LoadStatus::NotFound;
+    if (info.isDir())
+        return LoadStatus::IsDirectory;
+    if (!info.isFile())
+        return LoadStatus::NotRegularFile;
+    if (info.size() > PresetStorage::MaxFileSize)
+        return LoadStatus::TooLarge;
+    file.setFileName(fileName);
+    return file.open(QIODevice::ReadOnly) ? LoadStatus::Loaded : LoadStatus::CannotOpen;
+}
+#endif
+
+// At most one byte beyond the bound is read, whatever the file grew to since it was opened.
+LoadStatus readBounded(const QString& fileName, QByteArray& content)
+{
+    QFile file;
+    const LoadStatus status = openRegularFile(fileName, file);
+    if (status != LoadStatus::Loaded)
+        return status;
+    content = file.read(PresetStorage::MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return LoadStatus::CannotOpen;
+    return content.size() > PresetStorage::MaxFileSize ? LoadStatus::TooLarge : LoadStatus::Loaded;
+}
+
+// A line read with one character beyond the bound is longer than the bound.
+bool readBoundedLine(QTextStream& in, QString& line)
+{
+    line = in.readLine(PresetStorage::MaxLineLength + 1);
+    return line.size() <= PresetStorage::MaxLineLength;
+}
+
+// The files may hold the logger's password. A new one is for its owner only;
+// one that is replaced keeps the owner, group and mode it had, also when
+// another user (root, say) saves it. Only root may give a file away, so
+// others keep at least the group where they belong to it.
+bool keepAccess(QSaveFile& file, const QString& fileName)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = file.handle();
+    struct stat existing = {};
+    if (::stat(QFile::encodeName(fileName).constData(), &existing) != 0 || !S_ISREG(existing.st_mode))
+        return ::fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
+    if (::fchown(descriptor, existing.st_uid, existing.st_gid) != 0
+        && ::fchown(descriptor, uid_t(-1), existing.st_gid) != 0)
+        qDebug().noquote() << "Cannot keep the owner of" << LogText::escaped(fileName);
+    // After the change of owner, which may clear the set-id bits.
+    return ::fchmod(descriptor, existing.st_mode & 07777) == 0;
+#else
+    if (!QFileInfo::exists(fileName))
+        return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+#endif
+}
 }
 
 PresetStorage::PresetStorage(QObject* parent)
@@ -60,37 +176,103 @@ bool PresetStorage::lLoad(const QString& fileName)
 
 PresetStorage::LoadStatus PresetStorage::lLoadWithStatus(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return LoadStatus::CannotOpen;
-    qDebug().noquote() << "READING =" << fileName;
+    QByteArray content;
+    const LoadStatus status = readBounded(fileName, content);
+    if (status != LoadStatus::Loaded)
+        return status;
+    qDebug().noquote() << "READING =" << LogText::escaped(fileName);
 
-    QTextStream in(&file);
+    // Text mode, as the file would be read directly: CR LF line ends read as LF.
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    QTextStream in(&buffer);
+    QString versionLine;
+    if (!readBoundedLine(in, versionLine))
+        return LoadStatus::LineTooLong;
     int major = 0;
     int minor = 0;
-    if (!parseVersion(in.readLine(), major, minor))
+    if (!parseVersion(versionLine, major, minor))
         return LoadStatus::UnknownVersion;
 
     if (major == 2 && minor == 0)
         return readVersion2(in);
-    if (major != 1 || minor != 0)
-        return LoadStatus::UnknownVersion;
+    if (major == 1 && minor == 0)
+        return readVersion1(in);
+    return LoadStatus::UnknownVersion;
+}
 
+QString PresetStorage::lStatusText(LoadStatus status)
+{
+    switch (status) {
+    case LoadStatus::Loaded:
+        return QStringLiteral("loaded");
+    case LoadStatus::CannotOpen:
+        return QStringLiteral("cannot open the file for reading");
+    case LoadStatus::NotFound:
+        return QStringLiteral("no such file");
+    case LoadStatus::PermissionDenied:
+        return QStringLiteral("permission denied: this user may not read the file");
+    case LoadStatus::SymlinkLoop:
+        return QStringLiteral("too many levels of symbolic links: the name leads to a loop of links");
+    case LoadStatus::IsDirectory:
+        return QStringLiteral("is a directory, not a file");
+    case LoadStatus::NotRegularFile:
+        return QStringLiteral("not a regular file (a FIFO, a device or a socket)");
+    case LoadStatus::TooLarge:
+        return QStringLiteral("too large: a configuration or preset file holds at most %1 bytes").arg(MaxFileSize);
+    case LoadStatus::LineTooLong:
+        return QStringLiteral("a line is longer than %1 characters: not a configuration or preset file")
+            .arg(MaxLineLength);
+    case LoadStatus::PayloadTooLarge:
+        return QStringLiteral("the content unpacks to more than %1 bytes: the file is damaged or forged")
+            .arg(MaxPayloadSize);
+    case LoadStatus::UnknownVersion:
+        return QStringLiteral("unknown version: not a configuration or preset file");
+    case LoadStatus::ChecksumMismatch:
+        return QStringLiteral("checksum mismatch: the file is damaged or was written with another store key");
+    }
+    return {};
+}
+
+bool PresetStorage::lLoadedWithoutChecksum() const
+{
+    return withoutChecksum;
+}
+
+PresetStorage::LoadStatus PresetStorage::readVersion1(QTextStream& in)
+{
     QMap<QString, QString> read;
-    while (!in.atEnd())
-        readEntryLine(in.readLine(), read);
+    QString line;
+    while (!in.atEnd()) {
+        if (!readBoundedLine(in, line))
+            return LoadStatus::LineTooLong;
+        readEntryLine(line, read);
+    }
     entries = read;
+    withoutChecksum = true;
     return LoadStatus::Loaded;
 }
 
 PresetStorage::LoadStatus PresetStorage::readVersion2(QTextStream& in)
 {
+    // The content lines hold everything the file has, so the file's own bound is theirs.
     const QString cypherPayload = in.readLine();
     const QString cypherChecksum = in.readLine();
 
-    const StoreCipher cipher(velmoraStoreKey);
-    const QString content = cipher.lDecryptText(cypherPayload);
-    if (checksumText(content) != cipher.lDecryptText(cypherChecksum)) {
+    StoreCipher cipher(velmoraStoreKey);
+    cipher.lSetMaxPlainSize(MaxPayloadSize);
+    StoreCipher::DecryptStatus payloadStatus = StoreCipher::DecryptStatus::Ok;
+    StoreCipher::DecryptStatus checksumStatus = StoreCipher::DecryptStatus::Ok;
+    const QString content = cipher.lDecryptText(cypherPayload, &payloadStatus);
+    const QString checksum = payloadStatus == StoreCipher::DecryptStatus::TooLarge
+        ? QString()
+        : cipher.lDecryptText(cypherChecksum, &checksumStatus);
+    if (payloadStatus == StoreCipher::DecryptStatus::TooLarge
+        || checksumStatus == StoreCipher::DecryptStatus::TooLarge) {
+        qWarning("Content too large. Skipping file.");
+        return LoadStatus::PayloadTooLarge;
+    }
+    if (checksumText(content) != checksum) {
         qWarning("Checksum mismatch. Skipping file.");
         return LoadStatus::ChecksumMismatch;
     }
@@ -100,6 +282,7 @@ PresetStorage::LoadStatus PresetStorage::readVersion2(QTextStream& in)
     for (const QString& line : content.split(QLatin1Char('\n')))
         readEntryLine(line, read);
     entries = read;
+    withoutChecksum = false;
     return LoadStatus::Loaded;
 }
 
@@ -110,10 +293,12 @@ PresetStorage::LoadStatus PresetStorage::readVersion2(QTextStream& in)
 bool PresetStorage::lSave(const QString& fileName)
 {
     const QByteArray content = fileContent();
+    if (content.isEmpty())
+        return false;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered))
         return false;
-    if (!writeAll(&file, content)) {
+    if (!keepAccess(file, fileName) || !writeAll(&file, content)) {
         file.cancelWriting();
         return false;
     }
@@ -122,7 +307,8 @@ bool PresetStorage::lSave(const QString& fileName)
 
 bool PresetStorage::lSave(QIODevice* device) const
 {
-    return writeAll(device, fileContent());
+    const QByteArray content = fileContent();
+    return !content.isEmpty() && writeAll(device, content);
 }
 
 QString PresetStorage::lValue(const QString& key) const
@@ -140,21 +326,41 @@ bool PresetStorage::lContains(const QString& key) const
     return entries.contains(key);
 }
 
+QMap<QString, QString> PresetStorage::lEntries() const
+{
+    return entries;
+}
+
+void PresetStorage::lSetEntries(const QMap<QString, QString>& replacement)
+{
+    entries = replacement;
+}
+
 QStringList PresetStorage::lKeys() const
 {
     return entries.keys();
 }
 
 // All three lines are ASCII (a version and two Base64 texts), so the bytes
-// are the same whatever encoding a text stream would have used.
+// are the same whatever encoding a text stream would have used. Empty when
+// the file would be more than a load accepts: what is saved must load again.
 QByteArray PresetStorage::fileContent() const
 {
     const QString content = payload();
+    const QByteArray plain = content.toUtf8();
+    if (plain.size() > MaxPayloadSize) {
+        qWarning("Content too large. Not saved.");
+        return {};
+    }
     const StoreCipher cipher(velmoraStoreKey);
     QByteArray file = QByteArrayLiteral("2.0\n");
-    file += cipher.lEncryptText(content).toLatin1();
+    file += cipher.lEncryptBytes(plain).toBase64();
     file += '\n';
     file += cipher.lEncryptText(checksumText(content)).toLatin1();
+    if (file.size() > MaxFileSize) {
+        qWarning("Content too large. Not saved.");
+        return {};
+    }
     return file;
 }
 

@@ -4,6 +4,9 @@
 #include <QRandomGenerator>
 #include <QtDebug>
 
+#define ZLIB_CONST
+#include <zlib.h>
+
 namespace {
 constexpr char FormatVersion = 3;
 constexpr int HeaderSize = 2;
@@ -18,20 +21,64 @@ enum Flag : quint8
     FlagSha1 = 0x04
 };
 
+constexpr int SizeClaimBytes = 4;
+// Leaves room for the one byte beyond the limit and for QByteArray's header.
+constexpr int MaxPlainSizeLimit = 1 << 30;
 
-// qCompress puts the expected size in front of the data and qUncompress
-// allocates it before inflating. zlib never expands by more than about 1032
-// to 1, so a larger claim comes from a damaged file and must not cost
-// gigabytes of memory before it is rejected.
-constexpr qint64 MaxInflateRatio = 1032;
-
-bool isPlausibleCompressedSize(const QByteArray& data)
+qint64 sizeClaim(const QByteArray& data)
 {
-    if (data.size() < 4)
-        return false;
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
-    const qint64 claimed = (qint64(bytes[0]) << 24) | (qint64(bytes[1]) << 16) | (qint64(bytes[2]) << 8) | bytes[3];
-    return claimed <= (qint64(data.size()) - 4) * MaxInflateRatio + 64;
+    return (qint64(bytes[0]) << 24) | (qint64(bytes[1]) << 16) | (qint64(bytes[2]) << 8) | bytes[3];
+}
+
+using DecryptStatus = StoreCipher::DecryptStatus;
+
+// Undoes qCompress (a 4-byte big-endian size claim, then a zlib stream), never
+// producing more than limit bytes. qUncompress cannot be given a limit: it
+// allocates whatever the claim says and keeps doubling its buffer past a claim
+// that lies, so a file of a megabyte could make it allocate gigabytes. Like
+// qUncompress, it takes the claim as a first guess only and ignores what
+// follows the end of the zlib stream.
+QByteArray inflateBounded(const QByteArray& data, int limit, DecryptStatus* status)
+{
+    *status = DecryptStatus::DataCorrupted;
+    if (data.size() <= SizeClaimBytes)
+        return {};
+    const qint64 claim = sizeClaim(data);
+    if (claim > limit) {
+        *status = DecryptStatus::TooLarge;
+        return {};
+    }
+
+    z_stream stream {};
+    stream.next_in = reinterpret_cast<const Bytef*>(data.constData() + SizeClaimBytes);
+    stream.avail_in = uInt(data.size() - SizeClaimBytes);
+    if (inflateInit(&stream) != Z_OK)
+        return {};
+    // One byte beyond the limit tells a stream that fits from one that does not.
+    const int capacity = limit + 1;
+    QByteArray plain(int(qBound<qint64>(1, claim, capacity)), Qt::Uninitialized);
+    int produced = 0;
+    int result = Z_OK;
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef*>(plain.data() + produced);
+        stream.avail_out = uInt(plain.size() - produced);
+        result = inflate(&stream, Z_NO_FLUSH);
+        produced = plain.size() - int(stream.avail_out);
+        if (result != Z_OK || stream.avail_out > 0 || plain.size() == capacity)
+            break;
+        plain.resize(int(qMin<qint64>(qint64(plain.size()) * 2, capacity)));
+    }
+    inflateEnd(&stream);
+    if (produced > limit) {
+        *status = DecryptStatus::TooLarge;
+        return {};
+    }
+    if (result != Z_STREAM_END)
+        return {};
+    plain.truncate(produced);
+    *status = DecryptStatus::Ok;
+    return plain;
 }
 
 quint16 crc16(const QByteArray& data)
@@ -76,6 +123,16 @@ StoreCipher::Integrity StoreCipher::lIntegrity() const
     return integrity;
 }
 
+void StoreCipher::lSetMaxPlainSize(int bytes)
+{
+    maxPlainSize = qBound(0, bytes, MaxPlainSizeLimit);
+}
+
+int StoreCipher::lMaxPlainSize() const
+{
+    return maxPlainSize;
+}
+
 QByteArray StoreCipher::lEncryptBytes(QByteArray plain) const
 {
     quint8 flags = 0;
@@ -106,8 +163,11 @@ QByteArray StoreCipher::lEncryptBytes(QByteArray plain) const
     return cypher;
 }
 
-QByteArray StoreCipher::lDecryptBytes(QByteArray cypher) const
+QByteArray StoreCipher::lDecryptBytes(QByteArray cypher, DecryptStatus* status) const
 {
+    DecryptStatus ignored = DecryptStatus::Ok;
+    DecryptStatus& outcome = status ? *status : ignored;
+    outcome = DecryptStatus::Malformed;
     if (cypher.size() < HeaderSize + 1)
         return {};
     if (cypher.at(0) != FormatVersion) {
@@ -115,10 +175,13 @@ QByteArray StoreCipher::lDecryptBytes(QByteArray cypher) const
         return {};
     }
     const quint8 flags = quint8(cypher.at(1));
-    QByteArray data = cypher.mid(HeaderSize);
+    // In place: the body is the bulk of the bytes and needs no second copy.
+    QByteArray data = std::move(cypher);
+    data.remove(0, HeaderSize);
     unchain(data);
     data.remove(0, 1);
 
+    outcome = DecryptStatus::IntegrityMismatch;
     if (flags & FlagCrc16) {
         if (data.size() < Crc16Size)
             return {};
@@ -134,11 +197,13 @@ QByteArray StoreCipher::lDecryptBytes(QByteArray cypher) const
         if (stored != sha1(data))
             return {};
     }
-    if (flags & FlagCompressed) {
-        if (!isPlausibleCompressedSize(data))
-            return {};
-        data = qUncompress(data);
+    if (flags & FlagCompressed)
+        return inflateBounded(data, maxPlainSize, &outcome);
+    if (data.size() > maxPlainSize) {
+        outcome = DecryptStatus::TooLarge;
+        return {};
     }
+    outcome = DecryptStatus::Ok;
     return data;
 }
 
@@ -147,9 +212,9 @@ QString StoreCipher::lEncryptText(const QString& text) const
     return QString::fromLatin1(lEncryptBytes(text.toUtf8()).toBase64());
 }
 
-QString StoreCipher::lDecryptText(const QString& text) const
+QString StoreCipher::lDecryptText(const QString& text, DecryptStatus* status) const
 {
-    const QByteArray plain = lDecryptBytes(QByteArray::fromBase64(text.toLatin1()));
+    const QByteArray plain = lDecryptBytes(QByteArray::fromBase64(text.toLatin1()), status);
     // With an explicit size, so that a NUL character inside the text survives.
     return QString::fromUtf8(plain.constData(), plain.size());
 }

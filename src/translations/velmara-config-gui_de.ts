@@ -803,6 +803,78 @@ Die Zeitzone wird ignoriert.</translation>
         <source>Updating time and date settings.</source>
         <translation>Datums- und Uhrzeiteinstellungen werden aktualisiert.</translation>
     </message>
+    <message>
+        <source>Unable to read from selected file. The file does not exist.</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden. Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. You are not allowed to read it.</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden. Sie haben keine Berechtigung, sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. Its name leads to a loop of symbolic links.</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden. Ihr Name führt in eine Schleife symbolischer Links.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is a folder, not a file.</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden. Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is not a file but a device, a pipe or a socket.</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden. Es ist keine Datei, sondern ein Gerät, eine Pipe oder ein Socket.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is too large to be a preset.</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden. Sie ist zu groß für eine Vorlage.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It holds a line too long for a preset.</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden. Sie enthält eine Zeile, die für eine Vorlage zu lang ist.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. Its content unpacks to more than a preset can hold: the file is damaged or forged.</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden. Ihr Inhalt entpackt sich zu mehr, als eine Vorlage fassen kann: Die Datei ist beschädigt oder gefälscht.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It cannot be opened.</source>
+        <translation>Die ausgewählte Datei kann nicht gelesen werden. Sie lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Weitere Richtlinienbits: %1 → %2</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>das Passwort</translation>
+    </message>
+    <message>
+        <source>Security settings in preset</source>
+        <translation>Sicherheitseinstellungen in der Vorlage</translation>
+    </message>
+    <message>
+        <source>Loading this preset changes the logger&apos;s security settings:</source>
+        <translation>Das Laden dieser Vorlage ändert die Sicherheitseinstellungen des Loggers:</translation>
+    </message>
+    <message>
+        <source>They reach the logger only when you click Write. Load the preset?</source>
+        <translation>Sie gelangen erst zum Logger, wenn Sie auf Schreiben klicken. Die Vorlage laden?</translation>
+    </message>
+    <message>
+        <source>Preset of the old format</source>
+        <translation>Vorlage im alten Format</translation>
+    </message>
+    <message>
+        <source>This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value cannot be noticed. Check the loaded values before you write them to a logger.</source>
+        <translation>Diese Vorlage hat das alte Format (1.0), das keine Integritätsprüfung enthält: Ein beschädigter oder veränderter Wert lässt sich nicht erkennen. Prüfen Sie die geladenen Werte, bevor Sie sie auf einen Logger schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -803,6 +803,78 @@ Se ignorará la zona horaria.</translation>
         <source>Updating time and date settings.</source>
         <translation>Actualizando los ajustes de fecha y hora.</translation>
     </message>
+    <message>
+        <source>Unable to read from selected file. The file does not exist.</source>
+        <translation>No se puede leer el archivo seleccionado. El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. You are not allowed to read it.</source>
+        <translation>No se puede leer el archivo seleccionado. No tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. Its name leads to a loop of symbolic links.</source>
+        <translation>No se puede leer el archivo seleccionado. Su nombre lleva a un bucle de enlaces simbólicos.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is a folder, not a file.</source>
+        <translation>No se puede leer el archivo seleccionado. Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is not a file but a device, a pipe or a socket.</source>
+        <translation>No se puede leer el archivo seleccionado. No es un archivo, sino un dispositivo, una tubería o un socket.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is too large to be a preset.</source>
+        <translation>No se puede leer el archivo seleccionado. Es demasiado grande para ser un preajuste.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It holds a line too long for a preset.</source>
+        <translation>No se puede leer el archivo seleccionado. Contiene una línea demasiado larga para un preajuste.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. Its content unpacks to more than a preset can hold: the file is damaged or forged.</source>
+        <translation>No se puede leer el archivo seleccionado. Su contenido se descomprime en más de lo que puede contener un preajuste: el archivo está dañado o falsificado.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It cannot be opened.</source>
+        <translation>No se puede leer el archivo seleccionado. No se puede abrir.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Otros bits de directivas: %1 → %2</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>la contraseña</translation>
+    </message>
+    <message>
+        <source>Security settings in preset</source>
+        <translation>Configuración de seguridad en el preajuste</translation>
+    </message>
+    <message>
+        <source>Loading this preset changes the logger&apos;s security settings:</source>
+        <translation>Cargar este preajuste cambia la configuración de seguridad del registrador:</translation>
+    </message>
+    <message>
+        <source>They reach the logger only when you click Write. Load the preset?</source>
+        <translation>Solo llegan al registrador cuando hace clic en Escribir. ¿Cargar el preajuste?</translation>
+    </message>
+    <message>
+        <source>Preset of the old format</source>
+        <translation>Preajuste en el formato antiguo</translation>
+    </message>
+    <message>
+        <source>This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value cannot be noticed. Check the loaded values before you write them to a logger.</source>
+        <translation>Este preajuste tiene el formato antiguo (1.0), que no incluye ninguna comprobación de integridad: no se puede detectar un valor dañado o modificado. Compruebe los valores cargados antes de escribirlos en un registrador.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -803,6 +803,78 @@ Le fuseau horaire sera ignoré.</translation>
         <source>Updating time and date settings.</source>
         <translation>Mise à jour des réglages de date et d&apos;heure.</translation>
     </message>
+    <message>
+        <source>Unable to read from selected file. The file does not exist.</source>
+        <translation>Impossible de lire le fichier sélectionné. Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. You are not allowed to read it.</source>
+        <translation>Impossible de lire le fichier sélectionné. Vous n&apos;avez pas le droit de le lire.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. Its name leads to a loop of symbolic links.</source>
+        <translation>Impossible de lire le fichier sélectionné. Son nom mène à une boucle de liens symboliques.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is a folder, not a file.</source>
+        <translation>Impossible de lire le fichier sélectionné. C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is not a file but a device, a pipe or a socket.</source>
+        <translation>Impossible de lire le fichier sélectionné. Ce n&apos;est pas un fichier, mais un périphérique, un tube ou un socket.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is too large to be a preset.</source>
+        <translation>Impossible de lire le fichier sélectionné. Il est trop volumineux pour être un préréglage.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It holds a line too long for a preset.</source>
+        <translation>Impossible de lire le fichier sélectionné. Il contient une ligne trop longue pour un préréglage.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. Its content unpacks to more than a preset can hold: the file is damaged or forged.</source>
+        <translation>Impossible de lire le fichier sélectionné. Son contenu se décompresse en plus que ce qu&apos;un préréglage peut contenir : le fichier est endommagé ou falsifié.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It cannot be opened.</source>
+        <translation>Impossible de lire le fichier sélectionné. Il ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Autres bits de règles : %1 → %2</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>le mot de passe</translation>
+    </message>
+    <message>
+        <source>Security settings in preset</source>
+        <translation>Paramètres de sécurité dans le préréglage</translation>
+    </message>
+    <message>
+        <source>Loading this preset changes the logger&apos;s security settings:</source>
+        <translation>Le chargement de ce préréglage modifie les paramètres de sécurité de l&apos;enregistreur :</translation>
+    </message>
+    <message>
+        <source>They reach the logger only when you click Write. Load the preset?</source>
+        <translation>Elles ne parviennent à l&apos;enregistreur que lorsque vous cliquez sur Écrire. Charger le préréglage ?</translation>
+    </message>
+    <message>
+        <source>Preset of the old format</source>
+        <translation>Préréglage à l&apos;ancien format</translation>
+    </message>
+    <message>
+        <source>This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value cannot be noticed. Check the loaded values before you write them to a logger.</source>
+        <translation>Ce préréglage est à l&apos;ancien format (1.0), qui ne comporte aucun contrôle d&apos;intégrité : une valeur endommagée ou modifiée ne peut pas être détectée. Vérifiez les valeurs chargées avant de les écrire dans un enregistreur.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -803,6 +803,78 @@ Il fuso orario verrà ignorato.</translation>
         <source>Updating time and date settings.</source>
         <translation>Aggiornamento delle impostazioni di data e ora.</translation>
     </message>
+    <message>
+        <source>Unable to read from selected file. The file does not exist.</source>
+        <translation>Impossibile leggere il file selezionato. Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. You are not allowed to read it.</source>
+        <translation>Impossibile leggere il file selezionato. Non si dispone dei permessi per leggerlo.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. Its name leads to a loop of symbolic links.</source>
+        <translation>Impossibile leggere il file selezionato. Il suo nome porta a un ciclo di collegamenti simbolici.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is a folder, not a file.</source>
+        <translation>Impossibile leggere il file selezionato. È una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is not a file but a device, a pipe or a socket.</source>
+        <translation>Impossibile leggere il file selezionato. Non è un file ma un dispositivo, una pipe o un socket.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is too large to be a preset.</source>
+        <translation>Impossibile leggere il file selezionato. È troppo grande per essere un preset.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It holds a line too long for a preset.</source>
+        <translation>Impossibile leggere il file selezionato. Contiene una riga troppo lunga per un preset.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. Its content unpacks to more than a preset can hold: the file is damaged or forged.</source>
+        <translation>Impossibile leggere il file selezionato. Il suo contenuto si decomprime in più di quanto un preset possa contenere: il file è danneggiato o contraffatto.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It cannot be opened.</source>
+        <translation>Impossibile leggere il file selezionato. Non è possibile aprirlo.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Altri bit dei criteri: %1 → %2</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>la password</translation>
+    </message>
+    <message>
+        <source>Security settings in preset</source>
+        <translation>Impostazioni di sicurezza nel preset</translation>
+    </message>
+    <message>
+        <source>Loading this preset changes the logger&apos;s security settings:</source>
+        <translation>Il caricamento di questo preset cambia le impostazioni di sicurezza del logger:</translation>
+    </message>
+    <message>
+        <source>They reach the logger only when you click Write. Load the preset?</source>
+        <translation>Arrivano al logger solo quando si fa clic su Scrivi. Caricare il preset?</translation>
+    </message>
+    <message>
+        <source>Preset of the old format</source>
+        <translation>Preset nel vecchio formato</translation>
+    </message>
+    <message>
+        <source>This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value cannot be noticed. Check the loaded values before you write them to a logger.</source>
+        <translation>Questo preset è nel vecchio formato (1.0), che non prevede alcun controllo di integrità: un valore danneggiato o modificato non può essere rilevato. Controllare i valori caricati prima di scriverli su un logger.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -803,6 +803,78 @@ O fuso horário será ignorado.</translation>
         <source>Updating time and date settings.</source>
         <translation>Atualizando as configurações de data e hora.</translation>
     </message>
+    <message>
+        <source>Unable to read from selected file. The file does not exist.</source>
+        <translation>Não foi possível ler o arquivo selecionado. O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. You are not allowed to read it.</source>
+        <translation>Não foi possível ler o arquivo selecionado. Você não tem permissão para lê-lo.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. Its name leads to a loop of symbolic links.</source>
+        <translation>Não foi possível ler o arquivo selecionado. O nome dele leva a um ciclo de links simbólicos.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is a folder, not a file.</source>
+        <translation>Não foi possível ler o arquivo selecionado. É uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is not a file but a device, a pipe or a socket.</source>
+        <translation>Não foi possível ler o arquivo selecionado. Não é um arquivo, mas um dispositivo, um pipe ou um socket.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It is too large to be a preset.</source>
+        <translation>Não foi possível ler o arquivo selecionado. Ele é grande demais para ser uma predefinição.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It holds a line too long for a preset.</source>
+        <translation>Não foi possível ler o arquivo selecionado. Ele contém uma linha longa demais para uma predefinição.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. Its content unpacks to more than a preset can hold: the file is damaged or forged.</source>
+        <translation>Não foi possível ler o arquivo selecionado. O conteúdo dele se descompacta em mais do que uma predefinição pode conter: o arquivo está corrompido ou foi forjado.</translation>
+    </message>
+    <message>
+        <source>Unable to read from selected file. It cannot be opened.</source>
+        <translation>Não foi possível ler o arquivo selecionado. Ele não pode ser aberto.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Outros bits de políticas: %1 → %2</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>a senha</translation>
+    </message>
+    <message>
+        <source>Security settings in preset</source>
+        <translation>Configurações de segurança na predefinição</translation>
+    </message>
+    <message>
+        <source>Loading this preset changes the logger&apos;s security settings:</source>
+        <translation>Carregar esta predefinição altera as configurações de segurança do registrador:</translation>
+    </message>
+    <message>
+        <source>They reach the logger only when you click Write. Load the preset?</source>
+        <translation>Elas só chegam ao registrador quando você clica em Gravar. Carregar a predefinição?</translation>
+    </message>
+    <message>
+        <source>Preset of the old format</source>
+        <translation>Predefinição no formato antigo</translation>
+    </message>
+    <message>
+        <source>This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value cannot be noticed. Check the loaded values before you write them to a logger.</source>
+        <translation>Esta predefinição está no formato antigo (1.0), que não tem verificação de integridade: um valor corrompido ou alterado não pode ser detectado. Confira os valores carregados antes de gravá-los em um registrador.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -1,4 +1,5 @@
 #include "PresetStorage.h"
+#include "StoreBomb.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 const QString ConfigMissing = QStringLiteral("Unable to read configuration file.");
@@ -40,6 +45,8 @@ private slots:
     void language();
     void badInputStartsInEnglish_data();
     void badInputStartsInEnglish();
+    void configurationThatIsNoFileStartsInEnglish_data();
+    void configurationThatIsNoFileStartsInEnglish();
 
 private:
     Run runProgram();
@@ -47,6 +54,7 @@ private:
     void copyTranslation(const QString& baseName, const QString& asName);
     static void verifyEnglish(const Run& run);
     static void verifyLogged(const Run& run, const QString& expected);
+    QString configReason(const QString& reason) const;
 
     std::unique_ptr<QTemporaryDir> workDir;
 };
@@ -107,6 +115,13 @@ void TestStartup::verifyEnglish(const Run& run)
     QCOMPARE(run.texts.value(QStringLiteral("groupInfo")), QStringLiteral("Device Information"));
     QCOMPARE(run.texts.value(QStringLiteral("comboSampling[0]")), QStringLiteral("1 minute"));
     QCOMPARE(run.texts.value(QStringLiteral("buttonConnect.toolTip")), QStringLiteral("Connect to device (Ctrl+K)"));
+}
+
+// The warning about the configuration file names the file and why it was not read.
+QString TestStartup::configReason(const QString& reason) const
+{
+    return ConfigMissing + QLatin1Char(' ') + workDir->filePath(QStringLiteral("vlconf")) + QStringLiteral(": ")
+        + reason;
 }
 
 void TestStartup::verifyLogged(const Run& run, const QString& expected)
@@ -186,12 +201,24 @@ void TestStartup::badInputStartsInEnglish_data()
     QTest::addColumn<QByteArray>("italianFile"); // content of the Italian translation file; null for the real one
     QTest::addColumn<QString>("warning");
 
+    // "%1" stands for the configuration file's path.
+    const QString unread = ConfigMissing + QStringLiteral(" %1: ");
     const QByteArray italian = "1.0\nlanguage=it_ch\n";
-    QTest::newRow("no configuration file") << QByteArray() << QByteArray() << ConfigMissing;
-    QTest::newRow("damaged configuration file")
-        << QByteArray("2.0\n\x01\x02garbage\n\xff\xfe\n", 17) << QByteArray() << ConfigMissing;
-    QTest::newRow("foreign configuration file")
-        << QByteArray("[General]\nlanguage=it_ch\n") << QByteArray() << ConfigMissing;
+    QTest::newRow("no configuration file") << QByteArray() << QByteArray() << unread + "no such file";
+    QTest::newRow("damaged configuration file") << QByteArray("2.0\n\x01\x02garbage\n\xff\xfe\n",
+        17) << QByteArray() << unread + "checksum mismatch: the file is damaged or was written with another store key";
+    QTest::newRow("foreign configuration file") << QByteArray("[General]\nlanguage=it_ch\n") << QByteArray()
+                                                << unread + "unknown version: not a configuration or preset file";
+    const QString unpacksTooMuch
+        = unread + "the content unpacks to more than 1048576 bytes: the file is damaged or forged";
+    // Each would take gigabytes to read in full, at every start.
+    QTest::newRow("configuration that inflates far, claiming it")
+        << StoreBomb::lFile(64 << 20, 64 << 20) << QByteArray() << unpacksTooMuch;
+    QTest::newRow("configuration that inflates far, claiming little")
+        << StoreBomb::lFile(100, 64 << 20) << QByteArray() << unpacksTooMuch;
+    QTest::newRow("configuration too large")
+        << "1.0\nlanguage=it_ch\ninfo=" + QByteArray(2 << 20, 'x') << QByteArray()
+        << unread + "too large: a configuration or preset file holds at most 1048576 bytes";
     QTest::newRow("corrupt translation file")
         << italian << QByteArray("not a translation\n")
         << QStringLiteral("Unable to load translation file velmara-config-gui_it");
@@ -220,7 +247,41 @@ void TestStartup::badInputStartsInEnglish()
 
     const Run run = runProgram();
     QCOMPARE(run.exitCode, 0);
-    verifyLogged(run, warning);
+    verifyLogged(run, warning.contains("%1") ? warning.arg(workDir->filePath(QStringLiteral("vlconf"))) : warning);
+    verifyEnglish(run);
+}
+
+void TestStartup::configurationThatIsNoFileStartsInEnglish_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("a FIFO, which would block the start for ever") << "fifo";
+    QTest::newRow("a link to an endless device") << "device";
+    QTest::newRow("a directory") << "directory";
+}
+
+void TestStartup::configurationThatIsNoFileStartsInEnglish()
+{
+    QFETCH(QString, kind);
+    const QString config = workDir->filePath(QStringLiteral("vlconf"));
+    QString reason = QStringLiteral("not a regular file (a FIFO, a device or a socket)");
+    if (kind == QLatin1String("fifo")) {
+#ifdef Q_OS_UNIX
+        QCOMPARE(mkfifo(QFile::encodeName(config).constData(), 0600), 0);
+#else
+        QSKIP("Needs FIFOs");
+#endif
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), config));
+    } else {
+        QVERIFY(QDir(workDir->path()).mkdir(QStringLiteral("vlconf")));
+        reason = QStringLiteral("is a directory, not a file");
+    }
+    copyTranslation(QStringLiteral("velmara-config-gui_it"), QStringLiteral("velmara-config-gui_it"));
+
+    const Run run = runProgram();
+    QCOMPARE(run.exitCode, 0);
+    verifyLogged(run, configReason(reason));
     verifyEnglish(run);
 }
 

@@ -1,6 +1,7 @@
 #include "GuideDialog.h"
 #include "OpenedUrls.h"
 #include "PresetStorage.h"
+#include "StoreBomb.h"
 
 #include <QFile>
 #include <QImage>
@@ -13,6 +14,10 @@
 #include <QtTest>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 const QString English = QStringLiteral(":/pages/guide/en/guide.html");
@@ -98,6 +103,8 @@ private slots:
 
     void pageOfTheStoredLanguage_data();
     void pageOfTheStoredLanguage();
+    void configurationThatIsNoStoreFileShowsEnglish_data();
+    void configurationThatIsNoStoreFileShowsEnglish();
     void reloadedAtEachShow();
     void links_data();
     void links();
@@ -159,6 +166,35 @@ void TestGuideDialog::pageOfTheStoredLanguage()
     // Nor a picture nor a line is wider than the window at its smallest.
     QCOMPARE(dialog.size(), QSize(800, 600));
     QCOMPARE(browserOf(dialog)->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestGuideDialog::configurationThatIsNoStoreFileShowsEnglish_data()
+{
+    QTest::addColumn<bool>("fifo");
+
+    // Neither may hang or exhaust the program when the dialog is built with the main window.
+    QTest::newRow("a FIFO") << true;
+    QTest::newRow("content that inflates to 64 MiB") << false;
+}
+
+void TestGuideDialog::configurationThatIsNoStoreFileShowsEnglish()
+{
+    QFETCH(bool, fifo);
+    if (fifo) {
+#ifdef Q_OS_UNIX
+        QCOMPARE(mkfifo("vlconf", 0600), 0);
+#else
+        QSKIP("Needs FIFOs");
+#endif
+    } else {
+        QFile config(QStringLiteral("vlconf"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(StoreBomb::lFile(100, 64 << 20));
+    }
+
+    GuideDialog dialog;
+    dialog.show();
+    QCOMPARE(browserOf(dialog)->toPlainText(), pageText(English));
 }
 
 void TestGuideDialog::reloadedAtEachShow()

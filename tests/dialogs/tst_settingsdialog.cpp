@@ -2,6 +2,7 @@
 #include "ModalAnswerer.h"
 #include "PresetStorage.h"
 #include "SettingsDialog.h"
+#include "StoreBomb.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,10 @@
 #include <QtTest>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using Entries = QMap<QString, QString>;
 
@@ -145,11 +150,15 @@ void TestSettingsDialog::roundTrip()
 void TestSettingsDialog::defaults_data()
 {
     QTest::addColumn<QByteArray>("content"); // null: no file
+    QTest::addColumn<bool>("fifo"); // a FIFO in place of the file
     QTest::addColumn<bool>("fileRead");
 
-    QTest::newRow("no file") << QByteArray() << false;
-    QTest::newRow("damaged file") << QByteArray("2.0\nnot enciphered\nat all\n") << false;
-    QTest::newRow("empty version 1.0 file") << QByteArray("1.0\n") << true;
+    QTest::newRow("no file") << QByteArray() << false << false;
+    QTest::newRow("damaged file") << QByteArray("2.0\nnot enciphered\nat all\n") << false << false;
+    QTest::newRow("empty version 1.0 file") << QByteArray("1.0\n") << false << true;
+    // Neither may hang or exhaust the program while the main window is built.
+    QTest::newRow("a FIFO") << QByteArray() << true << false;
+    QTest::newRow("content that inflates to 64 MiB") << StoreBomb::lFile(100, 64 << 20) << false << false;
 }
 
 // A file that cannot be read leaves the form as it is; a file without the keys
@@ -157,13 +166,22 @@ void TestSettingsDialog::defaults_data()
 void TestSettingsDialog::defaults()
 {
     QFETCH(QByteArray, content);
+    QFETCH(bool, fifo);
     QFETCH(bool, fileRead);
     if (!content.isNull()) {
         QFile file(configPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    if (fifo) {
+#ifdef Q_OS_UNIX
+        QCOMPARE(mkfifo(QFile::encodeName(configPath()).constData(), 0600), 0);
+#else
+        QSKIP("Needs FIFOs");
+#endif
+    }
     makeDialog(configPath());
+    QCOMPARE(dialog->lLoadSettings(), fileRead);
 
     const int applicationSize = QApplication::font().pointSize();
     QCOMPARE(dialog->lFontSize(), fileRead ? qMin(applicationSize, 4) : applicationSize);

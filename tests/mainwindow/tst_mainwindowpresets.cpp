@@ -1,6 +1,7 @@
 #include "AdvancedOptionsDialog.h"
 #include "LoggerWindow.h"
 #include "PresetStorage.h"
+#include "StoreBomb.h"
 #include "TimeManager.h"
 #include "VelmoraInterface.h"
 
@@ -19,6 +20,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using Entries = QMap<QString, QString>;
 Q_DECLARE_METATYPE(Entries)
 
@@ -26,6 +31,12 @@ namespace {
 const QString DisplayFormat = QStringLiteral("hh:mm:ss dd/MMM/yyyy");
 const QString Filter = QStringLiteral("Velmora preset files (*.vpr)");
 const QString CorruptedText = QStringLiteral("Unable to read from selected file. File is corrupted.");
+const QString MissingText = QStringLiteral("Unable to read from selected file. The file does not exist.");
+const QString SecurityTitle = QStringLiteral("Security settings in preset");
+const QString OldFormatTitle = QStringLiteral("Preset of the old format");
+const QString OldFormatText = QStringLiteral(
+    "This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value cannot be "
+    "noticed. Check the loaded values before you write them to a logger.");
 // Device wall-clock dates, labelled UTC as the advanced options hold them.
 const QDateTime StartDate(QDate(2036, 1, 1), QTime(0, 0), Qt::UTC);
 const QDateTime StopDate = StartDate.addDays(1);
@@ -44,6 +55,14 @@ QString unreachableWarning(const QString& zone)
     return QStringLiteral("Loaded preset sets a Time Zone (%1) but Time Server(s) cannot be reached for "
                           "synchronization.\nTime Zone will be ignored.")
         .arg(zone);
+}
+
+// The confirmation for a preset that changes the logger's security settings.
+QString securityText(const QStringList& changes)
+{
+    return QStringLiteral("Loading this preset changes the logger's security settings:\n\n\u2022 ")
+        + changes.join(QStringLiteral("\n\u2022 "))
+        + QStringLiteral("\n\nThey reach the logger only when you click Write. Load the preset?");
 }
 
 bool writePreset(const QString& fileName, const Entries& entries)
@@ -99,6 +118,10 @@ private slots:
     void zoneFromPresetIsWrittenWithItsClock();
     void corruptedFile_data();
     void corruptedFile();
+    void securityChangesAreConfirmed_data();
+    void securityChangesAreConfirmed();
+    void oldFormatLoadsWithNotice_data();
+    void oldFormatLoadsWithNotice();
     void defaultPresetButton_data();
     void defaultPresetButton();
     void absurdValuesReachNoLogger();
@@ -237,7 +260,11 @@ void TestMainWindowPresets::saveAndLoadEveryKey()
     fixture->lWindow().lApplyTimeZone(QStringLiteral("GMT"));
 
     fileName = QStringLiteral("all.vpr");
+    fixture->lAnswerer().lPress(QMessageBox::Ok);
     trigger("actionLoad");
+    QVERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTitles().last(), SecurityTitle);
+    QCOMPARE(fixture->lBoxTexts().last(), securityText({ "the password", "Other policy bits: 0x0000 \u2192 0x1000" }));
     QCOMPARE(captions, QStringList({ "Save to preset", "Load preset" }));
     QCOMPARE(fixture->lStatus(), QStringLiteral("Loaded all.vpr"));
     QCOMPARE(widget<QComboBox>("comboTemp")->currentText(), QStringLiteral("Custom"));
@@ -390,6 +417,7 @@ void TestMainWindowPresets::malformedPolicies_data()
 
     QTest::newRow("decimal word") << "4355" << 4355;
     QTest::newRow("all sixteen bits") << "65535" << 65535;
+    QTest::newRow("the same word") << "259" << 0x0103;
     QTest::newRow("not a number") << "all" << 0x0103;
     QTest::newRow("hexadecimal") << "0x1103" << 0x0103;
     QTest::newRow("negative") << "-1" << 0x0103;
@@ -397,14 +425,20 @@ void TestMainWindowPresets::malformedPolicies_data()
     QTest::newRow("empty") << "" << 0x0103;
 }
 
+// Only a word that would be applied, and differs, asks first.
 void TestMainWindowPresets::malformedPolicies()
 {
     QFETCH(QString, policies);
     QFETCH(int, word);
     showWithoutLogger();
     QVERIFY(writePreset(QStringLiteral("policies.vpr"), { { "policies", policies } }));
+    const bool asks = word != 0x0103;
+    if (asks)
+        fixture->lAnswerer().lPress(QMessageBox::Ok);
 
     fixture->lWindow().lLoadPreset(QStringLiteral("policies.vpr"));
+    QVERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTitles(), asks ? QStringList { SecurityTitle } : QStringList());
     QCOMPARE(advanced()->lPolicyWord(), word);
 }
 
@@ -500,21 +534,48 @@ void TestMainWindowPresets::zoneFromPresetIsWrittenWithItsClock()
 void TestMainWindowPresets::corruptedFile_data()
 {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("missing file") << "absent.vpr";
-    QTest::newRow("version 2.0 file cut after its first line") << QFINDTESTDATA("data/TruncatedVersion2.vpr");
-    QTest::newRow("another program's file") << "picture.vpr";
+    QTest::newRow("missing file") << "absent.vpr" << MissingText;
+    QTest::newRow("version 2.0 file cut after its first line")
+        << QFINDTESTDATA("data/TruncatedVersion2.vpr") << CorruptedText;
+    QTest::newRow("another program's file") << "picture.vpr" << CorruptedText;
+    QTest::newRow("a folder") << "folder.vpr"
+                              << "Unable to read from selected file. It is a folder, not a file.";
+    // Without a writer, opening it would block the window for ever.
+    QTest::newRow("a FIFO") << "fifo.vpr"
+                            << "Unable to read from selected file. It is not a file but a device, a pipe or a socket.";
+    QTest::newRow("a file too large") << "large.vpr"
+                                      << "Unable to read from selected file. It is too large to be a preset.";
+    // Reading it in full would take gigabytes and abort the program.
+    QTest::newRow("a preset that inflates to 64 MiB")
+        << "bomb.vpr"
+        << "Unable to read from selected file. Its content unpacks to more than a preset can hold: the file is damaged "
+           "or forged.";
 }
 
 void TestMainWindowPresets::corruptedFile()
 {
     QFETCH(QString, file);
+    QFETCH(QString, text);
     showWithoutLogger();
     QFile picture(QStringLiteral("picture.vpr"));
     QVERIFY(picture.open(QIODevice::WriteOnly));
     const char header[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00sender=Intruder\n";
     picture.write(header, sizeof(header) - 1);
     picture.close();
+    QVERIFY(QDir::current().mkdir(QStringLiteral("folder.vpr")));
+#ifdef Q_OS_UNIX
+    QCOMPARE(mkfifo("fifo.vpr", 0600), 0);
+#endif
+    QFile large(QStringLiteral("large.vpr"));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write("1.0\n" + QByteArray(2 << 20, 'x'));
+    large.close();
+    QFile bomb(QStringLiteral("bomb.vpr"));
+    QVERIFY(bomb.open(QIODevice::WriteOnly));
+    bomb.write(StoreBomb::lFile(100, 64 << 20));
+    bomb.close();
     widget<QLineEdit>("lineSender")->setText(QStringLiteral("Before"));
     widget<QComboBox>("comboTemp")->setCurrentIndex(3);
     advanced()->lSetPolicyWord(0x1103);
@@ -524,7 +585,7 @@ void TestMainWindowPresets::corruptedFile()
     fixture->lWindow().lLoadPreset(file);
     QVERIFY(fixture->lAnswerer().lAllAnswered());
     QCOMPARE(fixture->lBoxTitles(), QStringList { "Error" });
-    QCOMPARE(fixture->lBoxTexts(), QStringList { CorruptedText });
+    QCOMPARE(fixture->lBoxTexts(), QStringList { text });
     QCOMPARE(widget<QLineEdit>("lineSender")->text(), QStringLiteral("Before"));
     QCOMPARE(widget<QComboBox>("comboTemp")->currentIndex(), 3);
     QCOMPARE(advanced()->lPolicyWord(), 0x1103);
@@ -541,7 +602,7 @@ void TestMainWindowPresets::defaultPresetButton_data()
     QTest::newRow("enabled") << true << "default.vpr"
                              << "Default sender" << QStringList();
     QTest::newRow("enabled, file missing") << true << "gone.vpr"
-                                           << "Before" << QStringList { CorruptedText };
+                                           << "Before" << QStringList { MissingText };
     QTest::newRow("disabled") << false << "default.vpr"
                               << "Before" << QStringList();
 }
@@ -577,11 +638,13 @@ void TestMainWindowPresets::absurdValuesReachNoLogger()
     fixture->lShow();
     QVERIFY(fixture->lConnect());
     advanced()->lSetPolicyWord(0x1103);
-    fixture->lAnswerer().lPress(QMessageBox::Ok);
+    for (int box = 0; box < 3; ++box)
+        fixture->lAnswerer().lPress(QMessageBox::Ok);
 
     fixture->lWindow().lLoadPreset(QFINDTESTDATA("data/AbsurdValues.vpr"));
     QVERIFY(fixture->lAnswerer().lAllAnswered());
-    QCOMPARE(fixture->lBoxTexts(), QStringList { disabledWarning("GMT+13:00") });
+    QCOMPARE(fixture->lBoxTexts(),
+        QStringList({ OldFormatText, securityText({ "the password" }), disabledWarning("GMT+13:00") }));
     QCOMPARE(widget<QComboBox>("comboTemp")->currentText(), QStringLiteral("Custom"));
     QCOMPARE(widget<QDoubleSpinBox>("spindTempMin")->value(), -30.0);
     QCOMPARE(widget<QDoubleSpinBox>("spindTempMax")->value(), 80.0);
@@ -605,6 +668,112 @@ void TestMainWindowPresets::absurdValuesReachNoLogger()
         QByteArray("S2Keep cold").leftJustified(60, ' '), QByteArray("S4").leftJustified(10, ' '), "S3 ", "k",
         "So004355", "Sa0000000000", "Sp0000000000", "!012345678901234567890123456789" };
     QCOMPARE(fixture->lSimulator().lCommandLog(), expected);
+}
+
+void TestMainWindowPresets::securityChangesAreConfirmed_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QMessageBox::StandardButton>("answer"); // NoButton: nothing is asked
+    QTest::addColumn<QStringList>("changes");
+
+    const auto ok = QMessageBox::Ok;
+    const Entries password = { { "sender", "From file" }, { "password", "n3w-s3cret" } };
+    QTest::newRow("a new password") << password << ok << QStringList { "the password" };
+    QTest::newRow("a new password, cancelled") << password << QMessageBox::Cancel << QStringList { "the password" };
+    QTest::newRow("no password any more")
+        << Entries { { "sender", "From file" }, { "password", "" } } << ok << QStringList { "the password" };
+    QTest::newRow("the same password and word")
+        << Entries { { "sender", "From file" }, { "password", "old-s3cret" }, { "policies", "259" } }
+        << QMessageBox::NoButton << QStringList();
+    QTest::newRow("neither password nor word")
+        << Entries { { "sender", "From file" } } << QMessageBox::NoButton << QStringList();
+    // 0x0103 becomes 0x2E06: software START stays, every other mapped bit turns.
+    QTest::newRow("every policy in words, cancelled")
+        << Entries { { "sender", "From file" }, { "policies", QString::number(0x3E06) } } << QMessageBox::Cancel
+        << QStringList { "Require password for software configuration: no \u2192 yes",
+               "Allow START via physical button: yes \u2192 no", "Allow STOP via physical button: yes \u2192 no",
+               "STOP device immediately when attached to USB port: no \u2192 yes",
+               "Do not require password to view reports \u2192 Require password always when accessing reports",
+               "Allow device RESET at any time \u2192 Allow device RESET only after STOP",
+               "Other policy bits: 0x0000 \u2192 0x1000" };
+    QTest::newRow("reports once, then the password")
+        << Entries { { "sender", "From file" }, { "policies", QString::number(0x0503) }, { "password", "x" } } << ok
+        << QStringList { "the password",
+               "Do not require password to view reports \u2192 Require password only to access report for the first "
+               "time" };
+}
+
+// The box names what changes, never the password itself; cancelled, nothing
+// of the preset reaches the window, not even keys it does not show.
+void TestMainWindowPresets::securityChangesAreConfirmed()
+{
+    QFETCH(Entries, entries);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QStringList, changes);
+    showWithoutLogger();
+    advanced()->lSetPasswordText(QStringLiteral("old-s3cret"));
+    QVERIFY(!fixture->lWindow().windowTitle().endsWith(QLatin1Char('*')));
+    entries.insert(QStringLiteral("futurekey"), QStringLiteral("from the file"));
+    QVERIFY(writePreset(QStringLiteral("security.vpr"), entries));
+    fixture->lWindow().statusBar()->showMessage(QStringLiteral("Ready"));
+    if (answer != QMessageBox::NoButton)
+        fixture->lAnswerer().lPress(answer);
+
+    fixture->lWindow().lLoadPreset(QStringLiteral("security.vpr"));
+    QVERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTitles(), changes.isEmpty() ? QStringList() : QStringList { SecurityTitle });
+    QCOMPARE(fixture->lBoxTexts(), changes.isEmpty() ? QStringList() : QStringList { securityText(changes) });
+    for (const QString& text : fixture->lBoxTexts())
+        QVERIFY2(!text.contains(QLatin1String("s3cret")), qPrintable(text));
+
+    const bool applied = answer != QMessageBox::Cancel;
+    QCOMPARE(widget<QLineEdit>("lineSender")->text(), applied ? QStringLiteral("From file") : QString());
+    QCOMPARE(advanced()->lPasswordText(), applied ? entries.value("password", "old-s3cret") : "old-s3cret");
+    QCOMPARE(advanced()->lPolicyWord(), applied ? entries.value("policies", "259").toInt() : 0x0103);
+    QCOMPARE(fixture->lStatus(), applied ? QStringLiteral("Loaded security.vpr") : QStringLiteral("Ready"));
+    QCOMPARE(fixture->lWindow().windowTitle().endsWith(QLatin1Char('*')), applied);
+    fileName = QStringLiteral("saved.vpr");
+    trigger("actionSave");
+    QCOMPARE(readPreset(fileName).contains(QStringLiteral("futurekey")), applied);
+}
+
+void TestMainWindowPresets::oldFormatLoadsWithNotice_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QMessageBox::StandardButton>("answer"); // of the security question; NoButton: none
+    QTest::addColumn<bool>("applied");
+
+    QTest::newRow("old format") << "data/OldFormatWithoutChecksum.vpr" << QMessageBox::NoButton << true;
+    QTest::newRow("old format changing the security, accepted")
+        << "data/OldFormatChangesSecurity.vpr" << QMessageBox::Ok << true;
+    QTest::newRow("old format changing the security, cancelled")
+        << "data/OldFormatChangesSecurity.vpr" << QMessageBox::Cancel << false;
+}
+
+// Nothing tells whether a version 1.0 preset was damaged or changed: the user
+// hears so first, and still decides on its security changes.
+void TestMainWindowPresets::oldFormatLoadsWithNotice()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, applied);
+    showWithoutLogger();
+    widget<QLineEdit>("lineSender")->setText(QStringLiteral("Before"));
+    this->fixture->lAnswerer().lPress(QMessageBox::Ok);
+    if (answer != QMessageBox::NoButton)
+        this->fixture->lAnswerer().lPress(answer);
+
+    this->fixture->lWindow().lLoadPreset(QFINDTESTDATA(fixture));
+    QVERIFY(this->fixture->lAnswerer().lAllAnswered());
+    QStringList titles { OldFormatTitle };
+    if (answer != QMessageBox::NoButton)
+        titles << SecurityTitle;
+    QCOMPARE(this->fixture->lBoxTitles(), titles);
+    QCOMPARE(this->fixture->lBoxTexts().first(), OldFormatText);
+    QCOMPARE(
+        widget<QLineEdit>("lineSender")->text(), applied ? QStringLiteral("Old format") : QStringLiteral("Before"));
+    if (answer != QMessageBox::NoButton)
+        QCOMPARE(advanced()->lPolicyWord(), applied ? 2311 : 0x0103);
 }
 
 QTEST_MAIN(TestMainWindowPresets)

@@ -4,6 +4,7 @@
 #include "StoreKey.h"
 
 #include <QBuffer>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -122,6 +124,73 @@ private:
     bool mounted = false;
 };
 
+// What stands at the name a load is given.
+enum class FileKind
+{
+    Regular,
+    Missing,
+    Directory,
+    Fifo,
+    Device,
+    Socket,
+    SymlinkLoop,
+    Unreadable
+};
+
+// A version 2.0 payload line whose compressed data claims claim bytes and
+// inflates to inflated bytes: enciphered uncompressed, then flagged as
+// compressed, since the flags are not covered by the CRC.
+QByteArray bombLine(quint32 claim, int inflated)
+{
+    QByteArray compressed = qCompress(QByteArray(inflated, 'a'), 9);
+    for (int i = 0; i < 4; ++i)
+        compressed[i] = char(claim >> (24 - 8 * i));
+    StoreCipher cipher(velmoraStoreKey);
+    cipher.lSetCompression(StoreCipher::Compression::Never);
+    QByteArray bytes = cipher.lEncryptBytes(compressed);
+    bytes[1] = char(bytes.at(1) | 0x01);
+    return bytes.toBase64();
+}
+
+// A version 1.0 file of exactly size bytes in lines of a thousand: the
+// entries pad (995 times "x") and sender (ACME).
+QByteArray version1OfSize(int size)
+{
+    const QByteArray head = "1.0\n";
+    const QByteArray tail = "sender=ACME\n";
+    const int room = size - head.size() - tail.size();
+    QByteArray content = head + "pad=" + QByteArray(room % 1000 + 995, 'y') + '\n';
+    const QByteArray line = "pad=" + QByteArray(995, 'x') + '\n';
+    for (int i = 1; i < room / 1000; ++i)
+        content += line;
+    return content + tail;
+}
+
+// Runs the scope with another effective user, for whom the test's files are
+// out of reach; root reads everything otherwise.
+class OtherUser
+{
+public:
+    OtherUser()
+    {
+#ifdef Q_OS_UNIX
+        active = geteuid() == 0 && seteuid(65534) == 0;
+#endif
+    }
+    ~OtherUser()
+    {
+#ifdef Q_OS_UNIX
+        if (active && seteuid(0) != 0)
+            qFatal("Cannot return to root");
+#endif
+    }
+    OtherUser(const OtherUser&) = delete;
+    OtherUser& operator=(const OtherUser&) = delete;
+
+private:
+    bool active = false;
+};
+
 bool fillDisk(const QString& path)
 {
     QFile filler(path);
@@ -133,6 +202,8 @@ bool fillDisk(const QString& path)
     return true;
 }
 }
+
+Q_DECLARE_METATYPE(FileKind)
 
 class TestPresetStorage : public QObject
 {
@@ -150,8 +221,11 @@ private slots:
     void rejectsDamagedFile_data();
     void rejectsDamagedFile();
     void rejectsEveryProperPrefix();
-    void reportsFileThatCannotBeOpened_data();
-    void reportsFileThatCannotBeOpened();
+    void refusesWhatIsNoStoreFile_data();
+    void refusesWhatIsNoStoreFile();
+    void readsUpToTheBounds_data();
+    void readsUpToTheBounds();
+    void tellsWhetherTheFileHadAChecksum();
 
     void roundTrip_data();
     void roundTrip();
@@ -163,6 +237,9 @@ private slots:
     void writeErrorReachesCaller();
     void fullDiskKeepsEarlierFile_data();
     void fullDiskKeepsEarlierFile();
+    void saveRefusesWhatWouldNotLoad();
+    void newFileIsForItsOwnerOnly();
+    void replacedFileKeepsOwnerAndMode();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -327,22 +404,153 @@ void TestPresetStorage::rejectsEveryProperPrefix()
     }
 }
 
-void TestPresetStorage::reportsFileThatCannotBeOpened_data()
+void TestPresetStorage::refusesWhatIsNoStoreFile_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<PresetStorage::LoadStatus>("status");
 
-    QTest::newRow("missing file") << "missing.vpr";
-    QTest::newRow("a directory") << ".";
+    using Status = PresetStorage::LoadStatus;
+    const QByteArray good = forgedFile(GoodPayload, GoodChecksum);
+    const QByteArray checksumLine = enciphered(GoodChecksum);
+    const int tooMuch = PresetStorage::MaxPayloadSize * 8;
+
+    QTest::newRow("missing file") << FileKind::Missing << QByteArray() << Status::NotFound;
+    QTest::newRow("a directory") << FileKind::Directory << QByteArray() << Status::IsDirectory;
+    // A FIFO without a writer would block the open, and its read, for ever.
+    QTest::newRow("a FIFO") << FileKind::Fifo << QByteArray() << Status::NotRegularFile;
+    // An endless source of bytes.
+    QTest::newRow("/dev/zero") << FileKind::Device << QByteArray() << Status::NotRegularFile;
+    QTest::newRow("a socket") << FileKind::Socket << QByteArray() << Status::NotRegularFile;
+    QTest::newRow("a loop of symbolic links") << FileKind::SymlinkLoop << QByteArray() << Status::SymlinkLoop;
+    QTest::newRow("a file this user may not read") << FileKind::Unreadable << good << Status::PermissionDenied;
+    QTest::newRow("a file one byte beyond the bound")
+        << FileKind::Regular << version1OfSize(PresetStorage::MaxFileSize + 1) << Status::TooLarge;
+    QTest::newRow("an entry line one character beyond the bound")
+        << FileKind::Regular << "1.0\nsender=" + QByteArray(PresetStorage::MaxLineLength - 6, 'x') + "\ninfo=1\n"
+        << Status::LineTooLong;
+    QTest::newRow("a version line beyond the bound")
+        << FileKind::Regular << QByteArray(PresetStorage::MaxLineLength + 1, '1') + ".0\nsender=ACME\n"
+        << Status::LineTooLong;
+    QTest::newRow("a bomb with an honest size claim")
+        << FileKind::Regular << "2.0\n" + bombLine(tooMuch, tooMuch) + '\n' + checksumLine << Status::PayloadTooLarge;
+    // The claim passes, and qUncompress would keep growing its buffer.
+    QTest::newRow("a bomb with a lying size claim")
+        << FileKind::Regular << "2.0\n" + bombLine(100, tooMuch) + '\n' + checksumLine << Status::PayloadTooLarge;
+    QTest::newRow("a bomb in the checksum line")
+        << FileKind::Regular << "2.0\n" + enciphered(GoodPayload) + '\n' + bombLine(100, tooMuch)
+        << Status::PayloadTooLarge;
 }
 
-void TestPresetStorage::reportsFileThatCannotBeOpened()
+// Whatever stands at the name, the store says why it did not load it and
+// keeps what it held.
+void TestPresetStorage::refusesWhatIsNoStoreFile()
 {
-    QFETCH(QString, name);
+    QFETCH(FileKind, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(PresetStorage::LoadStatus, status);
+
+    QString name = path("file.vpr");
+    QLocalServer socket;
+    switch (kind) {
+    case FileKind::Regular:
+    case FileKind::Unreadable:
+        QVERIFY(writeFile(name, content));
+        QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        break;
+    case FileKind::Missing:
+        break;
+    case FileKind::Directory:
+        QVERIFY(QDir(dir->path()).mkdir("file.vpr"));
+        break;
+    case FileKind::Fifo:
+#ifdef Q_OS_UNIX
+        QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+#endif
+        break;
+    case FileKind::Device:
+        name = QStringLiteral("/dev/zero");
+        break;
+    case FileKind::Socket:
+        socket.setSocketOptions(QLocalServer::UserAccessOption);
+        QVERIFY2(socket.listen(name), qPrintable(socket.errorString()));
+        QVERIFY(QFileInfo(name).exists());
+        break;
+    case FileKind::SymlinkLoop:
+        QVERIFY(QFile::link(path("other.vpr"), name));
+        QVERIFY(QFile::link(name, path("other.vpr")));
+        break;
+    }
+#ifndef Q_OS_UNIX
+    if (kind == FileKind::Fifo || kind == FileKind::Device || kind == FileKind::Socket)
+        QSKIP("Needs the files of a Unix system");
+#endif
 
     PresetStorage store;
     store.lSetValue("before", "1");
-    QCOMPARE(store.lLoadWithStatus(path(name)), PresetStorage::LoadStatus::CannotOpen);
+    if (status == PresetStorage::LoadStatus::PayloadTooLarge)
+        QTest::ignoreMessage(QtWarningMsg, "Content too large. Skipping file.");
+    PresetStorage::LoadStatus loaded = PresetStorage::LoadStatus::Loaded;
+    if (kind == FileKind::Unreadable) {
+        const OtherUser other;
+        loaded = store.lLoadWithStatus(name);
+    } else {
+        loaded = store.lLoadWithStatus(name);
+    }
+    QCOMPARE(loaded, status);
     QCOMPARE(entriesOf(store), Entries({ { "before", "1" } }));
+    QVERIFY(!PresetStorage::lStatusText(status).isEmpty());
+}
+
+void TestPresetStorage::readsUpToTheBounds_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Entries>("entries");
+
+    const int longest = PresetStorage::MaxLineLength - 7;
+    QTest::newRow("an entry line at the bound") << "1.0\nsender=" + QByteArray(longest, 'x') + "\ninfo=1\n"
+                                                << Entries { { "sender", QString(longest, 'x') }, { "info", "1" } };
+    QTest::newRow("an entry line at the bound with CR LF") << "1.0\r\nsender=" + QByteArray(longest, 'x')
+            + "\r\ninfo=1\r\n" << Entries { { "sender", QString(longest, 'x') }, { "info", "1" } };
+    QTest::newRow("a file at the bound") << version1OfSize(PresetStorage::MaxFileSize)
+                                         << Entries { { "pad", QString(995, 'x') }, { "sender", "ACME" } };
+    // Compressed to a few kilobytes, it unpacks to the most a store takes:
+    // "a=", the value, a line end and the 24 characters of the stamp.
+    PresetStorage largest;
+    const QString value(PresetStorage::MaxPayloadSize - 27, 'x');
+    largest.lSetValue("a", value);
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    largest.lSave(&saved);
+    QTest::newRow("content that unpacks to the bound") << saved.data() << Entries { { "a", value } };
+}
+
+void TestPresetStorage::readsUpToTheBounds()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Entries, entries);
+
+    QVERIFY(writeFile(path("file.vpr"), content));
+    PresetStorage store;
+    QuietMessages quiet;
+    QCOMPARE(store.lLoadWithStatus(path("file.vpr")), PresetStorage::LoadStatus::Loaded);
+    QCOMPARE(entriesOf(store), entries);
+}
+
+// Only version 2.0 files carry a checksum; a caller may want to say so.
+void TestPresetStorage::tellsWhetherTheFileHadAChecksum()
+{
+    PresetStorage store;
+    QVERIFY(!store.lLoadedWithoutChecksum());
+    QVERIFY(store.lLoad(QFINDTESTDATA("data/Version1WithEquals.vpr")));
+    QVERIFY(store.lLoadedWithoutChecksum());
+    QVERIFY(writeFile(path("damaged.vpr"), "2.0\n"));
+    QTest::ignoreMessage(QtWarningMsg, MismatchWarning);
+    QVERIFY(!store.lLoad(path("damaged.vpr")));
+    QVERIFY(store.lLoadedWithoutChecksum());
+    QVERIFY(writeFile(path("file.vpr"), forgedFile(GoodPayload, GoodChecksum)));
+    QVERIFY(store.lLoad(path("file.vpr")));
+    QVERIFY(!store.lLoadedWithoutChecksum());
 }
 
 void TestPresetStorage::roundTrip_data()
@@ -501,6 +709,83 @@ void TestPresetStorage::fullDiskKeepsEarlierFile()
     PresetStorage reader;
     QVERIFY(reader.lLoad(path("vlconf")));
     QCOMPARE(entriesOf(reader), Entries({ { "fontsize", "9" } }));
+}
+
+// A save that a load would refuse would lose the settings at the next start.
+void TestPresetStorage::saveRefusesWhatWouldNotLoad()
+{
+    PresetStorage store;
+    store.lSetValue("sender", "ACME");
+    QVERIFY(store.lSave(path("file.vpr")));
+    const QByteArray earlier = readFile(path("file.vpr"));
+
+    // Random letters do not compress below the file's bound.
+    QByteArray value(PresetStorage::MaxFileSize, 'x');
+    for (int i = 0; i < value.size(); ++i)
+        value[i] = char('a' + QRandomGenerator::global()->bounded(26));
+    store.lSetValue("info", QString::fromLatin1(value));
+    QTest::ignoreMessage(QtWarningMsg, "Content too large. Not saved.");
+    QVERIFY(!store.lSave(path("file.vpr")));
+    QCOMPARE(readFile(path("file.vpr")), earlier);
+
+    // Compressible, but beyond what a load unpacks.
+    store.lSetValue("info", QString(PresetStorage::MaxPayloadSize, 'x'));
+    QTest::ignoreMessage(QtWarningMsg, "Content too large. Not saved.");
+    QVERIFY(!store.lSave(path("file.vpr")));
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QTest::ignoreMessage(QtWarningMsg, "Content too large. Not saved.");
+    QVERIFY(!store.lSave(&buffer));
+    QCOMPARE(readFile(path("file.vpr")), earlier);
+}
+
+void TestPresetStorage::newFileIsForItsOwnerOnly()
+{
+#ifdef Q_OS_UNIX
+    // The usual mask would leave a new file readable by everyone.
+    const mode_t previousMask = umask(022);
+    PresetStorage store;
+    store.lSetValue("password", "s3cret");
+    const bool saved = store.lSave(path("vlconf"));
+    umask(previousMask);
+    QVERIFY(saved);
+    struct stat info
+    {
+    };
+    QCOMPARE(stat(QFile::encodeName(path("vlconf")).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0600));
+#else
+    QSKIP("Needs Unix file modes");
+#endif
+}
+
+void TestPresetStorage::replacedFileKeepsOwnerAndMode()
+{
+#ifdef Q_OS_UNIX
+    if (geteuid() != 0)
+        QSKIP("Needs root to give the file to another user");
+    const QByteArray name = QFile::encodeName(path("vlconf"));
+    QVERIFY(writeFile(path("vlconf"), "1.0\nfontsize=9\n"));
+    QCOMPARE(chown(name.constData(), 12345, 23456), 0);
+    QCOMPARE(chmod(name.constData(), 0640), 0);
+
+    PresetStorage store;
+    QVERIFY(store.lLoad(path("vlconf")));
+    store.lSetValue("password", "s3cret");
+    QVERIFY(store.lSave(path("vlconf")));
+    struct stat info
+    {
+    };
+    QCOMPARE(stat(name.constData(), &info), 0);
+    QCOMPARE(info.st_uid, uid_t(12345));
+    QCOMPARE(info.st_gid, gid_t(23456));
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    PresetStorage reader;
+    QVERIFY(reader.lLoad(path("vlconf")));
+    QCOMPARE(entriesOf(reader), Entries({ { "fontsize", "9" }, { "password", "s3cret" } }));
+#else
+    QSKIP("Needs Unix owners and modes");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestPresetStorage)

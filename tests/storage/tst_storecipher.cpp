@@ -4,10 +4,20 @@
 
 Q_DECLARE_METATYPE(StoreCipher::Compression)
 Q_DECLARE_METATYPE(StoreCipher::Integrity)
+Q_DECLARE_METATYPE(StoreCipher::DecryptStatus)
 
 namespace {
 constexpr quint64 TestKey = 0x0123456789ABCDEFULL;
 constexpr char VersionWarning[] = "Invalid version or not a cyphertext.";
+
+// qCompress form of data with the size claim replaced.
+QByteArray withClaim(const QByteArray& data, quint32 claim)
+{
+    QByteArray compressed = qCompress(data, 9);
+    for (int i = 0; i < 4; ++i)
+        compressed[i] = char(claim >> (24 - 8 * i));
+    return compressed;
+}
 
 QString repeated(const QString& text, int times)
 {
@@ -37,6 +47,8 @@ private slots:
     void rejectsForeignCharactersInText_data();
     void rejectsForeignCharactersInText();
     void rejectsImplausibleUncompressedSize();
+    void boundsThePlainData_data();
+    void boundsThePlainData();
 };
 
 void TestStoreCipher::roundTrip_data()
@@ -150,7 +162,11 @@ void TestStoreCipher::rejectsTooShortInput_data()
 void TestStoreCipher::rejectsTooShortInput()
 {
     QFETCH(QByteArray, cypher);
-    QVERIFY(StoreCipher(TestKey).lDecryptBytes(cypher).isEmpty());
+    StoreCipher::DecryptStatus status = StoreCipher::DecryptStatus::Ok;
+    QVERIFY(StoreCipher(TestKey).lDecryptBytes(cypher, &status).isEmpty());
+    const bool headerOnly = cypher.size() < 3;
+    QCOMPARE(
+        status, headerOnly ? StoreCipher::DecryptStatus::Malformed : StoreCipher::DecryptStatus::IntegrityMismatch);
 }
 
 void TestStoreCipher::rejectsEverySingleBitFlipOfBody_data()
@@ -178,7 +194,9 @@ void TestStoreCipher::rejectsEverySingleBitFlipOfBody()
     for (int bit = 2 * 8; bit < good.size() * 8; ++bit) {
         QByteArray bad = good;
         bad[bit / 8] = char(bad.at(bit / 8) ^ (1 << (bit % 8)));
-        QVERIFY2(cipher.lDecryptBytes(bad).isEmpty(), qPrintable(QStringLiteral("bit %1").arg(bit)));
+        StoreCipher::DecryptStatus status = StoreCipher::DecryptStatus::Ok;
+        QVERIFY2(cipher.lDecryptBytes(bad, &status).isEmpty(), qPrintable(QStringLiteral("bit %1").arg(bit)));
+        QCOMPARE(status, StoreCipher::DecryptStatus::IntegrityMismatch);
     }
 }
 
@@ -251,6 +269,67 @@ void TestStoreCipher::rejectsImplausibleUncompressedSize()
     enciphered = cipher.lEncryptBytes(forged);
     enciphered[1] = char(enciphered.at(1) | 0x01);
     QCOMPARE(cipher.lDecryptBytes(enciphered), QByteArrayLiteral("sender=ACME"));
+}
+
+void TestStoreCipher::boundsThePlainData_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("compressed");
+    QTest::addColumn<StoreCipher::DecryptStatus>("status");
+    QTest::addColumn<QByteArray>("plain");
+
+    using Status = StoreCipher::DecryptStatus;
+    constexpr int Limit = 1000;
+    const QByteArray atLimit(Limit, 'a');
+    const QByteArray beyond(Limit + 1, 'a');
+    const QByteArray far(50 * Limit, 'a');
+    const QByteArray small(10, 'a');
+
+    QTest::newRow("compressed, exactly the limit") << qCompress(atLimit, 9) << true << Status::Ok << atLimit;
+    QTest::newRow("compressed, one byte beyond") << qCompress(beyond, 9) << true << Status::TooLarge << QByteArray();
+    QTest::newRow("claim beyond the limit, little data")
+        << withClaim(small, 0x40000000) << true << Status::TooLarge << QByteArray();
+    // qUncompress would grow its buffer to whatever the stream gives.
+    QTest::newRow("small claim, stream far beyond the limit")
+        << withClaim(far, 10) << true << Status::TooLarge << QByteArray();
+    QTest::newRow("small claim, stream within the limit") << withClaim(atLimit, 10) << true << Status::Ok << atLimit;
+    QTest::newRow("claim of nothing, stream within the limit") << withClaim(small, 0) << true << Status::Ok << small;
+    QTest::newRow("claim at the limit, short stream") << withClaim(small, Limit) << true << Status::Ok << small;
+    QTest::newRow("bytes after the stream are ignored")
+        << qCompress(small, 9) + "trailing" << true << Status::Ok << small;
+    QByteArray varied(Limit, 'a');
+    for (int i = 0; i < varied.size(); ++i)
+        varied[i] = char((i * 7919) % 251);
+    const QByteArray whole = qCompress(varied, 9);
+    QTest::newRow("stream cut short") << whole.left(whole.size() / 2) << true << Status::DataCorrupted << QByteArray();
+    QTest::newRow("not a zlib stream") << QByteArray("\0\0\0\x0anot zlib at all", 19) << true << Status::DataCorrupted
+                                       << QByteArray();
+    QTest::newRow("only the size claim") << QByteArray("\0\0\0\x0a", 4) << true << Status::DataCorrupted
+                                         << QByteArray();
+    QTest::newRow("uncompressed, exactly the limit") << atLimit << false << Status::Ok << atLimit;
+    QTest::newRow("uncompressed, one byte beyond") << beyond << false << Status::TooLarge << QByteArray();
+}
+
+// The data is enciphered as it stands and then flagged as compressed (the
+// flags are not covered by the integrity data), as a forged file would be.
+void TestStoreCipher::boundsThePlainData()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, compressed);
+    QFETCH(StoreCipher::DecryptStatus, status);
+    QFETCH(QByteArray, plain);
+
+    StoreCipher cipher(TestKey);
+    cipher.lSetCompression(StoreCipher::Compression::Never);
+    cipher.lSetMaxPlainSize(1000);
+    QCOMPARE(cipher.lMaxPlainSize(), 1000);
+    QByteArray enciphered = cipher.lEncryptBytes(data);
+    if (compressed)
+        enciphered[1] = char(enciphered.at(1) | 0x01);
+
+    StoreCipher::DecryptStatus outcome = StoreCipher::DecryptStatus::Malformed;
+    QCOMPARE(cipher.lDecryptBytes(enciphered, &outcome), plain);
+    QCOMPARE(outcome, status);
 }
 
 QTEST_APPLESS_MAIN(TestStoreCipher)

@@ -6,8 +6,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTextStream>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 enum ExitCode
@@ -15,7 +18,8 @@ enum ExitCode
     ExitOk = 0,
     ExitNotLoaded = 1,
     ExitUsage = 2,
-    ExitNotSaved = 3
+    ExitNotSaved = 3,
+    ExitOutputFailed = 4
 };
 
 const QString PasswordKey = QStringLiteral("password");
@@ -29,30 +33,24 @@ void dropStoreMessages(QtMsgType type, const QMessageLogContext&, const QString&
         QTextStream(stderr) << message << '\n';
 }
 
-QString reason(PresetStorage::LoadStatus status)
-{
-    switch (status) {
-    case PresetStorage::LoadStatus::Loaded:
-        break;
-    case PresetStorage::LoadStatus::CannotOpen:
-        return QStringLiteral("cannot open the file for reading");
-    case PresetStorage::LoadStatus::UnknownVersion:
-        return QStringLiteral("unknown version: not a configuration or preset file");
-    case PresetStorage::LoadStatus::ChecksumMismatch:
-        return QStringLiteral("checksum mismatch: the file is damaged or was written with another store key");
-    }
-    return {};
-}
-
 // Empty when the file loaded, else why it did not.
 QString load(PresetStorage& store, const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return QStringLiteral("no such file");
-    if (info.isDir())
-        return QStringLiteral("is a directory, not a file");
-    return reason(store.lLoadWithStatus(fileName));
+    const PresetStorage::LoadStatus status = store.lLoadWithStatus(fileName);
+    return status == PresetStorage::LoadStatus::Loaded ? QString() : PresetStorage::lStatusText(status);
+}
+
+// Output that did not arrive (a full disk, a closed pipe) is a failure: a
+// script must not take a cut listing for the whole file.
+int finish(QTextStream& out, int exitCode)
+{
+    errno = 0;
+    out.flush();
+    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return exitCode;
+    const QString cause = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("write error");
+    QTextStream(stderr) << "velmora-store: cannot write the output: " << cause << '\n';
+    return ExitOutputFailed;
 }
 
 int show(const QString& fileName, bool reveal)
@@ -69,7 +67,7 @@ int show(const QString& fileName, bool reveal)
         const bool masked = key == PasswordKey && !reveal && !value.isEmpty();
         out << key << '=' << (masked ? PasswordMask : value) << '\n';
     }
-    return ExitOk;
+    return finish(out, ExitOk);
 }
 
 int check(const QString& fileName)
@@ -79,10 +77,10 @@ int check(const QString& fileName)
     QTextStream out(stdout);
     if (!problem.isEmpty()) {
         out << fileName << ": does not load: " << problem << '\n';
-        return ExitNotLoaded;
+        return finish(out, ExitNotLoaded);
     }
     out << fileName << ": loads, " << store.lKeys().size() << " entries\n";
-    return ExitOk;
+    return finish(out, ExitOk);
 }
 
 // A file line holds one key=value pair: the key cannot hold "=", neither a line break.
@@ -101,12 +99,11 @@ bool parseAssignment(const QString& text, QString* key, QString* value)
 int set(const QString& fileName, const QStringList& assignments)
 {
     PresetStorage store;
-    if (QFileInfo::exists(fileName)) {
-        const QString problem = load(store, fileName);
-        if (!problem.isEmpty()) {
-            QTextStream(stderr) << "velmora-store: " << fileName << ": " << problem << "; left as it was\n";
-            return ExitNotLoaded;
-        }
+    const PresetStorage::LoadStatus status = store.lLoadWithStatus(fileName);
+    if (status != PresetStorage::LoadStatus::Loaded && status != PresetStorage::LoadStatus::NotFound) {
+        QTextStream(stderr) << "velmora-store: " << fileName << ": " << PresetStorage::lStatusText(status)
+                            << "; left as it was\n";
+        return ExitNotLoaded;
     }
     QList<QPair<QString, QString>> entries;
     for (const QString& assignment : assignments) {
@@ -141,8 +138,19 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(dropStoreMessages);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows, checks or sets the entries of a configuration (vlconf) or preset (.vpr) file."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Shows, checks or sets the entries of a configuration (vlconf) or preset (.vpr) file.\n"
+        "\n"
+        "The content of these files is scrambled, not encrypted: it keeps the entries, the logger's password\n"
+        "among them, from casual reading and notices accidental damage, but the key is built into every\n"
+        "copy of the program, so it protects nothing from someone who has it. Keep the files where only\n"
+        "the people allowed to know the password can read them.\n"
+        "\n"
+        "Put -- before a file name or entry that begins with \"-\", for example:\n"
+        "  velmora-store set vlconf -- -key=value\n"
+        "\n"
+        "Exit codes: 0 done; 1 the file does not load; 2 usage error; 3 the file cannot be written;\n"
+        "4 the output cannot be written."));
     parser.addHelpOption();
     const QCommandLineOption reveal(QStringLiteral("reveal"), QStringLiteral("Show the password instead of a mask."));
     parser.addOption(reveal);
@@ -157,8 +165,9 @@ int main(int argc, char* argv[])
         return usage(parser);
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-        QTextStream(stdout) << parser.helpText();
-        return ExitOk;
+        QTextStream out(stdout);
+        out << parser.helpText();
+        return finish(out, ExitOk);
     }
 
     const QStringList arguments = parser.positionalArguments();
