@@ -803,6 +803,10 @@ Die Zeitzone wird ignoriert.</translation>
         <source>Updating time and date settings.</source>
         <translation>Datums- und Uhrzeiteinstellungen werden aktualisiert.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Download-Seite: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

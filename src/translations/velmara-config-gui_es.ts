@@ -803,6 +803,10 @@ Se ignorará la zona horaria.</translation>
         <source>Updating time and date settings.</source>
         <translation>Actualizando los ajustes de fecha y hora.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sitio de descarga: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

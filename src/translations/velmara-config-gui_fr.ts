@@ -803,6 +803,10 @@ Le fuseau horaire sera ignoré.</translation>
         <source>Updating time and date settings.</source>
         <translation>Mise à jour des réglages de date et d&apos;heure.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Site de téléchargement : &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -803,6 +803,10 @@ Il fuso orario verrà ignorato.</translation>
         <source>Updating time and date settings.</source>
         <translation>Aggiornamento delle impostazioni di data e ora.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sito di download: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

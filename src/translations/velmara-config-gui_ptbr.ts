@@ -803,6 +803,10 @@ O fuso horário será ignorado.</translation>
         <source>Updating time and date settings.</source>
         <translation>Atualizando as configurações de data e hora.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Site de download: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
