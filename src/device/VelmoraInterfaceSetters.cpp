@@ -79,8 +79,7 @@ bool VelmoraInterface::lSetTempRange(float min, float max)
     qint64 maximum = 0;
     if (!wireThousandths(min, &minimum) || !wireThousandths(max, &maximum))
         return false;
-    return sendSetter(
-        QStringLiteral("St") + padded(minimum, TemperatureWidth) + padded(maximum, TemperatureWidth));
+    return sendSetter(QStringLiteral("St") + padded(minimum, TemperatureWidth) + padded(maximum, TemperatureWidth));
 }
 
 bool VelmoraInterface::lSetSamplingTime(int seconds)

@@ -121,7 +121,8 @@ void VelmoraInterface::discardInput()
     // windows may be a reply that came too late, which the window already
     // counted as missing.
     if (awaitingReply)
-        qWarning().noquote() << QStringLiteral("Velmora: reply longer than %1 bytes, the rest dropped").arg(MaxReplyBytes);
+        qWarning().noquote()
+            << QStringLiteral("Velmora: reply longer than %1 bytes, the rest dropped").arg(MaxReplyBytes);
     else
         qDebug().noquote() << QStringLiteral("Velmora: bytes while no command waits, dropped");
 }

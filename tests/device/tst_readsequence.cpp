@@ -428,12 +428,15 @@ void TestReadSequence::identityCheckedOnEveryReply_data()
 
     const Commands firstAsked = { "i" };
     const Commands secondAsked = { "i", "#", "e", "i" };
-    QTest::newRow("another device at the first question") << "Other USB" << "Other USB" << firstAsked;
-    QTest::newRow("markup in place of the name at the first question")
-        << "<img src=\"/dev/zero\">" << "Velmora USB" << firstAsked;
-    QTest::newRow("the name with a blank at the read's question") << "Velmora USB" << "Velmora USB " << secondAsked;
+    QTest::newRow("another device at the first question") << "Other USB"
+                                                          << "Other USB" << firstAsked;
+    QTest::newRow("markup in place of the name at the first question") << "<img src=\"/dev/zero\">"
+                                                                       << "Velmora USB" << firstAsked;
+    QTest::newRow("the name with a blank at the read's question") << "Velmora USB"
+                                                                  << "Velmora USB " << secondAsked;
     QTest::newRow("markup in place of the name at the read's question")
-        << "Velmora USB" << "<a href=\"https://example.com/\">Velmora USB</a>" << secondAsked;
+        << "Velmora USB"
+        << "<a href=\"https://example.com/\">Velmora USB</a>" << secondAsked;
 }
 
 // Another device, or a logger that names itself otherwise after the connect,

@@ -128,8 +128,8 @@ void TestVelmoraInterface::replyCapture_data()
     QTest::newRow("one empty line still counts") << QByteArray("\r\n") << true << "";
     QTest::newRow("UTF-8 decoded") << QByteArray("Z\xc3\xbcrich\r\n") << true << QString::fromUtf8("Z\xc3\xbcrich");
     const int cap = VelmoraInterface::MaxReplyBytes;
-    QTest::newRow("one line beyond the cap is cut at it")
-        << QByteArray(cap + 1000, 'a') + "\r\n" << true << QString(cap, QLatin1Char('a'));
+    QTest::newRow("one line beyond the cap is cut at it") << QByteArray(cap + 1000, 'a') + "\r\n"
+                                                          << true << QString(cap, QLatin1Char('a'));
     // Ten bytes a line, line ends included: 409 whole lines, then six bytes of the next.
     QTest::newRow("many lines: the cap counts the bytes as they came")
         << QByteArray("12345678\r\n").repeated(500) << true
@@ -756,7 +756,8 @@ void TestVelmoraInterface::setterBytes_data()
     const QDateTime era1900(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
     const float notANumber = std::numeric_limits<float>::quiet_NaN();
     const auto refused = [&add](const char* name, Operation operation) { add(name, operation, "", false); };
-    add("clock at 1970 itself", [](VelmoraInterface& l) { return l.lSetClockSecs(0); }, "u0000000000", true);
+    add(
+        "clock at 1970 itself", [](VelmoraInterface& l) { return l.lSetClockSecs(0); }, "u0000000000", true);
     refused("clock before 1970", [=](VelmoraInterface& l) { return l.lSetClock(before1970); });
     refused("clock in 1900", [=](VelmoraInterface& l) { return l.lSetClock(era1900); });
     refused("clock from negative seconds", [](VelmoraInterface& l) { return l.lSetClockSecs(-1); });
@@ -764,14 +765,16 @@ void TestVelmoraInterface::setterBytes_data()
         [](VelmoraInterface& l) { return l.lSetClockSecs(std::numeric_limits<qint32>::min()); });
     refused("start date before 1970", [=](VelmoraInterface& l) { return l.lSetStartTimestamp(true, before1970); });
     refused("stop date in 1900", [=](VelmoraInterface& l) { return l.lSetStopTimestamp(true, era1900); });
-    add("disabled date before 1970 is no date",
+    add(
+        "disabled date before 1970 is no date",
         [=](VelmoraInterface& l) { return l.lSetStopTimestamp(false, before1970); }, "Sp0000000000", true);
     refused("zone offset wider than its field", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(-10000000); });
     refused("zone offset of nine digits", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(100000000); });
     refused("range bound wider than its field", [](VelmoraInterface& l) { return l.lSetTempRange(-10000.0f, 8.0f); });
     refused("range bound beyond any field", [](VelmoraInterface& l) { return l.lSetTempRange(2.0f, 1e30f); });
     refused("range bound that is no number", [=](VelmoraInterface& l) { return l.lSetTempRange(notANumber, 8.0f); });
-    refused("text slot of two digits", [](VelmoraInterface& l) { return l.lSetTextField(10, QStringLiteral("x"), -1); });
+    refused(
+        "text slot of two digits", [](VelmoraInterface& l) { return l.lSetTextField(10, QStringLiteral("x"), -1); });
     refused("negative text slot", [](VelmoraInterface& l) { return l.lSetTextField(-1, QStringLiteral("x"), -1); });
     add("r clamped high", [](VelmoraInterface& l) { return l.lSendR(300); }, "r0127", true);
     add("r negative", [](VelmoraInterface& l) { return l.lSendR(-5); }, "r-005", true);

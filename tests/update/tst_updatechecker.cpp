@@ -270,14 +270,20 @@ void TestUpdateChecker::downloadAddressAfterAnHttpsFile_data()
                                         << "HTTPS://dl.norvale.example/setup.exe";
     QTest::newRow("download on a port") << true << "https://dl.norvale.example:8443/setup.exe"
                                         << "https://dl.norvale.example:8443/setup.exe";
-    QTest::newRow("plain http") << true << "http://dl.norvale.example/setup.exe" << "";
-    QTest::newRow("user name hiding the host")
-        << true << "https://www.norvale.example@dl.elsewhere.example/setup.exe" << "";
-    QTest::newRow("user name and password") << true << "https://user:secret@dl.norvale.example/setup.exe" << "";
-    QTest::newRow("empty user name") << true << "https://@dl.elsewhere.example/setup.exe" << "";
-    QTest::newRow("ftp") << true << "ftp://dl.norvale.example/setup.exe" << "";
-    QTest::newRow("local file") << true << "file:///tmp/setup.exe" << "";
-    QTest::newRow("https without a host") << true << "https:/setup.exe" << "";
+    QTest::newRow("plain http") << true << "http://dl.norvale.example/setup.exe"
+                                << "";
+    QTest::newRow("user name hiding the host") << true << "https://www.norvale.example@dl.elsewhere.example/setup.exe"
+                                               << "";
+    QTest::newRow("user name and password") << true << "https://user:secret@dl.norvale.example/setup.exe"
+                                            << "";
+    QTest::newRow("empty user name") << true << "https://@dl.elsewhere.example/setup.exe"
+                                     << "";
+    QTest::newRow("ftp") << true << "ftp://dl.norvale.example/setup.exe"
+                         << "";
+    QTest::newRow("local file") << true << "file:///tmp/setup.exe"
+                                << "";
+    QTest::newRow("https without a host") << true << "https:/setup.exe"
+                                          << "";
     // A file that came over plain http could have been changed on the way anyway.
     QTest::newRow("plain http after an http file") << false << "http://dl.norvale.example/setup.exe"
                                                    << "http://dl.norvale.example/setup.exe";
