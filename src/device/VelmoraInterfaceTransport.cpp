@@ -24,9 +24,12 @@ bool VelmoraInterface::lSendCommand(const QString& command, int waitMs)
     // the logger's reply window starts with the write.
     port->flush();
 
+    // A command sent from an event handled inside another command's window
+    // leaves that window still waiting when it returns.
+    const bool outerWindow = awaitingReply;
     awaitingReply = true;
     waitProcessingEvents(waitMs);
-    awaitingReply = false;
+    awaitingReply = outerWindow;
     dropLogged = false;
     return replyReceived;
 }

@@ -42,6 +42,7 @@ private slots:
     void silentDeviceFailsAfterExactlyOneWindow();
     void lateReplyBecomesFrontOfNextReply();
     void babblingLoggerIsHeldToTheCap();
+    void commandInsideAnotherWindowLeavesItWaiting();
     void closedPortFailsWithoutWaiting();
     void vanishedDeviceWarnsOnceAndFailsFast();
     void eventsKeepFlowingDuringTheWait();
@@ -219,6 +220,23 @@ void TestVelmoraInterface::babblingLoggerIsHeldToTheCap()
     QVERIFY(link->lReplyBuffer().startsWith(QLatin1String("zzz")));
     QCOMPARE(log.count(QtWarningMsg, CapWarning), 2);
     simulator->lVanish();
+}
+
+// A timer or a network reply handled during a window may send a command of
+// its own; the window it interrupted still takes what comes after.
+void TestVelmoraInterface::commandInsideAnotherWindowLeavesItWaiting()
+{
+    connectLink();
+    simulator->lFaults().kind = SimulatorFaults::Kind::Late;
+    simulator->lFaults().onlyCommand = "Gs";
+    simulator->lFaults().lateByMs = 200;
+    bool innerResult = true;
+    QTimer::singleShot(10, [&] { innerResult = link->lSendCommand(QStringLiteral("x")); });
+
+    QVERIFY(link->lSendCommand(QStringLiteral("Gs"), 400));
+    // The late answer holds back the inner one, so both come after the inner window.
+    QVERIFY(!innerResult);
+    QCOMPARE(link->lReplyBuffer(), QStringLiteral("6002"));
 }
 
 void TestVelmoraInterface::closedPortFailsWithoutWaiting()
