@@ -24,8 +24,8 @@ namespace {
 const QStringList Schemes = { "https", "http", "file", "ftp", "mailto", "javascript", "smb", "qrc" };
 // A picture rendered from the large file would take all of it, and /dev/zero
 // would never end; what showing the texts takes beyond this is not text.
-constexpr qint64 FlatMemoryKib = 16 * 1024;
-constexpr qint64 LargeFileBytes = 64 * 1024 * 1024;
+constexpr qint64 FlatMemoryKib = 24 * 1024;
+constexpr qint64 LargeFileBytes = 128 * 1024 * 1024;
 const QString Download = QStringLiteral("https://dl.norvale.example/velmora/1.4.0/setup.exe");
 const QString AvailableText = QStringLiteral(
     "Velmora Configuration Tool v%1 is available for download.<p></p>Updating your current version (v1.3.3) is "

@@ -26,7 +26,9 @@ qint64 ResidentMemory::lPeakGrowthKib()
     const qint64 peak = lPeakKib();
     if (peak < 0 || residentAtReset < 0)
         return -1;
-    return peak - residentAtReset;
+    // The kernel brings its per-thread counts together now and then, so the
+    // two figures may disagree by a few pages: no growth is no growth.
+    return qMax<qint64>(0, peak - residentAtReset);
 }
 
 qint64 ResidentMemory::statusKib(const char* field)
