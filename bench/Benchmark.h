@@ -32,6 +32,11 @@ double readCpuFraction();
 // completes the quorum: how much the pool machinery itself adds.
 double poolFinishRatio();
 
+// Peak resident memory growth, in MiB, while the real main window connects to,
+// unlocks and shows a simulated logger whose identity and report texts are
+// markup naming a large local file as a picture: the largest of three runs.
+double hostileTextRssMb();
+
 // The real program, started with the offscreen platform: median time from
 // process start to the first show of the main window, and the median peak
 // resident memory at that moment.

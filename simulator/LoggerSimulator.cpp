@@ -27,6 +27,8 @@ LoggerSimulator::LoggerSimulator(QObject* parent)
     chunkTimer.setTimerType(Qt::PreciseTimer);
     connect(&quietTimer, &QTimer::timeout, this, &LoggerSimulator::plQuietGapElapsed);
     connect(&chunkTimer, &QTimer::timeout, this, &LoggerSimulator::plSendDueChunks);
+    babbleTimer.setTimerType(Qt::PreciseTimer);
+    connect(&babbleTimer, &QTimer::timeout, this, &LoggerSimulator::plBabble);
     clock.start();
 }
 
@@ -75,6 +77,9 @@ bool LoggerSimulator::lOpen()
     readNotifier = new QSocketNotifier(masterFd, QSocketNotifier::Read, this);
     connect(readNotifier, &QSocketNotifier::activated, this, &LoggerSimulator::plReadMaster);
     errorString.clear();
+    if (faults.babbleAfterCommands == 0) {
+        startBabbling();
+    }
     return true;
 }
 
@@ -156,6 +161,7 @@ void LoggerSimulator::closeMaster()
     }
     quietTimer.stop();
     chunkTimer.stop();
+    babbleTimer.stop();
     outgoing.clear();
     framer.lClear();
     if (masterFd >= 0) {
@@ -241,6 +247,9 @@ void LoggerSimulator::handleCommand(const QByteArray& command)
             queueAnswer(*answer, faulty);
         }
     }
+    if (commandsSinceOpen == faults.babbleAfterCommands) {
+        queueChunk(0, QByteArray(), false, true);
+    }
     if (lastBeforeVanishing) {
         queueChunk(answer ? kHangUpDelayMs : 0, QByteArray(), true);
     }
@@ -283,11 +292,11 @@ void LoggerSimulator::queueAnswer(const QByteArray& text, bool faulty)
 
 // A chunk leaves delayMs from now, but never before the chunk queued ahead of
 // it; a chunk queued behind others counts its delay from the last of them.
-void LoggerSimulator::queueChunk(qint64 delayMs, const QByteArray& bytes, bool hangUp)
+void LoggerSimulator::queueChunk(qint64 delayMs, const QByteArray& bytes, bool hangUp, bool startsBabbling)
 {
     const qint64 now = clock.elapsed();
     const qint64 due = outgoing.isEmpty() ? now + delayMs : qMax(now, lastDueMs) + delayMs;
-    outgoing.append(Chunk { due, bytes, hangUp });
+    outgoing.append(Chunk { due, bytes, hangUp, startsBabbling });
     lastDueMs = due;
     if (!chunkTimer.isActive()) {
         chunkTimer.start(int(qMax<qint64>(0, outgoing.first().dueMs - now)));
@@ -302,16 +311,36 @@ void LoggerSimulator::plSendDueChunks()
             lVanish();
             return;
         }
-        writeToLine(chunk.bytes);
+        if (chunk.startsBabbling) {
+            startBabbling();
+            continue;
+        }
+        emit sReplySent(chunk.bytes.left(int(writeToLine(chunk.bytes))));
     }
     if (!outgoing.isEmpty()) {
         chunkTimer.start(int(qMax<qint64>(0, outgoing.first().dueMs - clock.elapsed())));
     }
 }
 
+void LoggerSimulator::startBabbling()
+{
+    if (!babbleTimer.isActive()) {
+        babbleTimer.start(faults.babbleIntervalMs);
+    }
+}
+
+void LoggerSimulator::plBabble()
+{
+    if (masterFd < 0 || faults.babble.isEmpty()) {
+        babbleTimer.stop();
+        return;
+    }
+    writeToLine(faults.babble);
+}
+
 // The line takes what it can; what a full pty buffer refuses (nobody reads
 // the port) is lost, as a USB serial driver drops data for a closed port.
-void LoggerSimulator::writeToLine(const QByteArray& bytes)
+qint64 LoggerSimulator::writeToLine(const QByteArray& bytes)
 {
     qint64 written = 0;
     while (written < bytes.size()) {
@@ -324,5 +353,5 @@ void LoggerSimulator::writeToLine(const QByteArray& bytes)
         }
         written += count;
     }
-    emit sReplySent(bytes.left(int(written)));
+    return written;
 }

@@ -59,6 +59,10 @@ class QSocketNotifier;
 //    The count starts again with each lOpen().
 //  - lOpen() after the device vanished plugs a new device in: a new pty pair
 //    with a new slave path, the same model.
+//  - faults.babbleAfterCommands = N: after the answer to the Nth command (for
+//    0, from lOpen() on) the logger keeps writing faults.babble to the line until it
+//    vanishes. Babble is not reported by sReplySent; the count starts again
+//    with each lOpen().
 class LoggerSimulator : public QObject
 {
     Q_OBJECT
@@ -89,6 +93,7 @@ private slots:
     void plReadMaster();
     void plQuietGapElapsed();
     void plSendDueChunks();
+    void plBabble();
 
 private:
     struct Chunk
@@ -96,14 +101,16 @@ private:
         qint64 dueMs = 0;
         QByteArray bytes;
         bool hangUp = false;
+        bool startsBabbling = false;
     };
 
     bool fail(const QString& what);
     void handleCommand(const QByteArray& command);
     std::optional<QByteArray> answerFor(const QByteArray& command, bool faulty);
     void queueAnswer(const QByteArray& text, bool faulty);
-    void queueChunk(qint64 delayMs, const QByteArray& bytes, bool hangUp = false);
-    void writeToLine(const QByteArray& bytes);
+    void queueChunk(qint64 delayMs, const QByteArray& bytes, bool hangUp = false, bool startsBabbling = false);
+    void startBabbling();
+    qint64 writeToLine(const QByteArray& bytes);
     void closeMaster();
     void closeSlave();
 
@@ -121,6 +128,7 @@ private:
     QSocketNotifier* readNotifier = nullptr; // child; replaced with each pty pair
     QTimer quietTimer;
     QTimer chunkTimer;
+    QTimer babbleTimer;
     QElapsedTimer clock;
     QList<Chunk> outgoing;
     qint64 lastDueMs = 0;

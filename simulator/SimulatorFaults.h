@@ -19,7 +19,13 @@
 //  - Garbage: the command takes effect but its answer is replaced by junk
 //    that is no number and no acknowledgement.
 //  - Fail: the command answers "err" and changes nothing.
-// lfOnly and vanishAfterCommands are independent of kind and of onlyCommand.
+// lfOnly, vanishAfterCommands and babbleAfterCommands are independent of kind
+// and of onlyCommand.
+// babbleAfterCommands = N >= 0: once the answer to the Nth command has gone out
+// (for 0: from lOpen() on), the logger keeps talking: it writes babble to the line
+// every babbleIntervalMs, as much of it as the line takes, for as long as it
+// is plugged in, whether a command waits or not. Its answers still go out,
+// in between.
 // rawReplies answers a command that equals a key exactly with the key's bytes
 // as they stand (line endings included) and leaves the model alone: the way to
 // put any reply, well formed or not, on the line.
@@ -46,6 +52,9 @@ struct SimulatorFaults
     int vanishAfterCommands = -1; // >= 0: the device vanishes after answering that many commands
     QHash<QByteArray, QByteArray> rawReplies;
     int quietGapMs = 5; // a command of variable length ends after this long without a further byte
+    int babbleAfterCommands = -1; // >= 0: the logger keeps talking once it has answered that many commands
+    QByteArray babble = QByteArray(16 * 1024, 'z');
+    int babbleIntervalMs = 0; // 0: whenever the event loop is free, as fast as the line takes it
 
     bool appliesTo(const QByteArray& command) const { return kind != Kind::None && command.startsWith(onlyCommand); }
 };

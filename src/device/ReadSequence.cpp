@@ -1,5 +1,6 @@
 #include "ReadSequence.h"
 
+#include "LogText.h"
 #include "VelmoraInterface.h"
 
 #include <QDebug>
@@ -46,10 +47,24 @@ void ReadSequence::lCancel()
     cancelRequested = true;
 }
 
+// Every identification is checked, not only the connect's: another device
+// answering in its place, or a logger that now names itself otherwise, is no
+// logger to read, and its name is not to be shown.
+bool ReadSequence::askIdentity()
+{
+    if (!link.lGetIdentity())
+        return false;
+    if (link.lReplyIdentifiesLogger())
+        return true;
+    qWarning().noquote() << QStringLiteral("Velmora: not the logger's identification:")
+                         << LogText::escaped(link.lReplyBuffer());
+    return false;
+}
+
 ReadSequence::Access ReadSequence::lPrepare()
 {
     link.lWaitReplyWindow();
-    identityAnswered = link.lGetIdentity();
+    identityAnswered = askIdentity();
     // Older firmware has no lock and is never asked; a silent logger fails in lRun().
     if (!identityAnswered || !link.lIsExtendedFirmware())
         return Access::Open;
@@ -144,7 +159,7 @@ bool ReadSequence::readSetup(Outcome* outcome)
 
     // The record, not the outputs: they are left alone by a reply that does
     // not split into three fields, and the record is what the firmware checks use.
-    if (!runStep(Step::Identity, link.lGetIdentity(), outcome))
+    if (!runStep(Step::Identity, askIdentity(), outcome))
         return false;
     configuration.deviceName = link.lDeviceName();
     configuration.firmwareVersion = link.lFirmwareVersion();

@@ -75,7 +75,7 @@ public:
     enum class Result
     {
         Succeeded,
-        Failed, // a query failed, or the logger did not answer "i"
+        Failed, // a query failed, or "i" was not answered with the logger's name
         Cancelled,
     };
     Q_ENUM(Result)
@@ -120,6 +120,7 @@ signals:
 private:
     // False, with the outcome set, when the query failed or Cancel was pressed.
     bool runStep(Step step, bool replied, Outcome* outcome);
+    bool askIdentity();
     void advance(Step step);
     bool readSetup(Outcome* outcome);
     bool readDeviceTime(Outcome* outcome);

@@ -29,6 +29,10 @@ public:
     static constexpr int MaxPasswordLength = 30;
     static constexpr int ExtendedFirmwareThreshold = 1001999;
     static constexpr qint64 PlausibleClockDriftSecs = 172800;
+    // The longest reply the logger gives is a few dozen characters; what a
+    // command's window brings beyond this is dropped, so that a logger that
+    // keeps talking cannot fill the memory.
+    static constexpr int MaxReplyBytes = 4096;
 
     explicit VelmoraInterface(QObject* parent = nullptr);
     ~VelmoraInterface() override;
@@ -43,6 +47,8 @@ public:
     bool lIsConnected() const { return connected; }
     QString lReplyBuffer() const { return replyBuffer; }
     QString lPortName() const;
+    // The last reply's first ","-separated field is the logger's own name.
+    bool lReplyIdentifiesLogger() const;
 
     // Discovery
     void lSetPortLister(PortLister lister);
@@ -126,7 +132,8 @@ private slots:
 
 private:
     void waitProcessingEvents(int waitMs);
-    bool replyIdentifiesLogger() const;
+    void takeReply();
+    void discardInput();
     bool sendSetter(const QString& command, int waitMs = -1);
     bool queryInteger(const QString& command, int* value);
     bool queryTimestamp(const QString& command, const char* logText, bool* set, QDateTime* date);
@@ -154,6 +161,11 @@ private:
     TimeKeeper* deviceClock = nullptr;
 
     bool replyReceived = false;
+    // True only while a command's reply window runs; what arrives otherwise is
+    // no one's reply and is discarded.
+    bool awaitingReply = false;
+    qint64 replyBytes = 0; // taken in the current window, before trimming
+    bool dropLogged = false; // once per window and once per time between windows
     int replyWindowMs = FastReplyWindowMs;
     bool fastMode = true;
     PortLister portLister;

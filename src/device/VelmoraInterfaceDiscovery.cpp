@@ -1,5 +1,7 @@
 #include "VelmoraInterface.h"
 
+#include "LogText.h"
+
 #include <QDebug>
 #include <QSerialPortInfo>
 
@@ -42,7 +44,7 @@ bool VelmoraInterface::lMatchesLogger(const SerialPortDescriptor& port)
         && port.vendorIdentifier == LoggerVendorId;
 }
 
-bool VelmoraInterface::replyIdentifiesLogger() const
+bool VelmoraInterface::lReplyIdentifiesLogger() const
 {
     // Blanks are trimmed only at the ends of reply lines, so "Velmora USB ,"
     // is another device.
@@ -70,7 +72,8 @@ bool VelmoraInterface::lConnect(const QString& portName)
     if (port->isOpen())
         return true;
 
-    qDebug().noquote() << QStringLiteral("Velmora: Connecting to port ") + portName + QStringLiteral("...");
+    qDebug().noquote() << QStringLiteral("Velmora: Connecting to port ") + LogText::escaped(portName)
+            + QStringLiteral("...");
     port->setPortName(portName);
     port->setBaudRate(LoggerBaudRate, QSerialPort::AllDirections);
     const bool opened = port->open(QIODevice::ReadWrite) && port->isWritable();
@@ -79,18 +82,18 @@ bool VelmoraInterface::lConnect(const QString& portName)
     waitProcessingEvents(replyWindowMs);
 
     if (!opened) {
-        qWarning().noquote() << QStringLiteral("Velmora: Unable to connect to port ") + portName;
+        qWarning().noquote() << QStringLiteral("Velmora: Unable to connect to port ") + LogText::escaped(portName);
         port->close();
         connected = false;
         return false;
     }
 
-    if (!lSendCommand(QStringLiteral("i")) || !replyIdentifiesLogger()) {
+    if (!lSendCommand(QStringLiteral("i")) || !lReplyIdentifiesLogger()) {
         qWarning().noquote() << QStringLiteral("Velmora: Port open, but communication unsucessfull");
         connected = false;
         return false;
     }
-    qDebug().noquote() << QStringLiteral("Velmora: Succesfully connected to ") + portName;
+    qDebug().noquote() << QStringLiteral("Velmora: Succesfully connected to ") + LogText::escaped(portName);
     connected = true;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "VelmoraInterface.h"
 
+#include "LogText.h"
 #include "TimeKeeper.h"
 
 #include <QDebug>
@@ -232,7 +233,7 @@ bool VelmoraInterface::queryTimestamp(const QString& command, const char* logTex
 bool VelmoraInterface::lGetTimeZoneOffset(int* seconds)
 {
     const bool replied = lSendCommand(QStringLiteral("Gz"));
-    qDebug().noquote() << QStringLiteral("Got timezone offset: ") + replyBuffer;
+    qDebug().noquote() << QStringLiteral("Got timezone offset: ") + LogText::escaped(replyBuffer);
     const int sign = replyBuffer.contains(QLatin1Char('-')) ? -1 : 1;
     replyBuffer.remove(QLatin1Char('-'));
     bool ok = false;
@@ -253,7 +254,7 @@ bool VelmoraInterface::lPing()
 
 bool VelmoraInterface::lCheckIdentity()
 {
-    return lSendCommand(QStringLiteral("i")) && replyIdentifiesLogger();
+    return lSendCommand(QStringLiteral("i")) && lReplyIdentifiesLogger();
 }
 
 bool VelmoraInterface::lGetOValues(int* first, int* second, int* third)

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -9,6 +10,10 @@ constexpr int MinIntervalSecs = 60;
 constexpr int MaxIntervalSecs = 57600;
 constexpr int SendRLimit = 127;
 constexpr double RangeTolerance = 1e-4;
+constexpr int TemperatureWidth = 8;
+constexpr int ZoneOffsetWidth = 8;
+constexpr int SecondsWidth = 10;
+constexpr int MaxTextSlot = 9; // the slot is one digit
 
 // printf-style decimal with the sign first and zeros after it: -20000 at
 // width 8 becomes "-0020000", as the logger expects.
@@ -17,17 +22,38 @@ QString padded(qint64 value, int width)
     return QString::asprintf("%0*lld", width, static_cast<long long>(value));
 }
 
-// The logger keeps its times as signed 32-bit seconds. A time it cannot hold
-// is refused rather than sent wrapped around, which would set a wrong date.
+// The logger reads its commands by position: a number wider than its field
+// would push the rest of the command along and be read as another value.
+bool fitsField(qint64 value, int width)
+{
+    return QString::number(value).size() <= width;
+}
+
+// The logger keeps its times as seconds since 1970 in ten digits. A time it
+// cannot hold (before 1970, or past the signed 32-bit range) is refused rather
+// than sent wrapped around or with a sign, which would set a wrong date.
+bool wireSeconds(qint64 value)
+{
+    return value >= 0 && value <= std::numeric_limits<qint32>::max();
+}
+
 bool wireSeconds(const QDateTime& time, qint32* seconds)
 {
-    if (!time.isValid())
+    if (!time.isValid() || !wireSeconds(time.toSecsSinceEpoch()))
         return false;
-    const qint64 value = time.toSecsSinceEpoch();
-    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        return false;
-    *seconds = qint32(value);
+    *seconds = qint32(time.toSecsSinceEpoch());
     return true;
+}
+
+// Thousandths of a degree, truncated toward zero; false for a bound that is no
+// number or does not fit the eight characters of its field.
+bool wireThousandths(float degrees, qint64* thousandths)
+{
+    const double value = double(degrees) * 1000.0;
+    if (!std::isfinite(value) || qAbs(value) >= 1e9)
+        return false;
+    *thousandths = qint64(value);
+    return fitsField(*thousandths, TemperatureWidth);
 }
 
 bool isValidInterval(int seconds)
@@ -45,11 +71,15 @@ bool VelmoraInterface::lSetTempRange(float min, float max)
 {
     // Compared with a small tolerance: a range of exactly one degree held in
     // floats (-0.1 to 0.9) may come out a hair narrower, and it must be sent.
-    if (double(max) - double(min) < 1.0 - RangeTolerance)
+    // Negated, so that a bound that is no number is refused as well.
+    if (!(double(max) - double(min) >= 1.0 - RangeTolerance))
         return false;
     // Truncated, not rounded: 2.35 held as a float just below it is 2349.
-    const auto thousandths = [](float degrees) { return qint64(double(degrees) * 1000.0); };
-    return sendSetter(QStringLiteral("St") + padded(thousandths(min), 8) + padded(thousandths(max), 8));
+    qint64 minimum = 0;
+    qint64 maximum = 0;
+    if (!wireThousandths(min, &minimum) || !wireThousandths(max, &maximum))
+        return false;
+    return sendSetter(QStringLiteral("St") + padded(minimum, TemperatureWidth) + padded(maximum, TemperatureWidth));
 }
 
 bool VelmoraInterface::lSetSamplingTime(int seconds)
@@ -73,6 +103,8 @@ bool VelmoraInterface::lSetButtonLock(bool on)
 
 bool VelmoraInterface::lSetTextField(int index, const QString& text, int width)
 {
+    if (index < 0 || index > MaxTextSlot)
+        return false;
     QString command = QStringLiteral("S") + QString::number(index) + text;
     if (width > 0)
         command = command.leftJustified(width, QLatin1Char(' '));
@@ -139,7 +171,7 @@ bool VelmoraInterface::setTimestamp(const char* prefix, const char* logText, boo
     if (enabled && !wireSeconds(date, &seconds))
         return false;
     qDebug().noquote() << QLatin1String(logText) + QString::number(seconds);
-    return sendSetter(QLatin1String(prefix) + padded(seconds, 10));
+    return sendSetter(QLatin1String(prefix) + padded(seconds, SecondsWidth));
 }
 
 bool VelmoraInterface::lSetClock(const QDateTime& time)
@@ -148,14 +180,14 @@ bool VelmoraInterface::lSetClock(const QDateTime& time)
     if (!wireSeconds(time, &seconds))
         return false;
     qDebug().noquote() << QStringLiteral("Setting time to ") + QString::number(seconds);
-    return sendSetter(QStringLiteral("u") + padded(seconds, 10));
+    return sendSetter(QStringLiteral("u") + padded(seconds, SecondsWidth));
 }
 
 bool VelmoraInterface::lSetClockSecs(qint64 seconds)
 {
-    if (seconds < std::numeric_limits<qint32>::min() || seconds > std::numeric_limits<qint32>::max())
+    if (!wireSeconds(seconds))
         return false;
-    return sendSetter(QStringLiteral("u") + padded(seconds, 10));
+    return sendSetter(QStringLiteral("u") + padded(seconds, SecondsWidth));
 }
 
 bool VelmoraInterface::lSetClockText(const QString& date, const QString& time)
@@ -167,7 +199,9 @@ bool VelmoraInterface::lSetClockText(const QString& date, const QString& time)
 
 bool VelmoraInterface::lSetTimeZoneOffset(int seconds)
 {
-    const QString command = QStringLiteral("Sz") + padded(seconds, 8);
+    if (!fitsField(seconds, ZoneOffsetWidth))
+        return false;
+    const QString command = QStringLiteral("Sz") + padded(seconds, ZoneOffsetWidth);
     qDebug().noquote() << QStringLiteral("Writing timezone offset: ") + command;
     return sendSetter(command);
 }

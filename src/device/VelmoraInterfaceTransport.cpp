@@ -1,5 +1,7 @@
 #include "VelmoraInterface.h"
 
+#include "LogText.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -12,6 +14,8 @@ bool VelmoraInterface::lSendCommand(const QString& command, int waitMs)
 
     replyBuffer.clear();
     replyReceived = false;
+    replyBytes = 0;
+    dropLogged = false;
 
     const QByteArray bytes = command.toUtf8();
     if (!port->isOpen() || port->write(bytes) != bytes.size())
@@ -20,7 +24,13 @@ bool VelmoraInterface::lSendCommand(const QString& command, int waitMs)
     // the logger's reply window starts with the write.
     port->flush();
 
+    // A command sent from an event handled inside another command's window
+    // leaves that window still waiting when it returns.
+    const bool outerWindow = awaitingReply;
+    awaitingReply = true;
     waitProcessingEvents(waitMs);
+    awaitingReply = outerWindow;
+    dropLogged = false;
     return replyReceived;
 }
 
@@ -67,21 +77,57 @@ void VelmoraInterface::lDisconnect()
 {
     port->close();
     connected = false;
-    qDebug().noquote() << QStringLiteral("Disconnected from port ") + port->portName();
+    qDebug().noquote() << QStringLiteral("Disconnected from port ") + LogText::escaped(port->portName());
 }
 
 void VelmoraInterface::plOnReadyRead()
 {
+    // Bytes that come while no command waits are no one's reply. Kept, they
+    // would pile up for as long as a talkative logger keeps sending.
+    if (!awaitingReply) {
+        discardInput();
+        return;
+    }
+    takeReply();
+}
+
+void VelmoraInterface::takeReply()
+{
     QString text;
-    while (port->bytesAvailable() > 0) {
-        QByteArray line = port->readLine().trimmed();
-        const int nul = line.indexOf('\0');
+    char line[MaxReplyBytes + 1];
+    while (port->bytesAvailable() > 0 && replyBytes < MaxReplyBytes) {
+        // Up to and including the next line feed, or what there is; never
+        // beyond what the window may still take.
+        const qint64 count = port->readLine(line, MaxReplyBytes - replyBytes + 1);
+        if (count <= 0)
+            break;
+        replyBytes += count;
+        QByteArray bytes = QByteArray::fromRawData(line, int(count)).trimmed();
+        const int nul = bytes.indexOf('\0');
         if (nul >= 0)
-            line.truncate(nul);
-        text += QString::fromUtf8(line);
+            bytes.truncate(nul);
+        text += QString::fromUtf8(bytes);
     }
     replyBuffer += text;
     replyReceived = true;
+    if (port->bytesAvailable() > 0)
+        discardInput();
+}
+
+void VelmoraInterface::discardInput()
+{
+    const qint64 dropped = port->skip(port->bytesAvailable());
+    if (dropped <= 0 || dropLogged)
+        return;
+    dropLogged = true;
+    // A reply that long is no reply of the logger's; bytes between two
+    // windows may be a reply that came too late, which the window already
+    // counted as missing.
+    if (awaitingReply)
+        qWarning().noquote()
+            << QStringLiteral("Velmora: reply longer than %1 bytes, the rest dropped").arg(MaxReplyBytes);
+    else
+        qDebug().noquote() << QStringLiteral("Velmora: bytes while no command waits, dropped");
 }
 
 void VelmoraInterface::plOnSerialError(QSerialPort::SerialPortError error)
@@ -93,6 +139,7 @@ void VelmoraInterface::plOnSerialError(QSerialPort::SerialPortError error)
     // commands then fail at once by themselves.
     if (!port->isOpen())
         return;
-    qWarning().noquote() << tr("I/O error when reading %1: %2").arg(port->portName(), port->errorString());
+    qWarning().noquote() << tr("I/O error when reading %1: %2")
+                                .arg(LogText::escaped(port->portName()), LogText::escaped(port->errorString()));
     port->close();
 }

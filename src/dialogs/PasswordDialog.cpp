@@ -22,12 +22,21 @@ PasswordDialog::PasswordDialog(QWidget* parent)
     , form(std::make_unique<Ui::PasswordDialog>())
 {
     form->setupUi(this);
+    showValuesAsText();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     lShowDetails(false);
     connect(form->buttonToggleInfo, &QPushButton::clicked, this, [this] { lShowDetails(form->groupInfo->isHidden()); });
 }
 
 PasswordDialog::~PasswordDialog() = default;
+
+// The report texts are whatever was last written to the logger, by anyone:
+// shown as text, a sender such as <img src="/dev/zero"> stays those characters.
+void PasswordDialog::showValuesAsText()
+{
+    for (QLabel* label : { form->labelSender, form->labelRecipient, form->labelInformation, form->labelState })
+        label->setTextFormat(Qt::PlainText);
+}
 
 void PasswordDialog::lSetInterface(const QSharedPointer<VelmoraInterface>& link)
 {

@@ -35,6 +35,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showValuesAsText();
     void showDeviceInformation();
 
     std::unique_ptr<Ui::PasswordDialog> form;

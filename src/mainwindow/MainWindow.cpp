@@ -42,6 +42,7 @@ MainWindow::MainWindow(QWidget* parent)
     , productPageUrl(VelmoraWeb::productPageUrl().toString())
 {
     ui->setupUi(this);
+    showOutsideValuesAsText();
     fillTables();
     defaultZoneName = timeManager->lTimeZones().value(0).name;
     deviceZoneName = defaultZoneName;
@@ -113,6 +114,16 @@ void MainWindow::fillTables()
     tempRanges = { { 2.0f, 8.0f }, { -10.0f, -1.0f }, { -8.0f, -2.0f }, { 2.0f, 25.0f }, { 15.0f, 25.0f },
         { 15.0f, 30.0f }, { -30.0f, -15.0f } };
     periodSeconds = { 60, 300, 600, 900, 1800, 3600, 7200, 10800, 14400 };
+}
+
+// The information labels show what the logger, the clock and the zone table
+// say. Left to guess, a label renders text that looks like markup, and a
+// logger's name or serial number could load a picture from any local path.
+void MainWindow::showOutsideValuesAsText()
+{
+    for (QLabel* label : { ui->labelDeviceName, ui->labelFirmwareVersion, ui->labelHardwareRevision, ui->labelSerial,
+             ui->labelType, ui->labelLastReset, ui->labelDateTime, ui->labelTimeZone })
+        label->setTextFormat(Qt::PlainText);
 }
 
 void MainWindow::fillComboBoxes()

@@ -112,6 +112,7 @@ private slots:
     void plOnTimeManagerTimeout();
 
 private:
+    void showOutsideValuesAsText();
     void fillTables();
     void fillComboBoxes();
     void setSpinBoxRanges();

@@ -4,12 +4,14 @@
 #include "ui_mainwindow.h"
 
 #include "GuideDialog.h"
+#include "LogText.h"
 #include "ToolVersion.h"
 #include "UpdateChecker.h"
 #include "VelmoraWeb.h"
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -22,15 +24,37 @@ QString versionText()
 
 // The address comes from a file on the network: only a web page may reach the
 // browser, never a local file or another program's scheme.
-void openWebAddress(const QUrl& url)
+bool isWebAddress(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     const bool web = scheme == QLatin1String("https") || scheme == QLatin1String("http");
-    if (!url.isValid() || !web || url.host().isEmpty()) {
-        qWarning().noquote() << "Not a web address, not opened:" << url.toString();
+    return url.isValid() && web && !url.host().isEmpty();
+}
+
+void openWebAddress(const QUrl& url)
+{
+    if (!isWebAddress(url)) {
+        qWarning().noquote() << "Not a web address, not opened:" << LogText::escaped(url.toString());
         return;
     }
     QDesktopServices::openUrl(url);
+}
+
+// The host in its ASCII form: an internationalised name that imitates a known
+// one letter for letter shows as the "xn--" name it really is.
+QString shownHost(const QUrl& url)
+{
+    return url.host(QUrl::FullyEncoded).toHtmlEscaped();
+}
+
+// A message box opens any link in its text by itself, past the check above.
+// The texts that carry outside values hold none, and with this none would open.
+void keepLinksClosed(QMessageBox* box)
+{
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        label->setOpenExternalLinks(false);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
 }
 }
 
@@ -69,22 +93,26 @@ void MainWindow::lUpdateMandatory(const QString& version, const QString& url)
 
 // The box is modal but runs no event loop of its own: the answer comes through
 // the running loop, so a device exchange that is waiting for the logger at that
-// moment goes on undisturbed. The version is text from the network and is shown
-// as text, never as markup; all four numbers go in at once so that a "%2" in it
-// stays as it is.
+// moment goes on undisturbed. The version and the address are text from the
+// network and are shown as text, never as markup; all four numbers go in at
+// once so that a "%2" in the version stays as it is. The host the download
+// opens on is named, so that OK takes the user nowhere unseen.
 void MainWindow::showUpdateBox(
     const QString& title, const QString& text, const QString& version, const QString& url, bool mandatory)
 {
-    const QString message = text.arg(version.toHtmlEscaped(), QString::number(ToolVersion::Major),
+    const QUrl target(url.isEmpty() ? productPageUrl : url);
+    QString message = text.arg(version.toHtmlEscaped(), QString::number(ToolVersion::Major),
         QString::number(ToolVersion::Minor), QString::number(ToolVersion::Patch));
+    if (isWebAddress(target))
+        message += tr("<p>Download site: <b>%1</b></p>").arg(shownHost(target));
     auto* box = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::Ok | QMessageBox::Cancel);
     box->setTextFormat(Qt::RichText);
+    keepLinksClosed(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     // Without a parent the box would outlive a window destroyed while it is open.
     connect(this, &QObject::destroyed, box, &QObject::deleteLater);
 
-    const QUrl target(url.isEmpty() ? productPageUrl : url);
     connect(box, &QMessageBox::finished, this, [this, box, target, mandatory]() {
         if (box->clickedButton() == box->button(QMessageBox::Ok))
             openWebAddress(target);

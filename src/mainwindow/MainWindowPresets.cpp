@@ -381,9 +381,16 @@ void MainWindow::applyPresetZone()
         zone = defaultZoneName;
     deviceOffsetKnown = false;
 
+    // The zone is the file's text, whatever it holds: shown as text, it can
+    // neither load a picture nor offer a link.
+    const auto warn = [this](const QString& title, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
     if (!settingsDialog->lIsTimeConfigEnabled()) {
         if (zone != defaultZoneName) {
-            QMessageBox::warning(this, tr("Warning"),
+            warn(tr("Warning"),
                 tr("Loaded preset sets a Time Zone (%1) but Time Configuration is currently disabled.\nTime Zone "
                    "will be ignored.")
                     .arg(zone));
@@ -392,7 +399,7 @@ void MainWindow::applyPresetZone()
     }
     // Without a reference time there is no clock to put in the zone.
     if (!timeManager->lIsQuerySuccessful()) {
-        QMessageBox::warning(this, QStringLiteral("Warning"),
+        warn(QStringLiteral("Warning"),
             tr("Loaded preset sets a Time Zone (%1) but Time Server(s) cannot be reached for synchronization.\nTime "
                "Zone will be ignored.")
                 .arg(zone));

@@ -17,6 +17,8 @@ TimeZoneDialog::TimeZoneDialog(QWidget* parent)
     , form(std::make_unique<Ui::TimeZoneDialog>())
 {
     form->setupUi(this);
+    // The server's name comes from the settings file: shown as text, never as markup.
+    form->labelSource->setTextFormat(Qt::PlainText);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     refreshTimer.setInterval(RefreshMs);
     connect(&refreshTimer, &QTimer::timeout, this, &TimeZoneDialog::plUpdateDisplay);

@@ -875,6 +875,10 @@ Die Zeitzone wird ignoriert.</translation>
         <source>This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value cannot be noticed. Check the loaded values before you write them to a logger.</source>
         <translation>Diese Vorlage hat das alte Format (1.0), das keine Integritätsprüfung enthält: Ein beschädigter oder veränderter Wert lässt sich nicht erkennen. Prüfen Sie die geladenen Werte, bevor Sie sie auf einen Logger schreiben.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Download-Seite: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

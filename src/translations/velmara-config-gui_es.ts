@@ -875,6 +875,10 @@ Se ignorará la zona horaria.</translation>
         <source>This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value cannot be noticed. Check the loaded values before you write them to a logger.</source>
         <translation>Este preajuste tiene el formato antiguo (1.0), que no incluye ninguna comprobación de integridad: no se puede detectar un valor dañado o modificado. Compruebe los valores cargados antes de escribirlos en un registrador.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sitio de descarga: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

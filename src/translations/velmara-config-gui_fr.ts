@@ -875,6 +875,10 @@ Le fuseau horaire sera ignoré.</translation>
         <source>This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value cannot be noticed. Check the loaded values before you write them to a logger.</source>
         <translation>Ce préréglage est à l&apos;ancien format (1.0), qui ne comporte aucun contrôle d&apos;intégrité : une valeur endommagée ou modifiée ne peut pas être détectée. Vérifiez les valeurs chargées avant de les écrire dans un enregistreur.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Site de téléchargement : &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -875,6 +875,10 @@ Il fuso orario verrà ignorato.</translation>
         <source>This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value cannot be noticed. Check the loaded values before you write them to a logger.</source>
         <translation>Questo preset è nel vecchio formato (1.0), che non prevede alcun controllo di integrità: un valore danneggiato o modificato non può essere rilevato. Controllare i valori caricati prima di scriverli su un logger.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sito di download: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -875,6 +875,10 @@ O fuso horário será ignorado.</translation>
         <source>This preset is of the old format (1.0), which carries no integrity check: a damaged or changed value cannot be noticed. Check the loaded values before you write them to a logger.</source>
         <translation>Esta predefinição está no formato antigo (1.0), que não tem verificação de integridade: um valor corrompido ou alterado não pode ser detectado. Confira os valores carregados antes de gravá-los em um registrador.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Site de download: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -1,5 +1,7 @@
 #include "FileDownloader.h"
 
+#include "LogText.h"
+
 #include <QDebug>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -31,6 +33,11 @@ QByteArray FileDownloader::downloadedData() const
     return downloadedBytes;
 }
 
+QUrl FileDownloader::downloadedFrom() const
+{
+    return downloadedUrl;
+}
+
 void FileDownloader::fileDownloaded(QNetworkReply* pReply)
 {
     if (!pReply || pReply != reply)
@@ -43,10 +50,13 @@ void FileDownloader::fileDownloaded(QNetworkReply* pReply)
         if (body.size() > MaxBodyBytes)
             failure = QStringLiteral("body over %1 bytes").arg(MaxBodyBytes);
     }
-    if (failure.isEmpty())
+    if (failure.isEmpty()) {
         downloadedBytes = body;
-    else
-        qInfo().noquote() << "Download failed:" << pReply->url().toString() << failure;
+        downloadedUrl = pReply->url();
+    } else {
+        qInfo().noquote() << "Download failed:" << LogText::escaped(pReply->url().toString())
+                          << LogText::escaped(failure);
+    }
     body.clear();
     reply = nullptr;
     pReply->deleteLater();

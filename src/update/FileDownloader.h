@@ -30,6 +30,8 @@ public:
 
     // The body of a successful answer; empty until it arrived and after any failure.
     QByteArray downloadedData() const;
+    // Where that answer came from, after any redirects; empty with the data.
+    QUrl downloadedFrom() const;
 
 signals:
     void downloaded();
@@ -51,5 +53,6 @@ private:
     QTimer timeLimit;
     QByteArray body;
     QByteArray downloadedBytes;
+    QUrl downloadedUrl;
     QString failure;
 };

@@ -1,6 +1,7 @@
 #include "UpdateChecker.h"
 
 #include "FileDownloader.h"
+#include "LogText.h"
 #include "VelmoraWeb.h"
 
 #include <QDebug>
@@ -10,6 +11,7 @@
 namespace {
 const QString Platform = QStringLiteral("win32");
 const QString MandatoryMark = QStringLiteral("mandatory");
+const QString HttpsScheme = QStringLiteral("https");
 
 // Parts that are not numbers count as 0. Wide enough that no part can overflow it.
 qint64 versionValue(const QStringList& parts)
@@ -68,16 +70,30 @@ void UpdateChecker::lParseFile()
 {
     if (!downloader)
         return;
-    const Update update = lParseVersionFile(downloader->downloadedData(), versionNumber);
+    Update update = lParseVersionFile(downloader->downloadedData(), versionNumber);
     if (!update.url.isEmpty())
-        qInfo().noquote() << "Update URL:" << update.url;
+        qInfo().noquote() << "Update URL:" << LogText::escaped(update.url);
+    // A trustworthy file must not send the user somewhere less trustworthy:
+    // to plain http, or to an address that hides its host behind a user name
+    // (https://www.norvale.example@elsewhere.example/).
+    const bool secureFile = downloader->downloadedFrom().scheme() == HttpsScheme;
+    if (secureFile && !update.url.isEmpty() && !lIsSecureDownloadUrl(QUrl(update.url))) {
+        qInfo().noquote() << "Not a secure download address, the product page instead:" << LogText::escaped(update.url);
+        update.url.clear();
+    }
     if (update.kind == Update::Kind::Mandatory) {
-        qInfo().noquote() << "Mandatory update to version" << update.version;
+        qInfo().noquote() << "Mandatory update to version" << LogText::escaped(update.version);
         emit sUpdateMandatory(update.version, update.url);
     } else if (update.kind == Update::Kind::Available) {
-        qInfo().noquote() << "Update available to version" << update.version;
+        qInfo().noquote() << "Update available to version" << LogText::escaped(update.version);
         emit sUpdateAvailable(update.version, update.url);
     }
+}
+
+bool UpdateChecker::lIsSecureDownloadUrl(const QUrl& url)
+{
+    return url.isValid() && url.scheme() == HttpsScheme && !url.host().isEmpty() && url.userInfo().isEmpty()
+        && !url.authority().contains(QLatin1Char('@'));
 }
 
 // Lines run from the newest release down. The first release not newer than

@@ -11,7 +11,10 @@ class FileDownloader;
 // it with the tool's own version. A newer version is announced by exactly one
 // signal carrying the newest version's text as published and its "win32"
 // download address (empty when the file names none, so the product page is
-// the place to go). A missing, failed or malformed file announces nothing.
+// the place to go). A file that came over https names no download that is
+// less safe than the file itself: any other address is dropped, and the
+// product page is the place to go then too. A missing, failed or malformed
+// file announces nothing.
 class UpdateChecker : public QObject
 {
     Q_OBJECT
@@ -41,6 +44,9 @@ public:
     QUrl lVersionFileUrl() const;
 
     static Update lParseVersionFile(const QByteArray& file, int ownVersionNumber);
+    // A download address that may follow a version file fetched over https:
+    // https, a host, and no user name or password in front of it.
+    static bool lIsSecureDownloadUrl(const QUrl& url);
 
 signals:
     void sUpdateAvailable(const QString& ver, const QString& url);

@@ -63,6 +63,8 @@ private slots:
     void failures_data();
     void failures();
     void loggerVanishingMidRead();
+    void identityCheckedOnEveryReply_data();
+    void identityCheckedOnEveryReply();
     void access_data();
     void access();
 
@@ -416,6 +418,52 @@ void TestReadSequence::loggerVanishingMidRead()
     QCOMPARE(simulator->lCommandLog().last(), QByteArray("Gt"));
     // The plausibility check that follows fails too, so the logger is refused.
     QVERIFY(!link->lIsClockPlausible(QDateTime::currentDateTimeUtc()));
+}
+
+void TestReadSequence::identityCheckedOnEveryReply_data()
+{
+    QTest::addColumn<QString>("firstName"); // answers the first "i", that of lPrepare()
+    QTest::addColumn<QString>("secondName"); // answers the read's own "i"
+    QTest::addColumn<Commands>("commands");
+
+    const Commands firstAsked = { "i" };
+    const Commands secondAsked = { "i", "#", "e", "i" };
+    QTest::newRow("another device at the first question") << "Other USB"
+                                                          << "Other USB" << firstAsked;
+    QTest::newRow("markup in place of the name at the first question") << "<img src=\"/dev/zero\">"
+                                                                       << "Velmora USB" << firstAsked;
+    QTest::newRow("the name with a blank at the read's question") << "Velmora USB"
+                                                                  << "Velmora USB " << secondAsked;
+    QTest::newRow("markup in place of the name at the read's question")
+        << "Velmora USB"
+        << "<a href=\"https://example.com/\">Velmora USB</a>" << secondAsked;
+}
+
+// Another device, or a logger that names itself otherwise after the connect,
+// fails the read at its identity; nothing of it reaches the configuration.
+void TestReadSequence::identityCheckedOnEveryReply()
+{
+    QFETCH(QString, firstName);
+    QFETCH(QString, secondName);
+    QFETCH(Commands, commands);
+    connectLink();
+    simulator->lModel().deviceName = firstName;
+
+    ReadSequence read(*link);
+    QSignalSpy done(&read, &ReadSequence::sStepDone);
+    LogCapture log;
+    QCOMPARE(read.lPrepare(), ReadSequence::Access::Open);
+    simulator->lModel().deviceName = secondName;
+    const ReadSequence::Outcome outcome = read.lRun();
+
+    QCOMPARE(outcome.result, ReadSequence::Result::Failed);
+    QCOMPARE(outcome.failedStep, Step::Identity);
+    QVERIFY(!outcome.configurationComplete);
+    QCOMPARE(simulator->lCommandLog(), commands);
+    QVERIFY(read.lConfiguration().deviceName.isEmpty());
+    for (const QList<QVariant>& step : qAsConst(done))
+        QVERIFY(step.at(0).value<Step>() != Step::Identity);
+    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("Velmora: not the logger's identification:")), 1);
 }
 
 namespace {

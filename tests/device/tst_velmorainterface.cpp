@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "LoggerSimulator.h"
+#include "ResidentMemory.h"
 #include "VelmoraInterface.h"
 
 #include <QElapsedTimer>
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using Operation = std::function<bool(VelmoraInterface&)>;
@@ -17,6 +19,10 @@ namespace {
 // Generous bound for "did not wait more than one window": the machine may be
 // busy, but a second window or a hang is far beyond it.
 constexpr int WaitSlackMs = 60;
+// Far above what the link itself needs, far below what a babbling logger
+// would pile up in a second without a bound.
+constexpr qint64 FlatMemoryKib = 8 * 1024;
+const QString CapWarning = QStringLiteral("Velmora: reply longer than 4096 bytes, the rest dropped");
 }
 
 // The real device link, over a real pseudo-terminal opened by the real
@@ -35,6 +41,8 @@ private slots:
     void silentDeviceFailsAfterExactlyOneWindow_data();
     void silentDeviceFailsAfterExactlyOneWindow();
     void lateReplyBecomesFrontOfNextReply();
+    void babblingLoggerIsHeldToTheCap();
+    void commandInsideAnotherWindowLeavesItWaiting();
     void closedPortFailsWithoutWaiting();
     void vanishedDeviceWarnsOnceAndFailsFast();
     void eventsKeepFlowingDuringTheWait();
@@ -120,6 +128,13 @@ void TestVelmoraInterface::replyCapture_data()
     QTest::newRow("text after NUL dropped") << QByteArray("12\0" "34\r\n", 7) << true << "12";
     QTest::newRow("one empty line still counts") << QByteArray("\r\n") << true << "";
     QTest::newRow("UTF-8 decoded") << QByteArray("Z\xc3\xbcrich\r\n") << true << QString::fromUtf8("Z\xc3\xbcrich");
+    const int cap = VelmoraInterface::MaxReplyBytes;
+    QTest::newRow("one line beyond the cap is cut at it") << QByteArray(cap + 1000, 'a') + "\r\n"
+                                                          << true << QString(cap, QLatin1Char('a'));
+    // Ten bytes a line, line ends included: 409 whole lines, then six bytes of the next.
+    QTest::newRow("many lines: the cap counts the bytes as they came")
+        << QByteArray("12345678\r\n").repeated(500) << true
+        << QStringLiteral("12345678").repeated(409) + QStringLiteral("123456");
 }
 
 void TestVelmoraInterface::replyCapture()
@@ -175,6 +190,53 @@ void TestVelmoraInterface::lateReplyBecomesFrontOfNextReply()
     QString serial;
     QVERIFY(link->lGetSerialNumber(&serial));
     QCOMPARE(serial, QStringLiteral("3600SN42"));
+}
+
+// A logger that never stops talking: each window takes at most the cap and
+// says so once, and between windows nothing is kept.
+void TestVelmoraInterface::babblingLoggerIsHeldToTheCap()
+{
+    connectLink();
+    // The connect's "i" was the first command: the babble follows the answer to the next.
+    simulator->lFaults().babbleAfterCommands = 2;
+    const int cap = VelmoraInterface::MaxReplyBytes;
+    LogCapture log;
+
+    QVERIFY(link->lSendCommand(QStringLiteral("Gs")));
+    // "600" and its line end, then babble up to the cap.
+    const QString first = QStringLiteral("600") + QString(cap - 5, QLatin1Char('z'));
+    QCOMPARE(link->lReplyBuffer(), first);
+    QCOMPARE(log.count(QtWarningMsg, CapWarning), 1);
+
+    ResidentMemory::lResetPeak();
+    QTest::qWait(1000);
+    const qint64 growthKib = ResidentMemory::lPeakGrowthKib();
+    QVERIFY2(growthKib < FlatMemoryKib, qPrintable(QString::number(growthKib)));
+    QCOMPARE(link->lReplyBuffer(), first);
+    QCOMPARE(log.count(QtDebugMsg, QStringLiteral("Velmora: bytes while no command waits, dropped")), 1);
+
+    QVERIFY(link->lSendCommand(QStringLiteral("Gd")));
+    QVERIFY(link->lReplyBuffer().size() <= cap);
+    QVERIFY(link->lReplyBuffer().startsWith(QLatin1String("zzz")));
+    QCOMPARE(log.count(QtWarningMsg, CapWarning), 2);
+    simulator->lVanish();
+}
+
+// A timer or a network reply handled during a window may send a command of
+// its own; the window it interrupted still takes what comes after.
+void TestVelmoraInterface::commandInsideAnotherWindowLeavesItWaiting()
+{
+    connectLink();
+    simulator->lFaults().kind = SimulatorFaults::Kind::Late;
+    simulator->lFaults().onlyCommand = "Gs";
+    simulator->lFaults().lateByMs = 200;
+    bool innerResult = true;
+    QTimer::singleShot(10, [&] { innerResult = link->lSendCommand(QStringLiteral("x")); });
+
+    QVERIFY(link->lSendCommand(QStringLiteral("Gs"), 400));
+    // The late answer holds back the inner one, so both come after the inner window.
+    QVERIFY(!innerResult);
+    QCOMPARE(link->lReplyBuffer(), QStringLiteral("6002"));
 }
 
 void TestVelmoraInterface::closedPortFailsWithoutWaiting()
@@ -706,6 +768,32 @@ void TestVelmoraInterface::setterBytes_data()
     add("zone east", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(19800); }, "Sz00019800", true);
     add("zone west", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(-10800); }, "Sz-0010800", true);
     add("zone zero", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(0); }, "Sz00000000", true);
+    // A value wider than its field, or a time before 1970 with its sign, would
+    // be read by the logger as another value: nothing is sent.
+    const QDateTime before1970(QDate(1969, 12, 31), QTime(23, 59, 59), Qt::UTC);
+    const QDateTime era1900(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    const auto refused = [&add](const char* name, Operation operation) { add(name, operation, "", false); };
+    add(
+        "clock at 1970 itself", [](VelmoraInterface& l) { return l.lSetClockSecs(0); }, "u0000000000", true);
+    refused("clock before 1970", [=](VelmoraInterface& l) { return l.lSetClock(before1970); });
+    refused("clock in 1900", [=](VelmoraInterface& l) { return l.lSetClock(era1900); });
+    refused("clock from negative seconds", [](VelmoraInterface& l) { return l.lSetClockSecs(-1); });
+    refused("clock from the most negative seconds",
+        [](VelmoraInterface& l) { return l.lSetClockSecs(std::numeric_limits<qint32>::min()); });
+    refused("start date before 1970", [=](VelmoraInterface& l) { return l.lSetStartTimestamp(true, before1970); });
+    refused("stop date in 1900", [=](VelmoraInterface& l) { return l.lSetStopTimestamp(true, era1900); });
+    add(
+        "disabled date before 1970 is no date",
+        [=](VelmoraInterface& l) { return l.lSetStopTimestamp(false, before1970); }, "Sp0000000000", true);
+    refused("zone offset wider than its field", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(-10000000); });
+    refused("zone offset of nine digits", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(100000000); });
+    refused("range bound wider than its field", [](VelmoraInterface& l) { return l.lSetTempRange(-10000.0f, 8.0f); });
+    refused("range bound beyond any field", [](VelmoraInterface& l) { return l.lSetTempRange(2.0f, 1e30f); });
+    refused("range bound that is no number", [=](VelmoraInterface& l) { return l.lSetTempRange(notANumber, 8.0f); });
+    refused(
+        "text slot of two digits", [](VelmoraInterface& l) { return l.lSetTextField(10, QStringLiteral("x"), -1); });
+    refused("negative text slot", [](VelmoraInterface& l) { return l.lSetTextField(-1, QStringLiteral("x"), -1); });
     add("r clamped high", [](VelmoraInterface& l) { return l.lSendR(300); }, "r0127", true);
     add("r negative", [](VelmoraInterface& l) { return l.lSendR(-5); }, "r-005", true);
 }

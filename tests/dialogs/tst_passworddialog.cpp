@@ -156,6 +156,10 @@ void TestPasswordDialog::labels_data()
         << QStringList({ "Norvale Labs", "Clinic 7", "Keep cold", FinishedText });
     QTest::newRow("another state") << 5 << QStringList({ "Sender", "", "Info", " ", "" })
                                    << QStringList({ "Sender", " - ", "Info", " - " });
+    // Whoever wrote the texts last chose them; they are shown as the characters they are.
+    QTest::newRow("markup shown as text")
+        << 2 << QStringList({ "<b>Norvale</b>", "<img src=\"/dev/zero\">", "&amp;lt;", " ", "" })
+        << QStringList({ "<b>Norvale</b>", "<img src=\"/dev/zero\">", "&amp;lt;", IdleText });
 }
 
 void TestPasswordDialog::labels()
@@ -168,9 +172,12 @@ void TestPasswordDialog::labels()
     connectLink();
 
     dialog->show();
-    const QStringList shown = { child<QLabel>(dialog.get(), "labelSender")->text(),
-        child<QLabel>(dialog.get(), "labelRecipient")->text(), child<QLabel>(dialog.get(), "labelInformation")->text(),
-        child<QLabel>(dialog.get(), "labelState")->text() };
+    QStringList shown;
+    for (const char* name : { "labelSender", "labelRecipient", "labelInformation", "labelState" }) {
+        const QLabel* label = child<QLabel>(dialog.get(), name);
+        shown.append(label->text());
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
     QCOMPARE(shown, labels);
     QCOMPARE(dialog->lDeviceState(), state);
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@ struct BoxLook
 {
     QMessageBox::Icon icon = QMessageBox::Information;
     QMessageBox::StandardButtons buttons;
+    bool opensLinks = true; // a link in its text would open when clicked
 };
 
 // Presses the button and remembers what the box looked like.
@@ -49,8 +51,17 @@ ModalAnswerer::Action pressAndLook(QMessageBox::StandardButton button, BoxLook& 
         }
         look.icon = box->icon();
         look.buttons = box->standardButtons();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        look.opensLinks = label && label->openExternalLinks()
+            && (label->textInteractionFlags() & (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard));
         box->button(button)->click();
     };
+}
+
+// The line that names where OK leads; none when it leads nowhere.
+QString siteLine(const QString& host)
+{
+    return host.isEmpty() ? QString() : QStringLiteral("<p>Download site: <b>%1</b></p>").arg(host);
 }
 
 HttpRoute answer(int status, const QByteArray& body)
@@ -126,53 +137,79 @@ void TestMainWindowHelp::updateBoxes_data()
     QTest::addColumn<QMessageBox::StandardButton>("button");
     QTest::addColumn<QString>("opened"); // empty: nothing opened
     QTest::addColumn<QString>("shownVersion");
+    QTest::addColumn<QString>("shownHost"); // empty: no download site named
 
     const QString product = VelmoraWeb::productPageUrl().toString();
+    const QString productHost = VelmoraWeb::productPageUrl().host(QUrl::FullyEncoded);
+    const QString host = QStringLiteral("dl.norvale.example");
     const auto Ok = QMessageBox::Ok;
     const auto Cancel = QMessageBox::Cancel;
-    QTest::newRow("optional, OK opens the download") << false << "1.4.0" << Download << Ok << Download << "1.4.0";
+    QTest::newRow("optional, OK opens the download")
+        << false << "1.4.0" << Download << Ok << Download << "1.4.0" << host;
     QTest::newRow("optional, Cancel opens nothing") << false << "1.4.0" << Download << Cancel << ""
-                                                    << "1.4.0";
-    QTest::newRow("optional without download, OK opens the product page") << false << "1.3.4"
-                                                                          << "" << Ok << product << "1.3.4";
-    QTest::newRow("mandatory, OK opens the download") << true << "2.0.0" << Download << Ok << Download << "2.0.0";
+                                                    << "1.4.0" << host;
+    QTest::newRow("optional without download, OK opens the product page")
+        << false << "1.3.4"
+        << "" << Ok << product << "1.3.4" << productHost;
+    QTest::newRow("mandatory, OK opens the download")
+        << true << "2.0.0" << Download << Ok << Download << "2.0.0" << host;
     QTest::newRow("mandatory, Cancel opens nothing") << true << "2.0.0" << Download << Cancel << ""
-                                                     << "2.0.0";
-    QTest::newRow("mandatory without download, OK opens the product page") << true << "2.0.0"
-                                                                           << "" << Ok << product << "2.0.0";
+                                                     << "2.0.0" << host;
+    QTest::newRow("mandatory without download, OK opens the product page")
+        << true << "2.0.0"
+        << "" << Ok << product << "2.0.0" << productHost;
     QTest::newRow("plain web address") << false << "1.4.0"
                                        << "http://dl.norvale.example/setup.exe" << Ok
                                        << "http://dl.norvale.example/setup.exe"
-                                       << "1.4.0";
+                                       << "1.4.0" << host;
     QTest::newRow("web scheme in capitals")
         << false << "1.4.0"
         << "HTTPS://dl.norvale.example/setup.exe" << Ok << "https://dl.norvale.example/setup.exe"
-        << "1.4.0";
+        << "1.4.0" << host;
+    // A name that imitates another one letter for letter shows what it is.
+    const QString umlaut = QStringLiteral("https://b\u00fccher.de/setup.exe");
+    const QString cyrillic = QStringLiteral("https://www.n\u043ervale.com/setup.exe");
+    QTest::newRow("internationalised host shown in ASCII") << false << "1.4.0" << umlaut << Ok << umlaut << "1.4.0"
+                                                           << "xn--bcher-kva.de";
+    QTest::newRow("look-alike host with a Cyrillic letter") << false << "1.4.0" << cyrillic << Cancel << ""
+                                                            << "1.4.0"
+                                                            << "www.xn--nrvale-wqf.com";
     QTest::newRow("local file never opened") << false << "1.4.0"
                                              << "file:///etc/passwd" << Ok << ""
-                                             << "1.4.0";
+                                             << "1.4.0"
+                                             << "";
     QTest::newRow("script never opened") << false << "1.4.0"
                                          << "javascript:alert(1)" << Ok << ""
-                                         << "1.4.0";
+                                         << "1.4.0"
+                                         << "";
     QTest::newRow("file share never opened") << false << "1.4.0"
                                              << "smb://server/setup.exe" << Ok << ""
-                                             << "1.4.0";
+                                             << "1.4.0"
+                                             << "";
     QTest::newRow("ftp never opened") << false << "1.4.0"
                                       << "ftp://dl.norvale.example/setup.exe" << Ok << ""
-                                      << "1.4.0";
+                                      << "1.4.0"
+                                      << "";
     QTest::newRow("address without scheme never opened") << false << "1.4.0"
                                                          << "dl.norvale.example/setup.exe" << Ok << ""
-                                                         << "1.4.0";
+                                                         << "1.4.0"
+                                                         << "";
     QTest::newRow("web scheme without host never opened") << false << "1.4.0"
                                                           << "https:setup.exe" << Ok << ""
-                                                          << "1.4.0";
+                                                          << "1.4.0"
+                                                          << "";
     QTest::newRow("mandatory with a local file: nothing opened, the window closes") << true << "2.0.0"
                                                                                     << "file:///etc/passwd" << Ok << ""
-                                                                                    << "2.0.0";
+                                                                                    << "2.0.0"
+                                                                                    << "";
     QTest::newRow("version with markup shown as text") << false << "1.<b>4</b>.0" << Download << Cancel << ""
-                                                       << "1.&lt;b&gt;4&lt;/b&gt;.0";
+                                                       << "1.&lt;b&gt;4&lt;/b&gt;.0" << host;
     QTest::newRow("version with a placeholder shown as published") << false << "9.9.9%2" << Download << Cancel << ""
-                                                                   << "9.9.9%2";
+                                                                   << "9.9.9%2" << host;
+    QTest::newRow("markup in the address is never shown")
+        << false << "1.4.0"
+        << "https://dl.norvale.example/<img src=\"/dev/zero\">" << Cancel << ""
+        << "1.4.0" << host;
 }
 
 void TestMainWindowHelp::updateBoxes()
@@ -183,6 +220,7 @@ void TestMainWindowHelp::updateBoxes()
     QFETCH(QMessageBox::StandardButton, button);
     QFETCH(QString, opened);
     QFETCH(QString, shownVersion);
+    QFETCH(QString, shownHost);
 
     const auto window = shownWindow();
     OpenedUrls urls(Schemes);
@@ -197,9 +235,10 @@ void TestMainWindowHelp::updateBoxes()
     QTRY_VERIFY(answerer.lAllAnswered());
     const ModalAnswerer::Seen seen = answerer.lSeen().at(0);
     QCOMPARE(seen.title, mandatory ? QStringLiteral("Update Required") : QStringLiteral("Update Available"));
-    QCOMPARE(seen.text, (mandatory ? MandatoryText : AvailableText).arg(shownVersion));
+    QCOMPARE(seen.text, (mandatory ? MandatoryText : AvailableText).arg(shownVersion) + siteLine(shownHost));
     QCOMPARE(look.icon, QMessageBox::NoIcon);
     QCOMPARE(look.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QVERIFY(!look.opensLinks);
     QCOMPARE(urls.lUrls(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
     // A mandatory update leaves no way on with the old version.
     QTRY_COMPARE(window->isVisible(), !mandatory);

@@ -76,6 +76,7 @@ private slots:
     void vanishesAfterAnsweringTheChosenCount();
     void vanishHangsUpAnOpenClient();
     void clientCanCloseAndReopen();
+    void babblesOnceItHasAnsweredTheChosenCount();
 
 private:
     QByteArray exchange(const QByteArray& command);
@@ -507,6 +508,39 @@ void TestLoggerSimulator::clientCanCloseAndReopen()
     QCOMPARE(exchange("i"), QByteArray("Velmora USB,1.2.0,B\r\n"));
     QCOMPARE(simulator->lCommandLog(), (ByteList { "Gd", "Gd", "i" }));
     QVERIFY(!simulator->lIsVanished());
+}
+
+void TestLoggerSimulator::babblesOnceItHasAnsweredTheChosenCount()
+{
+    SimulatorFaults& faults = simulator->lFaults();
+    faults.babbleAfterCommands = 2;
+    faults.babble = "~babble~";
+    QCOMPARE(exchange("Gs"), QByteArray("600\r\n"));
+    QTest::qWait(kSilenceMs);
+    QCOMPARE(client->received, QByteArray("600\r\n"));
+
+    // The second answer goes out whole, then the babble follows and keeps coming.
+    client->send("Gd");
+    QTRY_VERIFY_WITH_TIMEOUT(client->received.size() > 400, kTimeoutMs);
+    QVERIFY(client->received.startsWith("600\r\n~babble~~babble~"));
+    client->received.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(client->received.size() > 400, kTimeoutMs);
+    QVERIFY(client->received.contains("~babble~~babble~"));
+
+    // Commands are still answered, in between.
+    client->port.write("x");
+    QTRY_VERIFY_WITH_TIMEOUT(client->received.contains("~2\r\n~"), kTimeoutMs);
+    QCOMPARE(simulator->lCommandLog(), (ByteList { "Gs", "Gd", "x" }));
+
+    // Plugged in again, it counts afresh: the first answer comes alone.
+    simulator->lVanish();
+    client->port.close();
+    QVERIFY(simulator->lOpen());
+    client = std::make_unique<Client>(simulator->lSlavePath());
+    QVERIFY2(client->open(), qPrintable(client->port.errorString()));
+    QCOMPARE(exchange("x"), QByteArray("2\r\n"));
+    QTest::qWait(kSilenceMs);
+    QCOMPARE(client->received, QByteArray("2\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestLoggerSimulator)

@@ -4,8 +4,11 @@
 #include "UpdateChecker.h"
 #include "VelmoraWeb.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QtTest>
 
 #include <memory>
@@ -42,6 +45,7 @@ class TestUpdateChecker : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void webAddresses_data();
     void webAddresses();
@@ -51,10 +55,30 @@ private slots:
     void announcesWithoutBlocking();
     void failedChecksShowNothing_data();
     void failedChecksShowNothing();
+    void downloadAddressAfterAnHttpsFile_data();
+    void downloadAddressAfterAnHttpsFile();
 
 private:
     std::unique_ptr<LoopbackHttpServer> server;
+    QSslCertificate certificate;
+    QSslKey key;
 };
+
+void TestUpdateChecker::initTestCase()
+{
+    if (!QSslSocket::supportsSsl())
+        return;
+    QFile certificateFile(QFINDTESTDATA("data/LoopbackTestCertificate.pem"));
+    QFile keyFile(QFINDTESTDATA("data/LoopbackTestKey.pem"));
+    QVERIFY(certificateFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+    certificate = QSslCertificate(certificateFile.readAll());
+    key = QSslKey(keyFile.readAll(), QSsl::Ec);
+    QVERIFY(!certificate.isNull() && !key.isNull());
+    // Trusted like a public certificate, so that https is checked as in production.
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates(configuration.caCertificates() << certificate);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
 
 void TestUpdateChecker::init()
 {
@@ -232,6 +256,65 @@ void TestUpdateChecker::failedChecksShowNothing()
     QCOMPARE(available.count(), 0);
     QCOMPARE(required.count(), 0);
     QCOMPARE(server->requests().size(), reachable ? 1 : 0);
+}
+
+void TestUpdateChecker::downloadAddressAfterAnHttpsFile_data()
+{
+    QTest::addColumn<bool>("overHttps");
+    QTest::addColumn<QString>("download");
+    QTest::addColumn<QString>("announced"); // empty: the product page
+
+    const QString download = QString::fromLatin1(Download);
+    QTest::newRow("https download") << true << download << download;
+    QTest::newRow("scheme in capitals") << true << "HTTPS://dl.norvale.example/setup.exe"
+                                        << "HTTPS://dl.norvale.example/setup.exe";
+    QTest::newRow("download on a port") << true << "https://dl.norvale.example:8443/setup.exe"
+                                        << "https://dl.norvale.example:8443/setup.exe";
+    QTest::newRow("plain http") << true << "http://dl.norvale.example/setup.exe"
+                                << "";
+    QTest::newRow("user name hiding the host") << true << "https://www.norvale.example@dl.elsewhere.example/setup.exe"
+                                               << "";
+    QTest::newRow("user name and password") << true << "https://user:secret@dl.norvale.example/setup.exe"
+                                            << "";
+    QTest::newRow("empty user name") << true << "https://@dl.elsewhere.example/setup.exe"
+                                     << "";
+    QTest::newRow("ftp") << true << "ftp://dl.norvale.example/setup.exe"
+                         << "";
+    QTest::newRow("local file") << true << "file:///tmp/setup.exe"
+                                << "";
+    QTest::newRow("https without a host") << true << "https:/setup.exe"
+                                          << "";
+    // A file that came over plain http could have been changed on the way anyway.
+    QTest::newRow("plain http after an http file") << false << "http://dl.norvale.example/setup.exe"
+                                                   << "http://dl.norvale.example/setup.exe";
+}
+
+void TestUpdateChecker::downloadAddressAfterAnHttpsFile()
+{
+    QFETCH(bool, overHttps);
+    QFETCH(QString, download);
+    QFETCH(QString, announced);
+    LoopbackHttpServer tlsServer;
+    if (overHttps) {
+        if (certificate.isNull())
+            QSKIP("no TLS support in this Qt build");
+        tlsServer.setTls(certificate, key);
+        QVERIFY(tlsServer.listen());
+    }
+    LoopbackHttpServer& peer = overHttps ? tlsServer : *server;
+    peer.setRoute("/version", answer(200, "1.4.0 win32:" + download.toUtf8() + "\n1.3.3\n"));
+
+    UpdateChecker checker(1, 3, 3);
+    checker.lSetVersionFileUrl(peer.url("/version"));
+    QCOMPARE(checker.lVersionFileUrl().scheme(), overHttps ? QStringLiteral("https") : QStringLiteral("http"));
+    QSignalSpy available(&checker, &UpdateChecker::sUpdateAvailable);
+    LogCapture log;
+    checker.lCheck();
+
+    QVERIFY(available.wait(WaitMs));
+    QCOMPARE(available.constFirst(), QVariantList({ QStringLiteral("1.4.0"), announced }));
+    QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Not a secure download address, the product page instead:")),
+        announced.isEmpty() ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateChecker)
