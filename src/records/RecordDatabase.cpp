@@ -51,6 +51,13 @@ const QString SqliteTables[] = {
     QStringLiteral("CREATE TRIGGER IF NOT EXISTS configuration_records_no_delete"
                    " BEFORE DELETE ON configuration_records"
                    " BEGIN SELECT RAISE(ABORT, 'configuration records cannot be deleted'); END"),
+    // INSERT OR REPLACE deletes the row it replaces without firing the delete
+    // trigger, so an insert that would replace a record is refused as well.
+    QStringLiteral("CREATE TRIGGER IF NOT EXISTS configuration_records_no_replace"
+                   " BEFORE INSERT ON configuration_records"
+                   " WHEN EXISTS (SELECT 1 FROM configuration_records WHERE id = NEW.id OR uid = NEW.uid"
+                   " OR (station = NEW.station AND sequence = NEW.sequence))"
+                   " BEGIN SELECT RAISE(ABORT, 'configuration records cannot be replaced'); END"),
     // Records on their way to the server; a delivered one leaves.
     QStringLiteral("CREATE TABLE IF NOT EXISTS outbox ("
                    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
