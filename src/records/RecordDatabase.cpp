@@ -169,7 +169,7 @@ QString RecordDatabase::lErrorText(const QSqlError& error) const
     const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     if (kind == Kind::Server) {
         if (error.type() == QSqlError::ConnectionError)
-            return tr("The records server %1 cannot be reached: %2").arg(description, detail);
+            return tr("The tool cannot connect to the records server %1: %2").arg(description, detail);
         return tr("The records server %1 reported an error: %2").arg(description, detail);
     }
     switch (error.nativeErrorCode().toInt() & 0xFF) {

@@ -68,9 +68,13 @@ bool RecordDelivery::openConnections(QString* error)
     if (!remote) {
         std::unique_ptr<RecordDatabase> database = RecordDatabase::lOpenServer(server, error);
         if (!database) {
-            qWarning().noquote() << "RECORDS SERVER =" << LogText::escaped(*error);
+            // Once per kind of failure, not once per retry.
+            if (*error != lastConnectError)
+                qWarning().noquote() << "RECORDS SERVER =" << LogText::escaped(*error);
+            lastConnectError = *error;
             return false;
         }
+        lastConnectError.clear();
         remote = std::make_unique<RecordStore>(std::move(database));
     }
     return true;

@@ -45,4 +45,5 @@ private:
     std::unique_ptr<RecordDatabase> local;
     std::unique_ptr<RecordOutbox> outbox;
     std::unique_ptr<RecordStore> remote;
+    QString lastConnectError;
 };

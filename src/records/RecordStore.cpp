@@ -113,7 +113,9 @@ bool RecordStore::failed(QSqlQuery& query, QString* error)
 {
     *error = database->lErrorText(query.lastError());
     query.finish();
-    query.exec(QStringLiteral("ROLLBACK"));
+    // A server that went away took the transaction with it.
+    if (database->lConnection().isOpen())
+        query.exec(QStringLiteral("ROLLBACK"));
     return false;
 }
 
