@@ -37,3 +37,10 @@ double poolFinishRatio();
 // resident memory at that moment.
 double startupMs();
 double startupRssMb();
+
+// The configuration records in SQLite: the 99th percentile of 1,000 appends
+// with synchronous FULL; a history query by serial among 100,000 records
+// (median); the chain check of one station's 100,000 records, per 10,000.
+double recordAppendP99Ms();
+double historyQueryMs();
+double chainVerifyMsPer10k();

@@ -33,6 +33,9 @@ int main(int argc, char* argv[])
         { "pool_finish_ratio", "ratio", poolFinishRatio },
         { "startup_ms", "ms", startupMs },
         { "startup_rss_mb", "MiB", startupRssMb },
+        { "record_append_p99_ms", "ms", recordAppendP99Ms },
+        { "history_query_ms", "ms", historyQueryMs },
+        { "chain_verify_ms_per_10k", "ms", chainVerifyMsPer10k },
     };
     const QStringList wanted = app.arguments().mid(1);
     QTextStream out(stdout);

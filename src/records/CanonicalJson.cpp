@@ -16,7 +16,7 @@ QByteArray CanonicalJson::lSerialised(const QJsonValue& value)
 QByteArray CanonicalJson::lQuoted(const QString& text)
 {
     QByteArray out;
-    appendQuoted(&out, text);
+    lAppendQuoted(&out, text);
     return out;
 }
 
@@ -41,7 +41,7 @@ void CanonicalJson::append(QByteArray* out, const QJsonValue& value)
         out->append(lInteger(qint64(value.toDouble())));
         break;
     case QJsonValue::String:
-        appendQuoted(out, value.toString());
+        lAppendQuoted(out, value.toString());
         break;
     case QJsonValue::Array: {
         out->append('[');
@@ -62,7 +62,7 @@ void CanonicalJson::append(QByteArray* out, const QJsonValue& value)
         for (int i = 0; i < keys.size(); ++i) {
             if (i > 0)
                 out->append(',');
-            appendQuoted(out, keys.at(i));
+            lAppendQuoted(out, keys.at(i));
             out->append(':');
             append(out, object.value(keys.at(i)));
         }
@@ -72,11 +72,21 @@ void CanonicalJson::append(QByteArray* out, const QJsonValue& value)
     }
 }
 
-void CanonicalJson::appendQuoted(QByteArray* out, const QString& text)
+void CanonicalJson::lAppendQuoted(QByteArray* out, const QString& text)
+{
+    // Most texts need no escape at all and go through Qt's converter whole.
+    const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c != '"' && c != '\\' && !c.isSurrogate(); };
+    out->append('"');
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        out->append(text.toUtf8());
+    else
+        appendEscaped(out, text);
+    out->append('"');
+}
+
+void CanonicalJson::appendEscaped(QByteArray* out, const QString& text)
 {
     static const char hexDigits[] = "0123456789abcdef";
-    out->reserve(out->size() + text.size() + 2);
-    out->append('"');
     const int length = text.size();
     for (int i = 0; i < length; ++i) {
         char32_t code = text.at(i).unicode();
@@ -130,5 +140,4 @@ void CanonicalJson::appendQuoted(QByteArray* out, const QString& text)
             }
         }
     }
-    out->append('"');
 }

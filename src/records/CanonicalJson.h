@@ -21,8 +21,10 @@ public:
     static QByteArray lSerialised(const QJsonValue& value);
     static QByteArray lQuoted(const QString& text);
     static QByteArray lInteger(qint64 value);
+    // As lQuoted, onto the end of out.
+    static void lAppendQuoted(QByteArray* out, const QString& text);
 
 private:
     static void append(QByteArray* out, const QJsonValue& value);
-    static void appendQuoted(QByteArray* out, const QString& text);
+    static void appendEscaped(QByteArray* out, const QString& text);
 };

@@ -1,15 +1,13 @@
 #include "ChainCheck.h"
 
-#include <QtConcurrent>
-
 ChainCheck::ChainCheck(const QString& station)
     : station(station)
 {
 }
 
-void ChainCheck::lAdd(const QVector<RecordRow>& rows)
+void ChainCheck::lAdd(const RecordRow& row)
 {
-    links += QtConcurrent::blockingMapped<QVector<Link>>(rows, &ChainCheck::linkOf);
+    links.append(linkOf(row));
 }
 
 ChainReport ChainCheck::lReport() const

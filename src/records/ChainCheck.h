@@ -8,14 +8,14 @@
 
 // Checks one station's chain: every record's content against its hash, and
 // every record's link (its place and the previous hash it holds) against the
-// record before it. Rows are added in chain order, in as many batches as the
-// caller likes; the hashes of a batch are computed in parallel.
+// record before it. Rows are added one by one in chain order, each checked
+// while it is at hand; only their links are kept.
 class ChainCheck
 {
 public:
     explicit ChainCheck(const QString& station);
 
-    void lAdd(const QVector<RecordRow>& rows);
+    void lAdd(const RecordRow& row);
     ChainReport lReport() const;
 
 private:

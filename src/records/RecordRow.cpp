@@ -1,8 +1,8 @@
 #include "RecordRow.h"
 
 #include "CanonicalJson.h"
+#include "Sha256.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlQuery>
@@ -81,21 +81,25 @@ QString cleaned(QString text)
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
-QByteArray fragment(const QVariant& value, Type type)
+void appendFragment(QByteArray* out, const QVariant& value, Type type)
 {
     switch (type) {
     case Type::Text:
-        return CanonicalJson::lQuoted(value.toString());
+        CanonicalJson::lAppendQuoted(out, value.toString());
+        return;
     case Type::Integer:
-        return CanonicalJson::lInteger(value.toLongLong());
+        out->append(CanonicalJson::lInteger(value.toLongLong()));
+        return;
     case Type::OptionalInteger:
-        return value.isNull() ? QByteArray("null") : CanonicalJson::lInteger(value.toLongLong());
+        out->append(value.isNull() ? QByteArray("null") : CanonicalJson::lInteger(value.toLongLong()));
+        return;
     case Type::Boolean:
-        return value.toBool() ? QByteArray("true") : QByteArray("false");
+        out->append(value.toBool() ? "true" : "false");
+        return;
     case Type::Json:
-        return value.isNull() ? QByteArray("null") : value.toByteArray();
+        out->append(value.isNull() ? QByteArray("null") : value.toByteArray());
+        return;
     }
-    return QByteArray();
 }
 
 QVariant columnValue(const QJsonValue& member, Type type)
@@ -213,7 +217,7 @@ QByteArray RecordRow::lCanonicalForm() const
             form.append(',');
         const int column = order.columns[i];
         form.append(order.keys[i]);
-        form.append(fragment(values.value(column), Columns[column].type));
+        appendFragment(&form, values.value(column), Columns[column].type);
     }
     form.append('}');
     return form;
@@ -221,7 +225,7 @@ QByteArray RecordRow::lCanonicalForm() const
 
 QString RecordRow::lComputedHash() const
 {
-    return QString::fromLatin1(QCryptographicHash::hash(lCanonicalForm(), QCryptographicHash::Sha256).toHex());
+    return Sha256::lHex(lCanonicalForm());
 }
 
 void RecordRow::lBind(QSqlQuery* query) const

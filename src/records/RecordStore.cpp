@@ -195,16 +195,8 @@ ChainReport RecordStore::lVerifyChain(const QString& station)
         ran = query.exec();
     }
     ChainCheck check(station);
-    QVector<RecordRow> batch;
-    batch.reserve(VerifyBatchSize);
-    while (ran && query.next()) {
-        batch.append(RecordRow::lFromQuery(query));
-        if (batch.size() == VerifyBatchSize) {
-            check.lAdd(batch);
-            batch.clear();
-        }
-    }
-    check.lAdd(batch);
+    while (ran && query.next())
+        check.lAdd(RecordRow::lFromQuery(query));
     if (!ran || query.lastError().isValid()) {
         ChainReport report;
         report.station = station;

@@ -19,8 +19,6 @@ class RecordStore
     Q_DECLARE_TR_FUNCTIONS(RecordStore)
 
 public:
-    static constexpr int VerifyBatchSize = 1000;
-
     explicit RecordStore(std::unique_ptr<RecordDatabase> database);
 
     RecordDatabase& lDatabase() { return *database; }

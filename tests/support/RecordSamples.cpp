@@ -46,12 +46,27 @@ ConfigurationRecord RecordSamples::write(const QString& serial, int index)
     record.before = before;
     record.after = after;
 
-    const QStringList fields { "minTemperature", "maxTemperature", "samplingTime", "startDelay", "buttonLock",
-        "senderText", "recipientText", "informationText", "barcodeText", "shipmentType", "policies", "timeZoneOffset",
-        "startDate", "stopDate", "password", "clock" };
-    for (const QString& field : fields)
-        record.checks.append(
-            { field, QStringLiteral("value of %1").arg(field), QStringLiteral("value of %1").arg(field), true });
+    // What the read-back compares, as the user sees the values.
+    const QList<QPair<QString, QString>> fields {
+        { "minTemperature", "-20.000" },
+        { "maxTemperature", "8.500" },
+        { "samplingTime", QString::number(after.samplingTime) },
+        { "startDelay", QString::number(after.startDelay) },
+        { "buttonLock", "on" },
+        { "senderText", after.reportTexts[DeviceConfiguration::SenderSlot] },
+        { "recipientText", after.reportTexts[DeviceConfiguration::RecipientSlot] },
+        { "informationText", after.reportTexts[DeviceConfiguration::InformationSlot] },
+        { "barcodeText", after.reportTexts[DeviceConfiguration::BarcodeSlot] },
+        { "shipmentType", after.reportTexts[DeviceConfiguration::ShipmentTypeSlot] },
+        { "policies", QString::number(after.policies) },
+        { "timeZoneOffset", QString::number(after.timeZoneOffset) },
+        { "startDate", "2024-05-03 06:00:00" },
+        { "stopDate", "none" },
+        { "password", "accepted" },
+        { "clock", "within 2 s" },
+    };
+    for (const auto& field : fields)
+        record.checks.append({ field.first, field.second, field.second, true });
     record.lSetPasswords(QString(), after.password);
     record.action = ConfigurationRecord::Action::Write;
     record.outcome = ConfigurationRecord::Outcome::Succeeded;
