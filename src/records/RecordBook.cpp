@@ -20,7 +20,8 @@ RecordBook::RecordBook(QObject* parent)
     connect(&retryTimer, &QTimer::timeout, this, [this]() {
         QString error;
         ConfigurationRecord stored;
-        storeHeld(&stored, &error);
+        if (storeHeld(&stored, &error) && delivery)
+            QMetaObject::invokeMethod(delivery, &RecordDelivery::lDeliver, Qt::QueuedConnection);
         updateWaiting();
     });
 }
@@ -44,6 +45,8 @@ bool RecordBook::lOpen(const RecordSettings& settings, const QString& localPath,
     this->settings = settings;
     this->options = options;
     station = options.station.isEmpty() ? QSysInfo::machineHostName() : options.station;
+    if (station.isEmpty())
+        station = QStringLiteral("localhost");
     localStore = std::make_unique<RecordStore>(std::move(database));
     outbox = std::make_unique<RecordOutbox>(localStore->lDatabase());
     retryTimer.setInterval(options.retryIntervalMs);

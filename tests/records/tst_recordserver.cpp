@@ -5,8 +5,10 @@
 #include "RecordStore.h"
 
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -64,6 +66,7 @@ private slots:
     void connectionLostInTheMiddleOfAnAppend_data();
     void connectionLostInTheMiddleOfAnAppend();
     void lostAcknowledgementAddsNoSecondRecord();
+    void recordHeldWhileTheOutboxIsLocked();
     void stationsKeepTheirOwnChains();
     void namesTamperingOnTheServer_data();
     void namesTamperingOnTheServer();
@@ -369,6 +372,34 @@ void TestRecordServer::lostAcknowledgementAddsNoSecondRecord()
 
     QVERIFY2(book->lDeliverNow(&error), qPrintable(error));
     QCOMPARE(book->lWaitingCount(), 0);
+    QCOMPARE(serverUids(QStringLiteral("desk-1")), QStringList({ appended.record.uid }));
+}
+
+void TestRecordServer::recordHeldWhileTheOutboxIsLocked()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        QSKIP("Needs the sqlite3 shell (scripts/setup installs it)");
+    auto book = std::make_unique<RecordBook>();
+    RecordBook::Options options;
+    options.station = QStringLiteral("desk-1");
+    options.busyTimeoutMs = 200;
+    options.retryIntervalMs = 100;
+    const QString local = directory->filePath(QStringLiteral("vlrecords.db"));
+    QString error;
+    QVERIFY2(book->lOpen(settings(), local, &error, options), qPrintable(error));
+
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), { QStringLiteral("-batch"), local });
+    shell.write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
+    QVERIFY(shell.waitForReadyRead(5000));
+    const RecordBook::Appended appended = book->lAppend(RecordSamples::write(QStringLiteral("NV-1"), 0));
+    QCOMPARE(appended.status, Status::Held);
+    QVERIFY2(appended.error.contains(QLatin1String("locked by another program")), qPrintable(appended.error));
+    QCOMPARE(book->lWaitingCount(), 1);
+
+    shell.write("COMMIT;\n.quit\n");
+    QVERIFY(shell.waitForFinished(5000));
+    QTRY_COMPARE(book->lWaitingCount(), 0);
     QCOMPARE(serverUids(QStringLiteral("desk-1")), QStringList({ appended.record.uid }));
 }
 
