@@ -192,8 +192,8 @@ RecordRow RecordRow::lFromQuery(const QSqlQuery& query)
 
 void RecordRow::lSetChain(qint64 sequence, const QString& previousHash)
 {
-    values[indexOf("sequence")] = sequence;
-    values[indexOf("previousHash")] = cleaned(previousHash);
+    values[lIndexOf("sequence")] = sequence;
+    values[lIndexOf("previousHash")] = cleaned(previousHash);
     hash = lComputedHash();
 }
 
@@ -237,20 +237,25 @@ void RecordRow::lBind(QSqlQuery* query) const
 
 qint64 RecordRow::lSequence() const
 {
-    return values.value(indexOf("sequence")).toLongLong();
+    return values.value(lIndexOf("sequence")).toLongLong();
 }
 
 QString RecordRow::lPreviousHash() const
 {
-    return values.value(indexOf("previousHash")).toString();
+    return values.value(lIndexOf("previousHash")).toString();
 }
 
 QString RecordRow::lUid() const
 {
-    return values.value(indexOf("uid")).toString();
+    return values.value(lIndexOf("uid")).toString();
 }
 
-int RecordRow::indexOf(const char* key)
+QString RecordRow::lStation() const
+{
+    return values.value(lIndexOf("station")).toString();
+}
+
+int RecordRow::lIndexOf(const char* key)
 {
     for (int i = 0; i < Columns.size(); ++i) {
         if (std::strcmp(Columns[i].key, key) == 0)

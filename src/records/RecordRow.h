@@ -33,6 +33,8 @@ public:
     };
 
     static const QVector<Column>& lColumns();
+    // The place in lColumns() of the column with this canonical key.
+    static int lIndexOf(const char* key);
     // "id, hash, " and the columns' names, in the order lFromQuery() reads them.
     static QString lSelectList();
     static QString lInsertStatement(const QString& table);
@@ -60,7 +62,5 @@ public:
     qint64 lSequence() const;
     QString lPreviousHash() const;
     QString lUid() const;
-
-private:
-    static int indexOf(const char* key);
+    QString lStation() const;
 };

@@ -60,7 +60,7 @@ bool RecordStore::appendOne(QSqlQuery& query, ConfigurationRecord* record)
     if (record->uid.isEmpty())
         record->uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     RecordRow row = RecordRow::lFromRecord(*record);
-    if (!lockStation(query, row.values.at(1).toString()))
+    if (!lockStation(query, row.lStation()))
         return false;
 
     if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE uid = ?").arg(RecordRow::lSelectList(), Table)))
@@ -77,7 +77,7 @@ bool RecordStore::appendOne(QSqlQuery& query, ConfigurationRecord* record)
     if (!query.prepare(QStringLiteral("SELECT sequence, hash FROM %1 WHERE station = ? ORDER BY sequence DESC LIMIT 1")
                            .arg(Table)))
         return false;
-    query.addBindValue(row.values.at(1));
+    query.addBindValue(row.lStation());
     if (!query.exec())
         return false;
     const bool hasHead = query.next();

@@ -11,15 +11,6 @@
 Q_DECLARE_METATYPE(DeviceConfiguration)
 
 namespace {
-int columnIndex(const char* name)
-{
-    for (int i = 0; i < RecordRow::lColumns().size(); ++i) {
-        if (qstrcmp(RecordRow::lColumns()[i].name, name) == 0)
-            return i;
-    }
-    return -1;
-}
-
 QString withChars(std::initializer_list<char16_t> units)
 {
     QString text;
@@ -283,7 +274,8 @@ void TestConfigurationRecord::textsAreStoredAsHashed()
     record.message = withChars({ 0x6f, 0x6b, 0xdc00 });
     const RecordRow row = RecordRow::lFromRecord(record);
     const QString replacement(QChar::ReplacementCharacter);
-    QCOMPARE(row.values[columnIndex("serial")].toString(), QStringLiteral("NV") + replacement + QStringLiteral("1"));
+    QCOMPARE(
+        row.values[RecordRow::lIndexOf("serial")].toString(), QStringLiteral("NV") + replacement + QStringLiteral("1"));
     ConfigurationRecord stored;
     QVERIFY(row.lToRecord(&stored));
     QCOMPARE(stored.message, QStringLiteral("ok") + replacement);

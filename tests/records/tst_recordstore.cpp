@@ -98,7 +98,7 @@ public:
     bool rewrite(const RecordRow& row)
     {
         return exec(QStringLiteral("UPDATE configuration_records SET message = ?, hash = ? WHERE id = ?"),
-            { row.values[RecordRow::lColumns().size() - 2], row.hash, row.id });
+            { row.values[RecordRow::lIndexOf("message")], row.hash, row.id });
     }
     bool insert(const RecordRow& row)
     {
@@ -451,7 +451,7 @@ void TestRecordStore::namesRewrittenRecords()
         QVERIFY(backDoor.exec(QStringLiteral("DROP TRIGGER configuration_records_no_update")));
         if (rewritten) {
             RecordRow row = backDoor.row(rewritten);
-            row.values[RecordRow::lColumns().size() - 2] = QStringLiteral("Nothing to see.");
+            row.values[RecordRow::lIndexOf("message")] = QStringLiteral("Nothing to see.");
             row.hash = row.lComputedHash();
             QVERIFY(backDoor.rewrite(row));
         }
@@ -463,7 +463,7 @@ void TestRecordStore::namesRewrittenRecords()
             QVERIFY(backDoor.exec(QStringLiteral("UPDATE configuration_records SET sequence = 1 - sequence"
                                                  " WHERE sequence < 0")));
             RecordRow forged = RecordRow::lFromRecord(sample(40));
-            forged.values[0] = QStringLiteral("forged");
+            forged.values[RecordRow::lIndexOf("uid")] = QStringLiteral("forged");
             forged.lSetChain(forgedAt, previousHash);
             QVERIFY(backDoor.insert(forged));
         }
@@ -490,7 +490,7 @@ void TestRecordStore::rewrittenNewestRecordShowsInItsHash()
         BackDoor backDoor(path);
         QVERIFY(backDoor.exec(QStringLiteral("DROP TRIGGER configuration_records_no_update")));
         RecordRow row = backDoor.row(4);
-        row.values[RecordRow::lColumns().size() - 2] = QStringLiteral("Nothing to see.");
+        row.values[RecordRow::lIndexOf("message")] = QStringLiteral("Nothing to see.");
         row.hash = row.lComputedHash();
         QVERIFY(backDoor.rewrite(row));
     }
