@@ -28,7 +28,14 @@ class RecordStore;
 // local database cannot take at the moment (locked by another program, disk
 // full) is held by the book and tried again, before any later record, on the
 // next append, by lDeliverNow() and every retry interval; it is lost only if
-// the program ends first, which lWaitingCount() warns of.
+// the program ends first, which lWaitingCount() warns of. Records left waiting
+// for a server when the settings turn back to local records stay in the
+// outbox, counted as waiting, until a server is set again.
+//
+// Every call runs on the thread that opened the book; a session on a thread
+// of its own hands its records over with a queued call. lQuery() and
+// lVerify() with a server wait for it, at most the connect timeout when it
+// cannot be reached.
 class RecordBook : public QObject
 {
     Q_OBJECT
