@@ -47,3 +47,9 @@ double startupRssMb();
 // claims 1 GiB and inflates to as much as 1 MB of deflated data carries
 // (about 750 MiB); and the same file with a claim of 100 bytes. The larger.
 double storeBombRssMb();
+// The configuration records in SQLite: the 99th percentile of 1,000 appends
+// with synchronous FULL; a history query by serial among 100,000 records
+// (median); the chain check of one station's 100,000 records, per 10,000.
+double recordAppendP99Ms();
+double historyQueryMs();
+double chainVerifyMsPer10k();

@@ -35,6 +35,9 @@ int main(int argc, char* argv[])
         { "startup_ms", "ms", startupMs },
         { "startup_rss_mb", "MiB", startupRssMb },
         { "store_bomb_rss_mb", "MiB", storeBombRssMb },
+        { "record_append_p99_ms", "ms", recordAppendP99Ms },
+        { "history_query_ms", "ms", historyQueryMs },
+        { "chain_verify_ms_per_10k", "ms", chainVerifyMsPer10k },
     };
     const QStringList wanted = app.arguments().mid(1);
     QTextStream out(stdout);

@@ -251,6 +251,37 @@ Ihre Eingabe wurde gekürzt.</translation>
     </message>
 </context>
 <context>
+    <name>ChainReport</name>
+    <message>
+        <source>The %1 records of station %2 are intact.</source>
+        <translation>Die %1 Einträge der Station %2 sind unversehrt.</translation>
+    </message>
+    <message>
+        <source>Record %1 (number %2 of station %3) was changed after it was written.</source>
+        <translation>Eintrag %1 (Nummer %2 der Station %3) wurde nach dem Schreiben verändert.</translation>
+    </message>
+    <message>
+        <source>Record number %1 of station %2 was removed; it stood before record %3.</source>
+        <translation>Eintrag Nummer %1 der Station %2 wurde entfernt; er stand vor Eintrag %3.</translation>
+    </message>
+    <message>
+        <source>Records number %1 to %2 of station %3 were removed; they stood before record %4.</source>
+        <translation>Die Einträge Nummer %1 bis %2 der Station %3 wurden entfernt; sie standen vor Eintrag %4.</translation>
+    </message>
+    <message>
+        <source>Record %1 (number %2 of station %3) was inserted: it is not part of the chain.</source>
+        <translation>Eintrag %1 (Nummer %2 der Station %3) wurde eingefügt: Er gehört nicht zur Kette.</translation>
+    </message>
+    <message>
+        <source>Record %1 of station %2 does not follow record %3: one of them was changed or inserted.</source>
+        <translation>Eintrag %1 der Station %2 schließt nicht an Eintrag %3 an: Einer der beiden wurde verändert oder eingefügt.</translation>
+    </message>
+    <message>
+        <source>The records of station %1 could not be read: %2</source>
+        <translation>Die Einträge der Station %1 konnten nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
@@ -941,6 +972,82 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>Incorrect password.</source>
         <translation>Falsches Passwort.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordBook</name>
+    <message>
+        <source>The configuration records are not open.</source>
+        <translation>Das Konfigurationsprotokoll ist nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDatabase</name>
+    <message>
+        <source>The SQLite driver of Qt is not installed (package libqt5sql5-sqlite).</source>
+        <translation>Der SQLite-Treiber von Qt ist nicht installiert (Paket libqt5sql5-sqlite).</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed (package libqt5sql5-psql).</source>
+        <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert (Paket libqt5sql5-psql).</translation>
+    </message>
+    <message>
+        <source>The tool cannot connect to the records server %1: %2</source>
+        <translation>Das Programm kann keine Verbindung zum Protokollserver %1 herstellen: %2</translation>
+    </message>
+    <message>
+        <source>The records server %1 reported an error: %2</source>
+        <translation>Der Protokollserver %1 meldet einen Fehler: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 is locked by another program.</source>
+        <translation>Die Protokolldatenbank %1 ist von einem anderen Programm gesperrt.</translation>
+    </message>
+    <message>
+        <source>The disk holding the records database %1 is full.</source>
+        <translation>Der Datenträger mit der Protokolldatenbank %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>The records database %1 is damaged or not a records database: %2</source>
+        <translation>Die Protokolldatenbank %1 ist beschädigt oder keine Protokolldatenbank: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 cannot be written: %2</source>
+        <translation>In die Protokolldatenbank %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 reported an error: %2</source>
+        <translation>Die Protokolldatenbank %1 meldet einen Fehler: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a records database.</source>
+        <translation>%1 ist keine Protokolldatenbank.</translation>
+    </message>
+    <message>
+        <source>The records database %1 was written by a newer version of the tool.</source>
+        <translation>Die Protokolldatenbank %1 wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>The records server %1 has no configuration records table: set it up with %2 (%3).</source>
+        <translation>Der Protokollserver %1 hat keine Tabelle für das Konfigurationsprotokoll: Richten Sie sie mit %2 ein (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordOutbox</name>
+    <message>
+        <source>A record waiting for the server is damaged (waiting entry %1).</source>
+        <translation>Ein Eintrag, der auf den Server wartet, ist beschädigt (wartender Eintrag %1).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>The records database is damaged: %1</source>
+        <translation>Die Protokolldatenbank ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
+        <translation>Der Schutz der Einträge vor Änderungen wurde entfernt (Trigger %1 fehlt).</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,37 @@ Se ha truncado el texto introducido.</translation>
     </message>
 </context>
 <context>
+    <name>ChainReport</name>
+    <message>
+        <source>The %1 records of station %2 are intact.</source>
+        <translation>Los %1 registros del puesto %2 están intactos.</translation>
+    </message>
+    <message>
+        <source>Record %1 (number %2 of station %3) was changed after it was written.</source>
+        <translation>El registro %1 (número %2 del puesto %3) se modificó después de escribirse.</translation>
+    </message>
+    <message>
+        <source>Record number %1 of station %2 was removed; it stood before record %3.</source>
+        <translation>Se eliminó el registro número %1 del puesto %2; estaba antes del registro %3.</translation>
+    </message>
+    <message>
+        <source>Records number %1 to %2 of station %3 were removed; they stood before record %4.</source>
+        <translation>Se eliminaron los registros número %1 a %2 del puesto %3; estaban antes del registro %4.</translation>
+    </message>
+    <message>
+        <source>Record %1 (number %2 of station %3) was inserted: it is not part of the chain.</source>
+        <translation>El registro %1 (número %2 del puesto %3) se insertó: no forma parte de la cadena.</translation>
+    </message>
+    <message>
+        <source>Record %1 of station %2 does not follow record %3: one of them was changed or inserted.</source>
+        <translation>El registro %1 del puesto %2 no sigue al registro %3: uno de los dos se modificó o se insertó.</translation>
+    </message>
+    <message>
+        <source>The records of station %1 could not be read: %2</source>
+        <translation>No se pudieron leer los registros del puesto %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
@@ -941,6 +972,82 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>Incorrect password.</source>
         <translation>Contraseña incorrecta.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordBook</name>
+    <message>
+        <source>The configuration records are not open.</source>
+        <translation>Los registros de configuración no están abiertos.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDatabase</name>
+    <message>
+        <source>The SQLite driver of Qt is not installed (package libqt5sql5-sqlite).</source>
+        <translation>El controlador SQLite de Qt no está instalado (paquete libqt5sql5-sqlite).</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed (package libqt5sql5-psql).</source>
+        <translation>El controlador PostgreSQL de Qt no está instalado (paquete libqt5sql5-psql).</translation>
+    </message>
+    <message>
+        <source>The tool cannot connect to the records server %1: %2</source>
+        <translation>La herramienta no puede conectarse al servidor de registros %1: %2</translation>
+    </message>
+    <message>
+        <source>The records server %1 reported an error: %2</source>
+        <translation>El servidor de registros %1 informó de un error: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 is locked by another program.</source>
+        <translation>La base de datos de registros %1 está bloqueada por otro programa.</translation>
+    </message>
+    <message>
+        <source>The disk holding the records database %1 is full.</source>
+        <translation>El disco que contiene la base de datos de registros %1 está lleno.</translation>
+    </message>
+    <message>
+        <source>The records database %1 is damaged or not a records database: %2</source>
+        <translation>La base de datos de registros %1 está dañada o no es una base de datos de registros: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 cannot be written: %2</source>
+        <translation>No se puede escribir en la base de datos de registros %1: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 reported an error: %2</source>
+        <translation>La base de datos de registros %1 informó de un error: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a records database.</source>
+        <translation>%1 no es una base de datos de registros.</translation>
+    </message>
+    <message>
+        <source>The records database %1 was written by a newer version of the tool.</source>
+        <translation>La base de datos de registros %1 fue escrita por una versión más reciente de la herramienta.</translation>
+    </message>
+    <message>
+        <source>The records server %1 has no configuration records table: set it up with %2 (%3).</source>
+        <translation>El servidor de registros %1 no tiene la tabla de registros de configuración: configúrela con %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordOutbox</name>
+    <message>
+        <source>A record waiting for the server is damaged (waiting entry %1).</source>
+        <translation>Un registro que espera al servidor está dañado (entrada en espera %1).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>The records database is damaged: %1</source>
+        <translation>La base de datos de registros está dañada: %1</translation>
+    </message>
+    <message>
+        <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
+        <translation>Se eliminó la protección de los registros contra cambios (falta el disparador %1).</translation>
     </message>
 </context>
 <context>

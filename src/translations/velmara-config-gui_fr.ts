@@ -251,6 +251,37 @@ Votre saisie a été tronquée.</translation>
     </message>
 </context>
 <context>
+    <name>ChainReport</name>
+    <message>
+        <source>The %1 records of station %2 are intact.</source>
+        <translation>Les %1 enregistrements du poste %2 sont intacts.</translation>
+    </message>
+    <message>
+        <source>Record %1 (number %2 of station %3) was changed after it was written.</source>
+        <translation>L&apos;enregistrement %1 (numéro %2 du poste %3) a été modifié après son écriture.</translation>
+    </message>
+    <message>
+        <source>Record number %1 of station %2 was removed; it stood before record %3.</source>
+        <translation>L&apos;enregistrement numéro %1 du poste %2 a été supprimé&#xa0;; il précédait l&apos;enregistrement %3.</translation>
+    </message>
+    <message>
+        <source>Records number %1 to %2 of station %3 were removed; they stood before record %4.</source>
+        <translation>Les enregistrements numéros %1 à %2 du poste %3 ont été supprimés&#xa0;; ils précédaient l&apos;enregistrement %4.</translation>
+    </message>
+    <message>
+        <source>Record %1 (number %2 of station %3) was inserted: it is not part of the chain.</source>
+        <translation>L&apos;enregistrement %1 (numéro %2 du poste %3) a été inséré&#xa0;: il ne fait pas partie de la chaîne.</translation>
+    </message>
+    <message>
+        <source>Record %1 of station %2 does not follow record %3: one of them was changed or inserted.</source>
+        <translation>L&apos;enregistrement %1 du poste %2 ne fait pas suite à l&apos;enregistrement %3&#xa0;: l&apos;un des deux a été modifié ou inséré.</translation>
+    </message>
+    <message>
+        <source>The records of station %1 could not be read: %2</source>
+        <translation>Les enregistrements du poste %1 n&apos;ont pas pu être lus&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
@@ -941,6 +972,82 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>Incorrect password.</source>
         <translation>Mot de passe incorrect.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordBook</name>
+    <message>
+        <source>The configuration records are not open.</source>
+        <translation>Les enregistrements de configuration ne sont pas ouverts.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDatabase</name>
+    <message>
+        <source>The SQLite driver of Qt is not installed (package libqt5sql5-sqlite).</source>
+        <translation>Le pilote SQLite de Qt n&apos;est pas installé (paquet libqt5sql5-sqlite).</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed (package libqt5sql5-psql).</source>
+        <translation>Le pilote PostgreSQL de Qt n&apos;est pas installé (paquet libqt5sql5-psql).</translation>
+    </message>
+    <message>
+        <source>The tool cannot connect to the records server %1: %2</source>
+        <translation>L&apos;outil ne peut pas se connecter au serveur d&apos;enregistrements %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The records server %1 reported an error: %2</source>
+        <translation>Le serveur d&apos;enregistrements %1 a signalé une erreur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 is locked by another program.</source>
+        <translation>La base d&apos;enregistrements %1 est verrouillée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The disk holding the records database %1 is full.</source>
+        <translation>Le disque qui contient la base d&apos;enregistrements %1 est plein.</translation>
+    </message>
+    <message>
+        <source>The records database %1 is damaged or not a records database: %2</source>
+        <translation>La base d&apos;enregistrements %1 est endommagée ou n&apos;est pas une base d&apos;enregistrements&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 cannot be written: %2</source>
+        <translation>Impossible d&apos;écrire dans la base d&apos;enregistrements %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 reported an error: %2</source>
+        <translation>La base d&apos;enregistrements %1 a signalé une erreur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a records database.</source>
+        <translation>%1 n&apos;est pas une base d&apos;enregistrements.</translation>
+    </message>
+    <message>
+        <source>The records database %1 was written by a newer version of the tool.</source>
+        <translation>La base d&apos;enregistrements %1 a été écrite par une version plus récente de l&apos;outil.</translation>
+    </message>
+    <message>
+        <source>The records server %1 has no configuration records table: set it up with %2 (%3).</source>
+        <translation>Le serveur d&apos;enregistrements %1 n&apos;a pas de table des enregistrements de configuration&#xa0;: installez-la avec %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordOutbox</name>
+    <message>
+        <source>A record waiting for the server is damaged (waiting entry %1).</source>
+        <translation>Un enregistrement en attente du serveur est endommagé (entrée en attente %1).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>The records database is damaged: %1</source>
+        <translation>La base d&apos;enregistrements est endommagée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
+        <translation>La protection des enregistrements contre les modifications a été supprimée (le déclencheur %1 manque).</translation>
     </message>
 </context>
 <context>

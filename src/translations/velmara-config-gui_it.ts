@@ -251,6 +251,37 @@ Il testo inserito è stato troncato.</translation>
     </message>
 </context>
 <context>
+    <name>ChainReport</name>
+    <message>
+        <source>The %1 records of station %2 are intact.</source>
+        <translation>I %1 record della postazione %2 sono integri.</translation>
+    </message>
+    <message>
+        <source>Record %1 (number %2 of station %3) was changed after it was written.</source>
+        <translation>Il record %1 (numero %2 della postazione %3) è stato modificato dopo essere stato scritto.</translation>
+    </message>
+    <message>
+        <source>Record number %1 of station %2 was removed; it stood before record %3.</source>
+        <translation>Il record numero %1 della postazione %2 è stato rimosso; precedeva il record %3.</translation>
+    </message>
+    <message>
+        <source>Records number %1 to %2 of station %3 were removed; they stood before record %4.</source>
+        <translation>I record dal numero %1 al %2 della postazione %3 sono stati rimossi; precedevano il record %4.</translation>
+    </message>
+    <message>
+        <source>Record %1 (number %2 of station %3) was inserted: it is not part of the chain.</source>
+        <translation>Il record %1 (numero %2 della postazione %3) è stato inserito: non fa parte della catena.</translation>
+    </message>
+    <message>
+        <source>Record %1 of station %2 does not follow record %3: one of them was changed or inserted.</source>
+        <translation>Il record %1 della postazione %2 non segue il record %3: uno dei due è stato modificato o inserito.</translation>
+    </message>
+    <message>
+        <source>The records of station %1 could not be read: %2</source>
+        <translation>Non è stato possibile leggere i record della postazione %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
@@ -941,6 +972,82 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>Incorrect password.</source>
         <translation>Password errata.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordBook</name>
+    <message>
+        <source>The configuration records are not open.</source>
+        <translation>I record di configurazione non sono aperti.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDatabase</name>
+    <message>
+        <source>The SQLite driver of Qt is not installed (package libqt5sql5-sqlite).</source>
+        <translation>Il driver SQLite di Qt non è installato (pacchetto libqt5sql5-sqlite).</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed (package libqt5sql5-psql).</source>
+        <translation>Il driver PostgreSQL di Qt non è installato (pacchetto libqt5sql5-psql).</translation>
+    </message>
+    <message>
+        <source>The tool cannot connect to the records server %1: %2</source>
+        <translation>Lo strumento non riesce a connettersi al server dei record %1: %2</translation>
+    </message>
+    <message>
+        <source>The records server %1 reported an error: %2</source>
+        <translation>Il server dei record %1 ha segnalato un errore: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 is locked by another program.</source>
+        <translation>Il database dei record %1 è bloccato da un altro programma.</translation>
+    </message>
+    <message>
+        <source>The disk holding the records database %1 is full.</source>
+        <translation>Il disco che contiene il database dei record %1 è pieno.</translation>
+    </message>
+    <message>
+        <source>The records database %1 is damaged or not a records database: %2</source>
+        <translation>Il database dei record %1 è danneggiato o non è un database dei record: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere nel database dei record %1: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 reported an error: %2</source>
+        <translation>Il database dei record %1 ha segnalato un errore: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a records database.</source>
+        <translation>%1 non è un database dei record.</translation>
+    </message>
+    <message>
+        <source>The records database %1 was written by a newer version of the tool.</source>
+        <translation>Il database dei record %1 è stato scritto da una versione più recente dello strumento.</translation>
+    </message>
+    <message>
+        <source>The records server %1 has no configuration records table: set it up with %2 (%3).</source>
+        <translation>Il server dei record %1 non ha la tabella dei record di configurazione: predisporla con %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordOutbox</name>
+    <message>
+        <source>A record waiting for the server is damaged (waiting entry %1).</source>
+        <translation>Un record in attesa del server è danneggiato (voce in attesa %1).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>The records database is damaged: %1</source>
+        <translation>Il database dei record è danneggiato: %1</translation>
+    </message>
+    <message>
+        <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
+        <translation>La protezione dei record dalle modifiche è stata rimossa (manca il trigger %1).</translation>
     </message>
 </context>
 <context>

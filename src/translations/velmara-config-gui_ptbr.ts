@@ -251,6 +251,37 @@ O texto digitado foi truncado.</translation>
     </message>
 </context>
 <context>
+    <name>ChainReport</name>
+    <message>
+        <source>The %1 records of station %2 are intact.</source>
+        <translation>Os %1 registros da estação %2 estão íntegros.</translation>
+    </message>
+    <message>
+        <source>Record %1 (number %2 of station %3) was changed after it was written.</source>
+        <translation>O registro %1 (número %2 da estação %3) foi alterado depois de gravado.</translation>
+    </message>
+    <message>
+        <source>Record number %1 of station %2 was removed; it stood before record %3.</source>
+        <translation>O registro número %1 da estação %2 foi removido; ele vinha antes do registro %3.</translation>
+    </message>
+    <message>
+        <source>Records number %1 to %2 of station %3 were removed; they stood before record %4.</source>
+        <translation>Os registros de número %1 a %2 da estação %3 foram removidos; eles vinham antes do registro %4.</translation>
+    </message>
+    <message>
+        <source>Record %1 (number %2 of station %3) was inserted: it is not part of the chain.</source>
+        <translation>O registro %1 (número %2 da estação %3) foi inserido: ele não faz parte da cadeia.</translation>
+    </message>
+    <message>
+        <source>Record %1 of station %2 does not follow record %3: one of them was changed or inserted.</source>
+        <translation>O registro %1 da estação %2 não dá sequência ao registro %3: um dos dois foi alterado ou inserido.</translation>
+    </message>
+    <message>
+        <source>The records of station %1 could not be read: %2</source>
+        <translation>Não foi possível ler os registros da estação %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
@@ -941,6 +972,82 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>Incorrect password.</source>
         <translation>Senha incorreta.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordBook</name>
+    <message>
+        <source>The configuration records are not open.</source>
+        <translation>Os registros de configuração não estão abertos.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDatabase</name>
+    <message>
+        <source>The SQLite driver of Qt is not installed (package libqt5sql5-sqlite).</source>
+        <translation>O driver SQLite do Qt não está instalado (pacote libqt5sql5-sqlite).</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed (package libqt5sql5-psql).</source>
+        <translation>O driver PostgreSQL do Qt não está instalado (pacote libqt5sql5-psql).</translation>
+    </message>
+    <message>
+        <source>The tool cannot connect to the records server %1: %2</source>
+        <translation>A ferramenta não consegue se conectar ao servidor de registros %1: %2</translation>
+    </message>
+    <message>
+        <source>The records server %1 reported an error: %2</source>
+        <translation>O servidor de registros %1 informou um erro: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 is locked by another program.</source>
+        <translation>O banco de dados de registros %1 está bloqueado por outro programa.</translation>
+    </message>
+    <message>
+        <source>The disk holding the records database %1 is full.</source>
+        <translation>O disco que contém o banco de dados de registros %1 está cheio.</translation>
+    </message>
+    <message>
+        <source>The records database %1 is damaged or not a records database: %2</source>
+        <translation>O banco de dados de registros %1 está danificado ou não é um banco de dados de registros: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 cannot be written: %2</source>
+        <translation>Não é possível gravar no banco de dados de registros %1: %2</translation>
+    </message>
+    <message>
+        <source>The records database %1 reported an error: %2</source>
+        <translation>O banco de dados de registros %1 informou um erro: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a records database.</source>
+        <translation>%1 não é um banco de dados de registros.</translation>
+    </message>
+    <message>
+        <source>The records database %1 was written by a newer version of the tool.</source>
+        <translation>O banco de dados de registros %1 foi gravado por uma versão mais recente da ferramenta.</translation>
+    </message>
+    <message>
+        <source>The records server %1 has no configuration records table: set it up with %2 (%3).</source>
+        <translation>O servidor de registros %1 não tem a tabela de registros de configuração: configure-a com %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordOutbox</name>
+    <message>
+        <source>A record waiting for the server is damaged (waiting entry %1).</source>
+        <translation>Um registro aguardando o servidor está danificado (entrada em espera %1).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>The records database is damaged: %1</source>
+        <translation>O banco de dados de registros está danificado: %1</translation>
+    </message>
+    <message>
+        <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
+        <translation>A proteção dos registros contra alterações foi removida (o gatilho %1 está ausente).</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,141 @@
+#include "Benchmark.h"
+
+#include "RecordBook.h"
+#include "RecordDatabase.h"
+#include "RecordSamples.h"
+#include "RecordStore.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int Appends = 1000;
+constexpr int HistoryRecords = 100000;
+constexpr int Serials = 1000;
+constexpr int BuildBatch = 5000;
+constexpr int QueryRounds = 21;
+constexpr int VerifyRounds = 5;
+const QString Station = QStringLiteral("bench-desk");
+
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+double elapsedMs(const QElapsedTimer& clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+QString serialOf(int index)
+{
+    return QStringLiteral("NV-%1").arg(index % Serials, 5, 10, QLatin1Char('0'));
+}
+
+// A station's history of 100,000 records, one chain, built once for the
+// figures that read it.
+class History
+{
+public:
+    static History& instance()
+    {
+        static History history;
+        return history;
+    }
+    RecordStore* store() { return recordStore.get(); }
+
+private:
+    History()
+    {
+        QString error;
+        std::unique_ptr<RecordDatabase> database
+            = RecordDatabase::lOpenSqlite(directory.filePath(QStringLiteral("vlrecords.db")), &error);
+        if (!database) {
+            QTextStream(stderr) << error << '\n';
+            return;
+        }
+        recordStore = std::make_unique<RecordStore>(std::move(database));
+        for (int first = 0; first < HistoryRecords; first += BuildBatch) {
+            QVector<ConfigurationRecord> batch;
+            for (int i = first; i < first + BuildBatch; ++i) {
+                ConfigurationRecord record = RecordSamples::write(serialOf(i), i);
+                record.station = Station;
+                batch.append(record);
+            }
+            if (!recordStore->lAppend(&batch, &error)) {
+                QTextStream(stderr) << error << '\n';
+                recordStore.reset();
+                return;
+            }
+        }
+    }
+
+    QTemporaryDir directory;
+    std::unique_ptr<RecordStore> recordStore;
+};
+}
+
+double recordAppendP99Ms()
+{
+    QTemporaryDir directory;
+    RecordBook book;
+    QString error;
+    RecordBook::Options options;
+    options.station = Station;
+    if (!book.lOpen(RecordSettings(), directory.filePath(QStringLiteral("vlrecords.db")), &error, options))
+        return qQNaN();
+    std::vector<double> times;
+    for (int i = 0; i < Appends; ++i) {
+        const ConfigurationRecord record = RecordSamples::write(serialOf(i), i);
+        QElapsedTimer clock;
+        clock.start();
+        if (book.lAppend(record).status != RecordBook::Appended::Status::Stored)
+            return qQNaN();
+        times.push_back(elapsedMs(clock));
+    }
+    std::sort(times.begin(), times.end());
+    return times[size_t(Appends * 99 / 100) - 1];
+}
+
+double historyQueryMs()
+{
+    RecordStore* store = History::instance().store();
+    if (!store)
+        return qQNaN();
+    std::vector<double> times;
+    for (int round = 0; round < QueryRounds; ++round) {
+        RecordFilter filter;
+        filter.serial = serialOf(round * 37);
+        QVector<ConfigurationRecord> records;
+        QString error;
+        QElapsedTimer clock;
+        clock.start();
+        if (!store->lQuery(filter, &records, &error) || records.size() != HistoryRecords / Serials)
+            return qQNaN();
+        times.push_back(elapsedMs(clock));
+    }
+    return median(times);
+}
+
+double chainVerifyMsPer10k()
+{
+    RecordStore* store = History::instance().store();
+    if (!store)
+        return qQNaN();
+    std::vector<double> times;
+    for (int round = 0; round < VerifyRounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        const ChainReport report = store->lVerifyChain(Station);
+        if (!report.lIsIntact() || report.recordCount != HistoryRecords)
+            return qQNaN();
+        times.push_back(elapsedMs(clock) * 10000.0 / HistoryRecords);
+    }
+    return median(times);
+}

@@ -1,0 +1,259 @@
+#include "RecordBook.h"
+
+#include "RecordDelivery.h"
+#include "RecordOutbox.h"
+#include "RecordStore.h"
+
+#include <QSysInfo>
+#include <QUuid>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+RecordBook::RecordBook(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<ConfigurationRecord>();
+    retryTimer.setSingleShot(true);
+    connect(&retryTimer, &QTimer::timeout, this, [this]() {
+        QString error;
+        ConfigurationRecord stored;
+        if (storeHeld(&stored, &error) && delivery)
+            QMetaObject::invokeMethod(delivery, &RecordDelivery::lDeliver, Qt::QueuedConnection);
+        updateWaiting();
+    });
+}
+
+RecordBook::~RecordBook()
+{
+    lClose();
+}
+
+bool RecordBook::lOpen(const RecordSettings& settings, const QString& localPath, QString* error)
+{
+    return lOpen(settings, localPath, error, Options());
+}
+
+bool RecordBook::lOpen(const RecordSettings& settings, const QString& localPath, QString* error, const Options& options)
+{
+    lClose();
+    std::unique_ptr<RecordDatabase> database = RecordDatabase::lOpenSqlite(localPath, error, options.busyTimeoutMs);
+    if (!database)
+        return false;
+    this->settings = settings;
+    this->options = options;
+    station = options.station.isEmpty() ? QSysInfo::machineHostName() : options.station;
+    if (station.isEmpty())
+        station = QStringLiteral("localhost");
+    localStore = std::make_unique<RecordStore>(std::move(database));
+    outbox = std::make_unique<RecordOutbox>(localStore->lDatabase());
+    retryTimer.setInterval(options.retryIntervalMs);
+    if (settings.useServer)
+        startDelivery();
+    updateWaiting();
+    return true;
+}
+
+void RecordBook::lClose()
+{
+    if (delivery) {
+        deliveryThread.quit();
+        deliveryThread.wait();
+        delivery = nullptr;
+    }
+    retryTimer.stop();
+    remoteStore.reset();
+    outbox.reset();
+    localStore.reset();
+    held.clear();
+    waiting = 0;
+}
+
+bool RecordBook::lIsOpen() const
+{
+    return localStore != nullptr;
+}
+
+bool RecordBook::lUsesServer() const
+{
+    return lIsOpen() && settings.useServer;
+}
+
+QString RecordBook::lStation() const
+{
+    return station;
+}
+
+RecordBook::Appended RecordBook::lAppend(ConfigurationRecord record)
+{
+    Appended appended;
+    if (!lIsOpen()) {
+        appended.record = record;
+        appended.error = tr("The configuration records are not open.");
+        return appended;
+    }
+    record.station = station;
+    record.user = lCurrentUser();
+    record.toolVersion = lToolVersion();
+    if (record.uid.isEmpty())
+        record.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!record.time.isValid()) {
+        record.time = QDateTime::currentDateTimeUtc();
+        record.timeSource = ConfigurationRecord::TimeSource::ComputerClock;
+    }
+
+    held.append(record);
+    ConfigurationRecord stored = record;
+    if (!storeHeld(&stored, &appended.error)) {
+        appended.status = Appended::Status::Held;
+        appended.record = record;
+    } else if (settings.useServer) {
+        appended.status = Appended::Status::Waiting;
+        appended.record = stored;
+        QMetaObject::invokeMethod(delivery, &RecordDelivery::lDeliver, Qt::QueuedConnection);
+    } else {
+        appended.status = Appended::Status::Stored;
+        appended.record = stored;
+    }
+    updateWaiting();
+    return appended;
+}
+
+int RecordBook::lWaitingCount() const
+{
+    return waiting;
+}
+
+bool RecordBook::lWaitingRecords(QVector<ConfigurationRecord>* records, QString* error)
+{
+    if (!lIsOpen()) {
+        *error = tr("The configuration records are not open.");
+        return false;
+    }
+    if (!outbox->lAll(records, error))
+        return false;
+    *records += held;
+    return true;
+}
+
+bool RecordBook::lDeliverNow(QString* error)
+{
+    if (!lIsOpen()) {
+        *error = tr("The configuration records are not open.");
+        return false;
+    }
+    error->clear();
+    ConfigurationRecord stored;
+    bool ok = storeHeld(&stored, error);
+    if (ok && delivery) {
+        QMetaObject::invokeMethod(
+            delivery, [this, &ok, error]() { ok = delivery->lDeliverAll(error); }, Qt::BlockingQueuedConnection);
+    }
+    updateWaiting();
+    return ok && waiting == 0;
+}
+
+bool RecordBook::lQuery(const RecordFilter& filter, QVector<ConfigurationRecord>* records, QString* error)
+{
+    if (!lIsOpen()) {
+        *error = tr("The configuration records are not open.");
+        return false;
+    }
+    RecordStore* store = settings.useServer ? serverStore(error) : localStore.get();
+    if (!store)
+        return false;
+    if (store->lQuery(filter, records, error))
+        return true;
+    if (store == remoteStore.get())
+        remoteStore.reset();
+    return false;
+}
+
+RecordVerification RecordBook::lVerify()
+{
+    RecordVerification verification;
+    if (!lIsOpen()) {
+        verification.error = tr("The configuration records are not open.");
+        return verification;
+    }
+    RecordStore* store = settings.useServer ? serverStore(&verification.error) : localStore.get();
+    if (!store)
+        return verification;
+    verification = store->lVerify();
+    if (!verification.error.isEmpty() && store == remoteStore.get())
+        remoteStore.reset();
+    return verification;
+}
+
+QString RecordBook::lCurrentUser()
+{
+#ifdef Q_OS_UNIX
+    if (const passwd* entry = getpwuid(geteuid()))
+        return QString::fromLocal8Bit(entry->pw_name);
+#endif
+    const QString user = qEnvironmentVariable("USER");
+    return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
+}
+
+QString RecordBook::lToolVersion()
+{
+    return QStringLiteral(VELMORA_TOOL_VERSION);
+}
+
+bool RecordBook::storeHeld(ConfigurationRecord* lastStored, QString* error)
+{
+    while (!held.isEmpty()) {
+        ConfigurationRecord record = held.first();
+        const bool stored = settings.useServer ? outbox->lEnqueue(record, error) : localStore->lAppend(&record, error);
+        if (!stored) {
+            retryTimer.start();
+            return false;
+        }
+        held.removeFirst();
+        *lastStored = record;
+    }
+    return true;
+}
+
+RecordStore* RecordBook::serverStore(QString* error)
+{
+    if (!remoteStore) {
+        std::unique_ptr<RecordDatabase> database = RecordDatabase::lOpenServer(settings.server, error);
+        if (database)
+            remoteStore = std::make_unique<RecordStore>(std::move(database));
+    }
+    return remoteStore.get();
+}
+
+void RecordBook::updateWaiting()
+{
+    const int inOutbox = outbox ? outbox->lCount() : 0;
+    // An outbox that cannot be read at the moment keeps the last count.
+    if (inOutbox < 0)
+        return;
+    const int count = held.size() + inOutbox;
+    if (count == waiting)
+        return;
+    waiting = count;
+    emit sWaitingChanged(waiting);
+}
+
+void RecordBook::startDelivery()
+{
+    delivery = new RecordDelivery(localStore->lDatabase().lConnection().databaseName(), settings.server,
+        options.busyTimeoutMs, options.retryIntervalMs);
+    delivery->moveToThread(&deliveryThread);
+    connect(&deliveryThread, &QThread::finished, delivery, &QObject::deleteLater);
+    connect(delivery, &RecordDelivery::sDelivered, this, [this](const ConfigurationRecord& record) {
+        updateWaiting();
+        emit sDelivered(record);
+    });
+    connect(delivery, &RecordDelivery::sFailed, this, [this](const QString& message) {
+        updateWaiting();
+        emit sDeliveryFailed(message);
+    });
+    deliveryThread.start();
+    QMetaObject::invokeMethod(delivery, &RecordDelivery::lDeliver, Qt::QueuedConnection);
+}

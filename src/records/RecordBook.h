@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ChainReport.h"
+#include "ConfigurationRecord.h"
+#include "RecordDatabase.h"
+#include "RecordFilter.h"
+#include "RecordSettings.h"
+
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+#include <QVector>
+
+#include <memory>
+
+class RecordDelivery;
+class RecordOutbox;
+class RecordStore;
+
+// The configuration records of this station, wherever the settings keep them:
+// what a session appends after each write, verification and start, and what
+// the history lists and checks.
+//
+// With local records, lAppend() adds the record to the SQLite database's chain
+// before it returns. With a server, it puts the record into the local outbox
+// and a delivery thread sends it on; records wait there, in order, while the
+// server cannot be reached (lWaitingCount() for the status bar). A record the
+// local database cannot take at the moment (locked by another program, disk
+// full) is held by the book and tried again, before any later record, on the
+// next append, by lDeliverNow() and every retry interval; it is lost only if
+// the program ends first, which lWaitingCount() warns of. Records left waiting
+// for a server when the settings turn back to local records stay in the
+// outbox, counted as waiting, until a server is set again.
+//
+// Every call runs on the thread that opened the book; a session on a thread
+// of its own hands its records over with a queued call. lQuery() and
+// lVerify() with a server wait for it, at most the connect timeout when it
+// cannot be reached.
+class RecordBook : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultRetryIntervalMs = 30000;
+
+    struct Options
+    {
+        QString station; // empty: the computer's host name
+        int busyTimeoutMs = RecordDatabase::DefaultBusyTimeoutMs;
+        int retryIntervalMs = DefaultRetryIntervalMs;
+    };
+
+    struct Appended
+    {
+        enum class Status
+        {
+            Stored, // in the station's chain
+            Waiting, // on the local disk, on its way to the server
+            Held, // not on the disk yet: kept and tried again (see error)
+            Failed, // the book is not open
+        };
+        Status status = Status::Failed;
+        ConfigurationRecord record; // as stored, with its place and hash when Stored
+        QString error;
+    };
+
+    explicit RecordBook(QObject* parent = nullptr);
+    ~RecordBook() override;
+
+    // localPath: the SQLite database beside the settings file
+    // (RecordSettings::lLocalPath), the records or the outbox.
+    bool lOpen(const RecordSettings& settings, const QString& localPath, QString* error);
+    bool lOpen(const RecordSettings& settings, const QString& localPath, QString* error, const Options& options);
+    void lClose();
+    bool lIsOpen() const;
+    bool lUsesServer() const;
+    QString lStation() const;
+
+    // Fills in the station, user, tool version and uid; a record without a
+    // time gets the computer's clock.
+    Appended lAppend(ConfigurationRecord record);
+
+    // Held and waiting records, oldest first.
+    int lWaitingCount() const;
+    bool lWaitingRecords(QVector<ConfigurationRecord>* records, QString* error);
+    // Stores what is held and sends what waits, and waits for it; true when
+    // nothing waits any more.
+    bool lDeliverNow(QString* error);
+
+    // From the server when there is one.
+    bool lQuery(const RecordFilter& filter, QVector<ConfigurationRecord>* records, QString* error);
+    RecordVerification lVerify();
+
+    static QString lCurrentUser();
+    static QString lToolVersion();
+
+signals:
+    void sWaitingChanged(int count);
+    void sDeliveryFailed(const QString& message);
+    void sDelivered(const ConfigurationRecord& record);
+
+private:
+    bool storeHeld(ConfigurationRecord* lastStored, QString* error);
+    RecordStore* serverStore(QString* error);
+    void updateWaiting();
+    void startDelivery();
+
+    RecordSettings settings;
+    Options options;
+    QString station;
+    std::unique_ptr<RecordStore> localStore;
+    std::unique_ptr<RecordOutbox> outbox;
+    std::unique_ptr<RecordStore> remoteStore;
+    QVector<ConfigurationRecord> held;
+    QTimer retryTimer;
+    QThread deliveryThread;
+    RecordDelivery* delivery = nullptr; // lives on deliveryThread
+    int waiting = 0;
+};

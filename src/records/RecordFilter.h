@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Which records a history query returns. Empty or invalid members select
+// everything; the others must all match.
+struct RecordFilter
+{
+    QString serial; // exactly this logger
+    QString station;
+    QString uid;
+    QDateTime since; // from this moment on, inclusive
+    QDateTime until; // before this moment
+    int limit = 0; // at most this many, 0 for no limit
+    bool newestFirst = false; // otherwise oldest first
+};

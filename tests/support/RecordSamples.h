@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ConfigurationRecord.h"
+#include "DeviceConfiguration.h"
+
+// Records as a session makes them, for the record tests and the benchmark: a
+// write to an extended-firmware multiuse logger with the configuration before
+// and after, the read-back checks and a reference time from a server.
+class RecordSamples
+{
+public:
+    static DeviceConfiguration configuration(const QString& serial);
+    // The index varies the time, the texts and the values written.
+    static ConfigurationRecord write(const QString& serial, int index = 0);
+};
