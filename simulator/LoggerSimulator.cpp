@@ -27,6 +27,8 @@ LoggerSimulator::LoggerSimulator(QObject* parent)
     chunkTimer.setTimerType(Qt::PreciseTimer);
     connect(&quietTimer, &QTimer::timeout, this, &LoggerSimulator::plQuietGapElapsed);
     connect(&chunkTimer, &QTimer::timeout, this, &LoggerSimulator::plSendDueChunks);
+    replugTimer.setSingleShot(true);
+    connect(&replugTimer, &QTimer::timeout, this, &LoggerSimulator::lReplug);
     clock.start();
 }
 
@@ -135,12 +137,36 @@ void LoggerSimulator::lVanish()
     }
     vanished = true;
     closeMaster();
+    if (faults.replugAfterMs >= 0) {
+        replugTimer.start(faults.replugAfterMs);
+    }
     emit sVanished();
 }
 
 bool LoggerSimulator::lIsVanished() const
 {
     return vanished;
+}
+
+bool LoggerSimulator::lReplug()
+{
+    replugTimer.stop();
+    if (!vanished) {
+        return masterFd >= 0;
+    }
+    if (!lOpen()) {
+        return false;
+    }
+    emit sReplugged(slavePath);
+    return true;
+}
+
+SerialPortDescriptorList LoggerSimulator::lListedPorts() const
+{
+    if (vanished || masterFd < 0) {
+        return {};
+    }
+    return { lPortDescriptor() };
 }
 
 // Closing the master hangs the client's side up at once and removes the slave

@@ -58,7 +58,12 @@ class QSocketNotifier;
 //    vanishes the device at once, and N = 0 vanishes it on the first command.
 //    The count starts again with each lOpen().
 //  - lOpen() after the device vanished plugs a new device in: a new pty pair
-//    with a new slave path, the same model.
+//    with a new slave path, the same model. lReplug() does so for a device
+//    that vanished (the logger put back into its socket, same serial number);
+//    with faults.replugAfterMs it happens by itself that long after any
+//    vanish, so a test can pull the logger out mid-command and put it back.
+//  - lListedPorts() is what the operating system would list: the port while
+//    the device is plugged in, nothing while it is out.
 class LoggerSimulator : public QObject
 {
     Q_OBJECT
@@ -79,11 +84,14 @@ public:
     void lClearCommandLog();
     void lVanish(); // the device disappears: the master closes, the client's port hangs up, the path goes
     bool lIsVanished() const;
+    bool lReplug(); // a vanished device is plugged in again; false with lErrorString()
+    SerialPortDescriptorList lListedPorts() const;
 
 signals:
     void sCommandReceived(const QByteArray& command);
     void sReplySent(const QByteArray& bytes); // bytes just written to the line (one chunk of a split answer)
     void sVanished();
+    void sReplugged(const QString& slavePath);
 
 private slots:
     void plReadMaster();
@@ -121,6 +129,7 @@ private:
     QSocketNotifier* readNotifier = nullptr; // child; replaced with each pty pair
     QTimer quietTimer;
     QTimer chunkTimer;
+    QTimer replugTimer;
     QElapsedTimer clock;
     QList<Chunk> outgoing;
     qint64 lastDueMs = 0;

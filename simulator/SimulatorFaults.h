@@ -19,7 +19,8 @@
 //  - Garbage: the command takes effect but its answer is replaced by junk
 //    that is no number and no acknowledgement.
 //  - Fail: the command answers "err" and changes nothing.
-// lfOnly and vanishAfterCommands are independent of kind and of onlyCommand.
+// lfOnly, vanishAfterCommands and replugAfterMs are independent of kind and
+// of onlyCommand.
 // rawReplies answers a command that equals a key exactly with the key's bytes
 // as they stand (line endings included) and leaves the model alone: the way to
 // put any reply, well formed or not, on the line.
@@ -44,6 +45,7 @@ struct SimulatorFaults
     int splitGapMs = 15; // Split: gap between the two halves of a reply
     bool lfOnly = false; // end reply lines with LF instead of CR LF
     int vanishAfterCommands = -1; // >= 0: the device vanishes after answering that many commands
+    int replugAfterMs = -1; // >= 0: a vanished device is plugged in again this long after it went
     QHash<QByteArray, QByteArray> rawReplies;
     int quietGapMs = 5; // a command of variable length ends after this long without a further byte
 
