@@ -42,6 +42,16 @@ bool VelmoraInterface::lMatchesLogger(const SerialPortDescriptor& port)
         && port.vendorIdentifier == LoggerVendorId;
 }
 
+QStringList VelmoraInterface::lLoggerPortNames() const
+{
+    QStringList names;
+    for (const SerialPortDescriptor& port : portLister()) {
+        if (lMatchesLogger(port))
+            names.append(port.portName);
+    }
+    return names;
+}
+
 bool VelmoraInterface::replyIdentifiesLogger() const
 {
     // Blanks are trimmed only at the ends of reply lines, so "Velmora USB ,"
@@ -71,6 +81,7 @@ bool VelmoraInterface::lConnect(const QString& portName)
         return true;
 
     qDebug().noquote() << QStringLiteral("Velmora: Connecting to port ") + portName + QStringLiteral("...");
+    hungUp = false;
     port->setPortName(portName);
     port->setBaudRate(LoggerBaudRate, QSerialPort::AllDirections);
     const bool opened = port->open(QIODevice::ReadWrite) && port->isWritable();
