@@ -30,6 +30,7 @@ int main(int argc, char* argv[])
         { "read_workflow_ratio", "ratio", readWorkflowRatio },
         { "write_workflow_ratio", "ratio", writeWorkflowRatio },
         { "read_cpu_fraction", "fraction", readCpuFraction },
+        { "unplug_notice_ms", "ms", unplugNoticeMs },
         { "pool_finish_ratio", "ratio", poolFinishRatio },
         { "startup_ms", "ms", startupMs },
         { "startup_rss_mb", "MiB", startupRssMb },
