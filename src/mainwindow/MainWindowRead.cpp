@@ -149,6 +149,7 @@ ReadSequence::UnlockHandler MainWindow::unlockHandler()
 void MainWindow::endReadOfVanishedLogger()
 {
     returnWatch->lStart(QString());
+    connectedSerial.clear();
     deviceState = DeviceState::NotRead;
     lResetPanels();
     lDisableDeviceControls(true);
