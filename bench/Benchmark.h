@@ -28,6 +28,11 @@ double readWorkflowRatio();
 double writeWorkflowRatio();
 double readCpuFraction();
 
+// The real main window (offscreen) connected to the simulated logger, which is
+// pulled out while the window is idle: the median time from the hang-up to the
+// window showing "Logger disconnected", over several runs.
+double unplugNoticeMs();
+
 // Time from a pool query to its success, over the delay of the answer that
 // completes the quorum: how much the pool machinery itself adds.
 double poolFinishRatio();

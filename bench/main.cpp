@@ -31,6 +31,7 @@ int main(int argc, char* argv[])
         { "write_workflow_ratio", "ratio", writeWorkflowRatio },
         { "read_cpu_fraction", "fraction", readCpuFraction },
         { "hostile_text_rss_mb", "MiB", hostileTextRssMb },
+        { "unplug_notice_ms", "ms", unplugNoticeMs },
         { "pool_finish_ratio", "ratio", poolFinishRatio },
         { "startup_ms", "ms", startupMs },
         { "startup_rss_mb", "MiB", startupRssMb },

@@ -29,6 +29,8 @@ LoggerSimulator::LoggerSimulator(QObject* parent)
     connect(&chunkTimer, &QTimer::timeout, this, &LoggerSimulator::plSendDueChunks);
     babbleTimer.setTimerType(Qt::PreciseTimer);
     connect(&babbleTimer, &QTimer::timeout, this, &LoggerSimulator::plBabble);
+    replugTimer.setSingleShot(true);
+    connect(&replugTimer, &QTimer::timeout, this, &LoggerSimulator::lReplug);
     clock.start();
 }
 
@@ -140,12 +142,36 @@ void LoggerSimulator::lVanish()
     }
     vanished = true;
     closeMaster();
+    if (faults.replugAfterMs >= 0) {
+        replugTimer.start(faults.replugAfterMs);
+    }
     emit sVanished();
 }
 
 bool LoggerSimulator::lIsVanished() const
 {
     return vanished;
+}
+
+bool LoggerSimulator::lReplug()
+{
+    replugTimer.stop();
+    if (!vanished) {
+        return masterFd >= 0;
+    }
+    if (!lOpen()) {
+        return false;
+    }
+    emit sReplugged(slavePath);
+    return true;
+}
+
+SerialPortDescriptorList LoggerSimulator::lListedPorts() const
+{
+    if (vanished || masterFd < 0) {
+        return {};
+    }
+    return { lPortDescriptor() };
 }
 
 // Closing the master hangs the client's side up at once and removes the slave

@@ -63,6 +63,12 @@ class QSocketNotifier;
 //    0, from lOpen() on) the logger keeps writing faults.babble to the line until it
 //    vanishes. Babble is not reported by sReplySent; the count starts again
 //    with each lOpen().
+//    with a new slave path, the same model. lReplug() does so for a device
+//    that vanished (the logger put back into its socket, same serial number);
+//    with faults.replugAfterMs it happens by itself that long after any
+//    vanish, so a test can pull the logger out mid-command and put it back.
+//  - lListedPorts() is what the operating system would list: the port while
+//    the device is plugged in, nothing while it is out.
 class LoggerSimulator : public QObject
 {
     Q_OBJECT
@@ -83,11 +89,14 @@ public:
     void lClearCommandLog();
     void lVanish(); // the device disappears: the master closes, the client's port hangs up, the path goes
     bool lIsVanished() const;
+    bool lReplug(); // a vanished device is plugged in again; false with lErrorString()
+    SerialPortDescriptorList lListedPorts() const;
 
 signals:
     void sCommandReceived(const QByteArray& command);
     void sReplySent(const QByteArray& bytes); // bytes just written to the line (one chunk of a split answer)
     void sVanished();
+    void sReplugged(const QString& slavePath);
 
 private slots:
     void plReadMaster();
@@ -129,6 +138,7 @@ private:
     QTimer quietTimer;
     QTimer chunkTimer;
     QTimer babbleTimer;
+    QTimer replugTimer;
     QElapsedTimer clock;
     QList<Chunk> outgoing;
     qint64 lastDueMs = 0;

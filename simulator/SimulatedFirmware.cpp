@@ -208,8 +208,14 @@ QByteArray SimulatedFirmware::setText(int slot, const QByteArray& argument)
 
 QByteArray SimulatedFirmware::start()
 {
-    if (model.state != SimulatedLogger::kStateIdle || !(model.policies & 0x0002)) {
-        return kError;
+    if (model.state == SimulatedLogger::kStateRecording) {
+        return kError + " already recording";
+    }
+    if (model.state != SimulatedLogger::kStateIdle) {
+        return kError + " not idle";
+    }
+    if (!(model.policies & 0x0002)) {
+        return kError + " software START disabled";
     }
     model.state = SimulatedLogger::kStateRecording;
     return kOk;

@@ -26,7 +26,9 @@
 //  - Text slots are stored with their trailing blanks removed (the tool pads
 //    them), so a shipment type " " reads back as an empty line.
 //  - "a" starts recording ("ok", state kStateRecording) only from IDLE with
-//    software START allowed (policy bit 0x0002); otherwise "err".
+//    software START allowed (policy bit 0x0002). Otherwise it answers "err"
+//    and why: "err already recording", "err not idle" (DONE, FINISHED or
+//    another state) or "err software START disabled".
 //  - While an extended logger is locked it answers "i", "n", "x", "#", "?" and
 //    "G0".."G4" as usual and every other command with "locked". "?" with the
 //    right password answers "ok" and unlocks, with a wrong one "denied". "!"

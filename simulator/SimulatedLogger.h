@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceState.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +14,11 @@
 // delay, -20 to 8 degrees, software and button START allowed, no password).
 struct SimulatedLogger
 {
-    static constexpr int kStateIdle = 2;
-    static constexpr int kStateRecording = 4;
-    static constexpr int kStateFinished = 16;
+    // The tool's own list of the "x" codes.
+    static constexpr int kStateIdle = DeviceState::Idle;
+    static constexpr int kStateRecording = DeviceState::Recording;
+    static constexpr int kStateDone = DeviceState::Done;
+    static constexpr int kStateFinished = DeviceState::Finished;
 
     QString deviceName = "Velmora USB";
     QString firmwareVersion = "1.2.0";
@@ -32,7 +36,7 @@ struct SimulatedLogger
     quint16 policies = 0x0103;
     QString password; // empty: no password
     bool locked = false; // "#" answers 1 while locked; "?" with the right password unlocks
-    int state = kStateIdle; // "x": 2 IDLE, 16 FINISHED; "a" moves IDLE to kStateRecording
+    int state = kStateIdle; // "x": 2 IDLE, 4 RECORDING, 8 DONE, 16 FINISHED; "a" moves IDLE to RECORDING
     bool lowBattery = false;
     qint64 lastReset = 0; // seconds since epoch, 0 = none
     qint64 startTimestamp = 0; // automatic START, 0 = none

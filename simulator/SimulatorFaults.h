@@ -19,8 +19,8 @@
 //  - Garbage: the command takes effect but its answer is replaced by junk
 //    that is no number and no acknowledgement.
 //  - Fail: the command answers "err" and changes nothing.
-// lfOnly, vanishAfterCommands and babbleAfterCommands are independent of kind
-// and of onlyCommand.
+// lfOnly, vanishAfterCommands, babbleAfterCommands and replugAfterMs are
+// independent of kind and of onlyCommand.
 // babbleAfterCommands = N >= 0: once the answer to the Nth command has gone out
 // (for 0: from lOpen() on), the logger keeps talking: it writes babble to the line
 // every babbleIntervalMs, as much of it as the line takes, for as long as it
@@ -50,6 +50,7 @@ struct SimulatorFaults
     int splitGapMs = 15; // Split: gap between the two halves of a reply
     bool lfOnly = false; // end reply lines with LF instead of CR LF
     int vanishAfterCommands = -1; // >= 0: the device vanishes after answering that many commands
+    int replugAfterMs = -1; // >= 0: a vanished device is plugged in again this long after it went
     QHash<QByteArray, QByteArray> rawReplies;
     int quietGapMs = 5; // a command of variable length ends after this long without a further byte
     int babbleAfterCommands = -1; // >= 0: the logger keeps talking once it has answered that many commands

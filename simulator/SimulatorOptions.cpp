@@ -169,6 +169,7 @@ void applyFaults(ValueReader& read, SimulatorFaults* faults)
     read.number("split-gap", 0, 60000, &faults->splitGapMs);
     read.flag("lf-only", &faults->lfOnly);
     read.number("vanish-after", -1, 0x7fffffff, &faults->vanishAfterCommands);
+    read.number("replug-after", -1, 0x7fffffff, &faults->replugAfterMs);
     read.number("quiet-gap", 1, 60000, &faults->quietGapMs);
 }
 
@@ -228,7 +229,8 @@ void SimulatorOptions::lAddTo(QCommandLineParser& parser)
         { "policies", withDefault("Policies word, decimal or 0x hex", "0x0103"), "word" },
         { "password", "Password that \"?\" must bring (default none).", "text" },
         { "locked", "Start locked: \"#\" answers 1 until \"?\" brings the password." },
-        { "state", withDefault("Device state code: 2 IDLE, 4 recording, 16 FINISHED", QString::number(model.state)),
+        { "state",
+            withDefault("Device state code: 2 IDLE, 4 RECORDING, 8 DONE, 16 FINISHED", QString::number(model.state)),
             "code" },
         { "low-battery", "The battery is low." },
         { "last-reset", withDefault("Last reset, seconds since 1970 or ISO date-time in UTC; 0 none", "0"), "moment" },
@@ -252,6 +254,10 @@ void SimulatorOptions::lAddTo(QCommandLineParser& parser)
             "Vanish (close the pty under the client) after answering this many commands; 0 vanishes "
             "on the first command (default never).",
             "count" },
+        { "replug-after",
+            "Plug the logger in again this long after it vanished: a new pty, a new slave path (printed), the "
+            "same logger (default never).",
+            "ms" },
         { "quiet-gap",
             withDefault("Quiet time that ends a text or password command", QString::number(faults.quietGapMs)), "ms" },
         { "log", "Print every command received and every answer sent." },
@@ -299,12 +305,13 @@ QStringList SimulatorOptions::lDescribe(const SimulatedLogger& model, const Simu
             .arg(model.lowBattery ? "low" : "ok")
             .arg(momentText(model.lastReset), momentText(model.startTimestamp), momentText(model.stopTimestamp)),
         "Texts " + texts.join(' '),
-        QString("Fault %1, reply delay %2 ms, %3 endings, vanish %4")
+        QString("Fault %1, reply delay %2 ms, %3 endings, vanish %4, replug %5")
             .arg(fault)
             .arg(faults.replyDelayMs)
             .arg(faults.lfOnly ? "LF" : "CR LF")
             .arg(faults.vanishAfterCommands < 0 ? QString("never")
-                                                : QString("after %1 commands").arg(faults.vanishAfterCommands)),
+                                                : QString("after %1 commands").arg(faults.vanishAfterCommands))
+            .arg(faults.replugAfterMs < 0 ? QString("never") : QString("after %1 ms").arg(faults.replugAfterMs)),
     };
 }
 

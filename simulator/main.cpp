@@ -90,5 +90,7 @@ int main(int argc, char* argv[])
             [](const QByteArray& bytes) { printLine(stdout, "< " + SimulatorOptions::lEscaped(bytes)); });
     }
     QObject::connect(&simulator, &LoggerSimulator::sVanished, [] { printLine(stdout, "Device vanished"); });
+    QObject::connect(&simulator, &LoggerSimulator::sReplugged,
+        [](const QString& path) { printLine(stdout, "Device plugged in again: " + path); });
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceState.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,7 @@ struct DeviceConfiguration
     QString hardwareRevision;
     QString serialNumber;
     bool multiuse = false;
+    int deviceState = DeviceState::NotRead; // the "x" code, read only
 
     // The logger's clock as its own wall clock shows it, labelled UTC. Read:
     // the reading (or the corrected time, see ReadOutcome::clockCorrected).

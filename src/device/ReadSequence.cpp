@@ -42,6 +42,21 @@ bool ReadSequence::lIsExtendedFirmware() const
     return link.lIsExtendedFirmware();
 }
 
+bool ReadSequence::lLoggerVanished() const
+{
+    return link.lHasHungUp();
+}
+
+QList<SetupValueCheck::Finding> ReadSequence::lHeldValues() const
+{
+    return SetupValueCheck::lCheck(configuration, unreadableAnswers);
+}
+
+void ReadSequence::noteUnreadable(SetupValueCheck::Value value, const QString& reply)
+{
+    unreadableAnswers.insert(value, reply);
+}
+
 void ReadSequence::lCancel()
 {
     cancelRequested = true;
@@ -166,6 +181,9 @@ bool ReadSequence::readSetup(Outcome* outcome)
     configuration.hardwareRevision = link.lHardwareRevision();
     advance(Step::Identity);
 
+    if (!readDeviceState(outcome))
+        return false;
+
     bool multiuse = false;
     if (!runStep(Step::Multiuse, link.lGetMultiuse(&multiuse), outcome))
         return false;
@@ -181,18 +199,28 @@ bool ReadSequence::readSetup(Outcome* outcome)
         return false;
     configuration.minTemperature = min;
     configuration.maxTemperature = max;
+    // The link takes a bound that is no number for 0 degrees.
+    const QStringList bounds = link.lReplyBuffer().split(QLatin1Char(','));
+    if (!SetupValueCheck::lIsTemperature(bounds.value(0)))
+        noteUnreadable(SetupValueCheck::Value::MinTemperature, bounds.value(0));
+    if (!SetupValueCheck::lIsTemperature(bounds.value(1)))
+        noteUnreadable(SetupValueCheck::Value::MaxTemperature, bounds.value(1));
     advance(Step::TempRange);
 
     int sampling = 0;
     if (!runStep(Step::SamplingTime, link.lGetSamplingTime(&sampling), outcome))
         return false;
     configuration.samplingTime = sampling;
+    if (!SetupValueCheck::lIsNumber(link.lReplyBuffer()))
+        noteUnreadable(SetupValueCheck::Value::SamplingTime, link.lReplyBuffer());
     advance(Step::SamplingTime);
 
     int delay = 0;
     if (!runStep(Step::StartDelay, link.lGetStartDelay(&delay), outcome))
         return false;
     configuration.startDelay = delay;
+    if (!SetupValueCheck::lIsNumber(link.lReplyBuffer()))
+        noteUnreadable(SetupValueCheck::Value::StartDelay, link.lReplyBuffer());
     advance(Step::StartDelay);
 
     bool lock = false;
@@ -203,12 +231,26 @@ bool ReadSequence::readSetup(Outcome* outcome)
     return true;
 }
 
+bool ReadSequence::readDeviceState(Outcome* outcome)
+{
+    int state = DeviceState::NotRead;
+    if (!runStep(Step::DeviceState, link.lGetDeviceState(&state), outcome))
+        return false;
+    configuration.deviceState = state;
+    advance(Step::DeviceState);
+    return true;
+}
+
 bool ReadSequence::readDeviceTime(Outcome* outcome)
 {
     QDateTime time;
     if (!runStep(Step::DeviceTime, link.lGetDeviceTime(&time), outcome))
         return false;
-    if (link.lIsExtendedFirmware() && time.toSecsSinceEpoch() <= LatestImplausibleClockSecs) {
+    // A single-use logger whose clock is lost is refused by the clock check
+    // after the read. Setting its clock first would make the next read accept
+    // it, so only a multiuse logger is corrected.
+    const bool lost = time.toSecsSinceEpoch() <= LatestImplausibleClockSecs;
+    if (link.lIsExtendedFirmware() && configuration.multiuse && lost) {
         qDebug() << "Detected inconsistent time/date. Fixing.";
         time = QDateTime::currentDateTimeUtc();
         // Best effort: the read goes on with the computer's time either way,

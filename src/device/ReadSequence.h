@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DeviceConfiguration.h"
+#include "DeviceState.h"
+#include "SetupValueCheck.h"
 
 #include <QObject>
 
@@ -23,9 +25,9 @@ class ReadSequence : public QObject
     Q_OBJECT
 
 public:
-    // The states of "x" that matter to a read.
-    static constexpr int StateIdle = 2;
-    static constexpr int StateFinished = 16;
+    // The states of "x" that matter to the unlock.
+    static constexpr int StateIdle = DeviceState::Idle;
+    static constexpr int StateFinished = DeviceState::Finished;
     // An extended-firmware clock at or before the end of 2016 cannot be right:
     // the logger lost its time and is set to the computer's clock.
     static constexpr qint64 LatestImplausibleClockSecs = 1483228799;
@@ -52,6 +54,7 @@ public:
         None,
         SerialNumber,
         Identity,
+        DeviceState,
         Multiuse,
         DeviceTime,
         TempRange,
@@ -92,7 +95,8 @@ public:
         // and the read went on.
         int failedTextSlot = -1;
         // The logger's clock was before 2017 and was set to the computer's
-        // UTC time with zone offset 0.
+        // UTC time with zone offset 0. Only a multiuse logger is corrected: a
+        // single-use one with a lost clock is to be refused, now and next time.
         bool clockCorrected = false;
     };
 
@@ -106,6 +110,11 @@ public:
 
     const DeviceConfiguration& lConfiguration() const { return configuration; }
     bool lIsExtendedFirmware() const;
+    // The read failed because the logger's port hung up: it was pulled out.
+    bool lLoggerVanished() const;
+    // After a read whose configuration is complete: the setup values the
+    // panels cannot show as the logger holds them.
+    QList<SetupValueCheck::Finding> lHeldValues() const;
 
 public slots:
     void lCancel();
@@ -123,6 +132,8 @@ private:
     bool askIdentity();
     void advance(Step step);
     bool readSetup(Outcome* outcome);
+    bool readDeviceState(Outcome* outcome);
+    void noteUnreadable(SetupValueCheck::Value value, const QString& reply);
     bool readDeviceTime(Outcome* outcome);
     void readReportTexts(Outcome* outcome);
     bool readSchedule(Outcome* outcome);
@@ -131,6 +142,7 @@ private:
     VelmoraInterface& link;
     UnlockHandler unlockHandler;
     DeviceConfiguration configuration;
+    SetupValueCheck::Answers unreadableAnswers;
     bool identityAnswered = false;
     bool cancelRequested = false;
     int progress = -1;

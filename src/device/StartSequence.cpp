@@ -1,7 +1,11 @@
 #include "StartSequence.h"
 
 #include "DeviceConfiguration.h"
+#include "LogText.h"
 #include "VelmoraInterface.h"
+
+#include <QDebug>
+#include <QRegularExpression>
 
 StartSequence::StartSequence(VelmoraInterface& link)
     : link(link)
@@ -10,6 +14,15 @@ StartSequence::StartSequence(VelmoraInterface& link)
 
 StartSequence::Outcome StartSequence::lRun()
 {
+    const Outcome outcome = run();
+    // Whatever else went wrong, a logger that is gone is the reason.
+    if (outcome != Outcome::Started && link.lHasHungUp())
+        return Outcome::LoggerVanished;
+    return outcome;
+}
+
+StartSequence::Outcome StartSequence::run()
+{
     if (link.lIsExtendedFirmware()) {
         int policies = 0;
         if (!link.lGetPolicies(&policies))
@@ -17,5 +30,19 @@ StartSequence::Outcome StartSequence::lRun()
         if (!(policies & DeviceConfiguration::StartBySoftware))
             return Outcome::SoftwareStartDisabled;
     }
-    return link.lStartLogger() ? Outcome::Started : Outcome::Failed;
+    if (link.lStartLogger())
+        return Outcome::Started;
+    refusalReason = lReasonIn(link.lReplyBuffer());
+    qWarning().noquote() << QStringLiteral("Start refused: ") + LogText::escaped(link.lReplyBuffer());
+    return Outcome::Failed;
+}
+
+QString StartSequence::lReasonIn(const QString& reply)
+{
+    // The firmware's refusals start with "err"; what follows is the reason.
+    static const QRegularExpression errorWord(
+        QStringLiteral("^err\\b[\\s:.\\-]*"), QRegularExpression::CaseInsensitiveOption);
+    QString reason = reply.trimmed();
+    reason.remove(errorWord);
+    return reason.trimmed();
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,6 +17,9 @@ class TimeKeeper;
 // record of what the logger last told us. The logger gives no framing, so a
 // command is written and whatever arrives during the reply window is its reply.
 // Every operation blocks its caller for that window while the event loop runs.
+//
+// A port that hangs up (the logger pulled out) is closed at once; the link
+// then counts as not connected and says so with sConnectionLost().
 class VelmoraInterface : public QObject
 {
     Q_OBJECT
@@ -45,6 +49,8 @@ public:
     bool lIsFastMode() const { return fastMode; }
     int lReplyWindow() const { return replyWindowMs; }
     bool lIsConnected() const { return connected; }
+    // The port hung up since the last connection: every command since failed for that reason.
+    bool lHasHungUp() const { return hungUp; }
     QString lReplyBuffer() const { return replyBuffer; }
     QString lPortName() const;
     // The last reply's first ","-separated field is the logger's own name.
@@ -54,6 +60,8 @@ public:
     void lSetPortLister(PortLister lister);
     static SerialPortDescriptorList lSystemPorts();
     static bool lMatchesLogger(const SerialPortDescriptor& port);
+    // The ports the port lister offers that look like a logger, in its order.
+    QStringList lLoggerPortNames() const;
     bool lAutoConnect();
 
     // Queries
@@ -125,6 +133,11 @@ public slots:
     bool lConnect(const QString& portName);
     void lDisconnect();
 
+signals:
+    // The port of a connected logger hung up and was closed: the logger is
+    // gone. Emitted once, from inside whatever exchange or wait noticed it.
+    void sConnectionLost();
+
 private slots:
     void plOnReadyRead();
     void plOnSerialError(QSerialPort::SerialPortError error);
@@ -143,6 +156,7 @@ private:
     QSerialPort* port = nullptr;
     QString replyBuffer;
     bool connected = false;
+    bool hungUp = false;
 
     QHash<int, QString> reportTexts;
     QString deviceName;

@@ -44,6 +44,16 @@ bool VelmoraInterface::lMatchesLogger(const SerialPortDescriptor& port)
         && port.vendorIdentifier == LoggerVendorId;
 }
 
+QStringList VelmoraInterface::lLoggerPortNames() const
+{
+    QStringList names;
+    for (const SerialPortDescriptor& port : portLister()) {
+        if (lMatchesLogger(port))
+            names.append(port.portName);
+    }
+    return names;
+}
+
 bool VelmoraInterface::lReplyIdentifiesLogger() const
 {
     // Blanks are trimmed only at the ends of reply lines, so "Velmora USB ,"
@@ -74,6 +84,7 @@ bool VelmoraInterface::lConnect(const QString& portName)
 
     qDebug().noquote() << QStringLiteral("Velmora: Connecting to port ") + LogText::escaped(portName)
             + QStringLiteral("...");
+    hungUp = false;
     port->setPortName(portName);
     port->setBaudRate(LoggerBaudRate, QSerialPort::AllDirections);
     const bool opened = port->open(QIODevice::ReadWrite) && port->isWritable();

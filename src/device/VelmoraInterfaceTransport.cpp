@@ -136,10 +136,16 @@ void VelmoraInterface::plOnSerialError(QSerialPort::SerialPortError error)
         return;
     // A hung-up port (the logger pulled out) keeps reporting read errors for as
     // long as it stays open, so it is closed at the first one; the next
-    // commands then fail at once by themselves.
+    // commands then fail at once by themselves, and whoever shows the
+    // connection is told.
     if (!port->isOpen())
         return;
     qWarning().noquote() << tr("I/O error when reading %1: %2")
                                 .arg(LogText::escaped(port->portName()), LogText::escaped(port->errorString()));
     port->close();
+    hungUp = true;
+    const bool wasConnected = connected;
+    connected = false;
+    if (wasConnected)
+        emit sConnectionLost();
 }

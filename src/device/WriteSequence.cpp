@@ -73,8 +73,14 @@ WriteSequence::Outcome WriteSequence::lRun()
     } else if (!sendSecurityAndSchedule(&outcome)) {
         return outcome;
     }
-    outcome.result = Result::Written;
+    // A report that names the wrong recipient is no success.
+    outcome.result = outcome.unwrittenTextSlots.isEmpty() ? Result::Written : Result::Incomplete;
     return outcome;
+}
+
+bool WriteSequence::lLoggerVanished() const
+{
+    return link.lHasHungUp();
 }
 
 bool WriteSequence::send(Step step, bool acknowledged, Outcome* outcome)
@@ -125,6 +131,10 @@ void WriteSequence::sendReportTexts(Outcome* outcome)
     for (const TextCommand& command : ReportTextOrder) {
         if (!link.lSetTextField(command.slot, configuration.lReportText(command.slot), command.width)) {
             outcome->failedTextSlot = command.slot;
+            for (const TextCommand& skipped : ReportTextOrder) {
+                if (skipped.step >= command.step)
+                    outcome->unwrittenTextSlots.append(skipped.slot);
+            }
             return;
         }
         if (cancelRequested)

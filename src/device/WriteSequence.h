@@ -4,6 +4,7 @@
 #include "ScheduleValidator.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 
 class VelmoraInterface;
@@ -54,6 +55,7 @@ public:
     enum class Result
     {
         Written,
+        Incomplete, // everything but the report texts in unwrittenTextSlots was written
         DatesInvalid, // nothing was sent
         Failed, // a command failed or its value was refused before sending
         Cancelled,
@@ -67,6 +69,9 @@ public:
         // A report text that failed; it and the later texts were not sent and
         // the write went on with the shipment type.
         int failedTextSlot = -1;
+        // The report text slots whose text the logger does not hold: the one
+        // that failed and those skipped after it, in the order they are sent.
+        QList<int> unwrittenTextSlots;
         // Cancel was noticed between the zone offset and the clock on extended
         // firmware, or right after the clock: the logger may hold a clock that
         // does not fit its zone, so the window also shows the failure message.
@@ -79,6 +84,8 @@ public:
     // Valid on older firmware, which has no automatic dates.
     ScheduleValidator::Verdict lCheckDates() const;
     Outcome lRun();
+    // The write failed because the logger's port hung up: it was pulled out.
+    bool lLoggerVanished() const;
 
 public slots:
     void lCancel();

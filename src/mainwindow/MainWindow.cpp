@@ -39,6 +39,7 @@ MainWindow::MainWindow(QWidget* parent)
     , timeZoneDialog(new TimeZoneDialog(this))
     , unlockDialog(new PasswordDialog(this))
     , advancedDialog(new AdvancedOptionsDialog(this))
+    , returnWatch(new LoggerReturnWatch(*deviceLink))
     , productPageUrl(VelmoraWeb::productPageUrl().toString())
 {
     ui->setupUi(this);
@@ -65,6 +66,11 @@ MainWindow::MainWindow(QWidget* parent)
     connectTime();
     connectPresets();
     connectHelp();
+
+    connect(deviceLink.data(), &VelmoraInterface::sConnectionLost, this, &MainWindow::plOnConnectionLost);
+    connect(returnWatch.data(), &LoggerReturnWatch::sLoggerFound, this, &MainWindow::plOnLoggerFound);
+    returnWatch->lSetReadyCheck([this] { return isIdleForWatch(); });
+    connectHeldValues();
 
     unlockDialog->lSetInterface(deviceLink);
     timeZoneDialog->lSetTimeManager(timeManager);
@@ -265,6 +271,10 @@ void MainWindow::lResetPanels()
     ui->labelLastReset->hide();
     ui->labelLastResetStatic->hide();
     ui->labelLowBattery->clear();
+    ui->labelDeviceState->setText(empty);
+    ui->labelDeviceNotice->clear();
+    ui->labelDeviceNotice->hide();
+    clearHeldValues();
 }
 
 void MainWindow::plChangesOcurred(bool changed)
@@ -283,21 +293,27 @@ void MainWindow::plChangesOcurred(bool changed)
 
 void MainWindow::lDisableDeviceControls(bool disable)
 {
+    // A logger that was pulled out takes nothing until it is back.
+    if (loggerLost)
+        disable = true;
     deviceControlsDisabled = disable;
     const bool enable = !disable;
-    const QList<QWidget*> controls = { ui->lineSender, ui->lineRecipient, ui->lineInfo, ui->lineBarcode, ui->comboTemp,
-        ui->comboSampling, ui->comboDelay, ui->comboType, ui->checkLock, ui->buttonRead, ui->buttonWrite,
-        ui->buttonAdvanced, ui->buttonStart };
+    // A recording or stopped logger is shown, not configured: it can be read again, no more.
+    const bool editable = enable && !DeviceState::lIsReadOnly(deviceState);
+    const QList<QWidget*> controls
+        = { ui->lineSender, ui->lineRecipient, ui->lineInfo, ui->lineBarcode, ui->comboTemp, ui->comboSampling,
+              ui->comboDelay, ui->comboType, ui->checkLock, ui->buttonWrite, ui->buttonAdvanced, ui->buttonStart };
     for (QWidget* control : controls)
-        control->setEnabled(enable);
+        control->setEnabled(editable);
+    ui->buttonRead->setEnabled(enable);
     ui->actionSave->setEnabled(enable);
-    ui->actionLoad->setEnabled(enable);
+    ui->actionLoad->setEnabled(editable);
 
     ui->buttonToolTimeZone->setEnabled(
-        enable && settingsDialog->lIsTimeConfigEnabled() && timeManager->lIsQuerySuccessful());
+        editable && settingsDialog->lIsTimeConfigEnabled() && timeManager->lIsQuerySuccessful());
     ui->buttonPreset->setEnabled(settingsDialog->lIsPresetEnabled());
 
-    if (disable) {
+    if (!editable) {
         for (QWidget* control :
             QList<QWidget*> { ui->spinDelay, ui->spinSampling, ui->spindTempMin, ui->spindTempMax, ui->buttonPreset })
             control->setEnabled(false);
@@ -311,7 +327,7 @@ void MainWindow::lDisableDeviceControls(bool disable)
 void MainWindow::plSettingsAccepted()
 {
     setStyleSheet(QStringLiteral("font-size: ") + QString::number(settingsDialog->lFontSize()) + QStringLiteral("pt"));
-    if (!deviceControlsDisabled) {
+    if (!deviceControlsDisabled && !DeviceState::lIsReadOnly(deviceState)) {
         ui->buttonPreset->setEnabled(settingsDialog->lIsPresetEnabled());
         ui->buttonToolTimeZone->setEnabled(settingsDialog->lIsTimeConfigEnabled());
     }
@@ -341,6 +357,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     settingsDialog->lSaveSettings();
     guideDialog->close();
+    returnWatch->lStop();
     deviceLink->lDisconnect();
     event->accept();
 }

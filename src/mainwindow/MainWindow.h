@@ -1,8 +1,12 @@
 #pragma once
 
 #include "DeviceConfiguration.h"
+#include "DeviceState.h"
 #include "LanguageMap.h"
+#include "LoggerReturnWatch.h"
 #include "ReadSequence.h"
+#include "SetupValueCheck.h"
+#include "StartSequence.h"
 #include "TimeKeeper.h"
 #include "WriteSequence.h"
 
@@ -110,9 +114,19 @@ private slots:
     void plSettingsAccepted();
     void plOnTimeManagerConnect();
     void plOnTimeManagerTimeout();
+    void plOnConnectionLost();
+    void plOnLoggerFound(LoggerReturnWatch::Found found);
 
 private:
     void showOutsideValuesAsText();
+    // How a write ended for a caller that goes on after it (Write and Start).
+    enum class WriteEnd
+    {
+        Written, // everything reached the logger
+        NotSent, // refused or declined before anything was sent
+        Failed, // failed, cancelled or incomplete
+    };
+
     void fillTables();
     void fillComboBoxes();
     void setSpinBoxRanges();
@@ -130,13 +144,35 @@ private:
     // Device workflows
     static void catchUpBeforeExchange();
     void disconnectDevice();
+    void closeConnection();
+    void showNoDeviceFound();
+    void readNewLogger();
+    void lookForLostLogger();
+    void resumeLostLogger();
+    void showLoggerLost();
+    bool isIdleForWatch() const;
     void showConnectButton(bool connected);
+    ReadSequence::UnlockHandler unlockHandler();
+    void endReadOfVanishedLogger();
+    void endReadWithUnknownLock();
+    void showDeviceState();
+    void connectHeldValues();
+    void unmarkHeldValue(QWidget* widget);
+    void markHeldValues(const QList<SetupValueCheck::Finding>& findings);
+    void clearHeldValues();
+    QWidget* heldValueWidget(SetupValueCheck::Value value) const;
+    QString heldValueText(const SetupValueCheck::Finding& finding) const;
+    QString heldValueList() const;
+    bool confirmReplacingHeldValues();
+    WriteEnd writeToDevice();
+    void showStartOutcome(StartSequence::Outcome outcome, const QString& reason);
     void showReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);
     void showLastReset(const QDateTime& time);
     void showLowBattery(bool low, bool multiuse);
     void showFirmwareKind(bool extended);
     DeviceConfiguration configurationToWrite() const;
     void showWriteOutcome(const WriteSequence::Outcome& outcome);
+    QString reportTextName(int slot) const;
     void refuseOutdatedDates();
 
     // Time
@@ -167,6 +203,7 @@ private:
     QSharedPointer<TimeZoneDialog> timeZoneDialog;
     QSharedPointer<PasswordDialog> unlockDialog;
     QSharedPointer<AdvancedOptionsDialog> advancedDialog;
+    QSharedPointer<LoggerReturnWatch> returnWatch;
 
     int reportTextLimit = 60;
     int barcodeLimit = 10;
@@ -191,4 +228,10 @@ private:
     bool pendingModifications = false;
     PresetFileChooser saveFileChooser;
     PresetFileChooser openFileChooser;
+    // The logger's port hung up: the panels keep what they show until it is
+    // back (or another logger is read), and nothing can be sent.
+    bool loggerLost = false;
+    QString connectedSerial; // the logger the window shows as connected, empty while none is
+    int deviceState = DeviceState::NotRead;
+    QList<SetupValueCheck::Finding> heldValues; // values of the last read the panels do not show as held
 };

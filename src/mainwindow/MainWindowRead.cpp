@@ -10,11 +10,19 @@
 #include "TimeManager.h"
 #include "VelmoraInterface.h"
 
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QSpinBox>
+
+#include <algorithm>
 
 namespace {
 constexpr int ProgressMaximum = 17;
+constexpr int SecondsPerMinute = 60;
+// Marks a value in the setup panel that the logger holds otherwise.
+const QString HeldValueStyle = QStringLiteral("background-color: #ffe08a;");
 
 // Shown for a read that failed, whether it got as far as the queries or not.
 const char* const ReadFailedText = QT_TRANSLATE_NOOP("MainWindow",
@@ -36,10 +44,7 @@ bool MainWindow::plReadFromDevice()
     }
 
     ReadSequence read(*deviceLink);
-    read.lSetUnlockHandler([this]() {
-        unlockDialog->exec();
-        return ReadSequence::UnlockResult { unlockDialog->lIsUnlocked(), unlockDialog->lDeviceState() };
-    });
+    read.lSetUnlockHandler(unlockHandler());
     switch (read.lPrepare()) {
     case ReadSequence::Access::Open:
         deviceLocked = false;
@@ -50,10 +55,10 @@ bool MainWindow::plReadFromDevice()
         deviceLocked = true;
         return true;
     case ReadSequence::Access::LockQueryFailed:
-        // Whether the logger is locked is unknown, so nothing is read and
-        // nothing may be edited; the user is told, as for any failed read.
-        QMessageBox::warning(this, tr("Warning"), tr(ReadFailedText));
-        ui->statusBar->showMessage(tr("Read failed. Please retry."));
+        if (read.lLoggerVanished())
+            endReadOfVanishedLogger();
+        else
+            endReadWithUnknownLock();
         return false;
     }
 
@@ -71,6 +76,8 @@ bool MainWindow::plReadFromDevice()
 
     for (QLineEdit* line : { ui->lineSender, ui->lineRecipient, ui->lineInfo, ui->lineBarcode })
         line->clear();
+    clearHeldValues();
+    deviceState = DeviceState::NotRead;
     ui->labelLastReset->hide();
     ui->labelLastResetStatic->hide();
     catchUpBeforeExchange();
@@ -84,6 +91,10 @@ bool MainWindow::plReadFromDevice()
 
     progress.setValue(ProgressMaximum);
     progress.close();
+    if (read.lLoggerVanished()) {
+        endReadOfVanishedLogger();
+        return false;
+    }
     const bool failed = outcome.result == ReadSequence::Result::Failed;
     if (failed)
         QMessageBox::warning(this, tr("Warning"), tr(ReadFailedText));
@@ -101,10 +112,64 @@ bool MainWindow::plReadFromDevice()
         return false;
     }
     lUpdateTimeZoneDisplay();
+    // The zone is part of the configuration, which a recording logger does not take.
+    if (DeviceState::lIsReadOnly(deviceState))
+        ui->buttonToolTimeZone->setEnabled(false);
     // Panels that mix what two loggers said must not stay on screen.
-    if (!outcome.configurationComplete)
+    if (!outcome.configurationComplete) {
         plConnect();
+        return result;
+    }
+    markHeldValues(read.lHeldValues());
+    if (!heldValues.isEmpty()) {
+        QMessageBox::warning(this, tr("Values not shown exactly"),
+            tr("<p>The device holds values that the panels cannot show exactly or could not read:</p>%1<p>They are "
+               "marked in the panel. A Write replaces them with the values shown.</p>")
+                .arg(heldValueList()));
+    }
     return result;
+}
+
+ReadSequence::UnlockHandler MainWindow::unlockHandler()
+{
+    return [this]() {
+        unlockDialog->exec();
+        const bool unlocked = unlockDialog->lIsUnlocked();
+        // The logger never tells its password. The one that unlocked it is
+        // kept, so that a Write sends it again instead of removing it.
+        const auto* field = unlockDialog->findChild<QLineEdit*>(QStringLiteral("linePassw"));
+        if (unlocked && field)
+            advancedDialog->lSetPasswordText(field->text().left(VelmoraInterface::MaxPasswordLength));
+        return ReadSequence::UnlockResult { unlocked, unlockDialog->lDeviceState() };
+    };
+}
+
+// Half of a logger is not shown: the panels are emptied and the logger is
+// read again, as a new one, once it is back.
+void MainWindow::endReadOfVanishedLogger()
+{
+    returnWatch->lStart(QString());
+    connectedSerial.clear();
+    deviceState = DeviceState::NotRead;
+    lResetPanels();
+    lDisableDeviceControls(true);
+    plChangesOcurred(false);
+    showLoggerLost();
+    QMessageBox::warning(
+        this, tr("Warning"), tr("The logger was disconnected during the read.\nPlug it in again to read it."));
+}
+
+// Whether the logger is locked is unknown, so nothing was read and nothing
+// may be edited: a connection that can do nothing is not kept.
+void MainWindow::endReadWithUnknownLock()
+{
+    connectionValid = false;
+    closeConnection();
+    ui->statusBar->showMessage(tr("Read failed. The connection was closed."));
+    QMessageBox::warning(this, tr("Warning"),
+        tr("<p>Read procedure failed: the device did not tell whether it is password protected, so nothing was "
+           "read.<br>The connection was closed. Please connect again.<br>If the issue persists, select <b>Disable "
+           "fast Read/Write</b> under the <b>Settings</b> menu.</p>"));
 }
 
 void MainWindow::lRejectInvalidDevice()
@@ -130,6 +195,10 @@ void MainWindow::showReadStep(ReadSequence::Step step, const DeviceConfiguration
         ui->labelDeviceName->setText(configuration.deviceName);
         ui->labelHardwareRevision->setText(configuration.hardwareRevision);
         ui->labelFirmwareVersion->setText(configuration.lDisplayedFirmwareVersion());
+        break;
+    case Step::DeviceState:
+        deviceState = configuration.deviceState;
+        showDeviceState();
         break;
     case Step::Multiuse:
         advancedDialog->lSetMultiuse(configuration.multiuse);
@@ -221,4 +290,122 @@ void MainWindow::showFirmwareKind(bool extended)
 {
     ui->buttonAdvanced->setVisible(extended);
     ui->checkLock->setVisible(!extended);
+}
+
+void MainWindow::showDeviceState()
+{
+    QString name;
+    QString notice;
+    switch (deviceState) {
+    case DeviceState::NotRead:
+        name = QStringLiteral(" - ");
+        break;
+    case DeviceState::Idle:
+        name = tr("Idle");
+        break;
+    case DeviceState::Recording:
+        name = tr("Recording");
+        notice = tr("This logger is recording. Its settings are shown read-only: it can be neither configured nor "
+                    "started.");
+        break;
+    case DeviceState::Done:
+        name = tr("Done");
+        notice = tr("This logger has finished recording. Its settings are shown read-only.");
+        break;
+    case DeviceState::Finished:
+        name = tr("Finished");
+        notice = tr("This logger has finished recording. Its settings are shown read-only.");
+        break;
+    default:
+        name = tr("Unknown (%1)").arg(deviceState);
+        break;
+    }
+    ui->labelDeviceState->setText(name);
+    ui->labelDeviceNotice->setText(
+        notice.isEmpty() ? QString() : QStringLiteral("<b>") + notice + QStringLiteral("</b>"));
+    ui->labelDeviceNotice->setVisible(!notice.isEmpty());
+}
+
+// A marked value loses its mark as soon as the user (or a preset) sets it.
+void MainWindow::connectHeldValues()
+{
+    for (QSpinBox* spin : { ui->spinSampling, ui->spinDelay })
+        connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, [this, spin]() { unmarkHeldValue(spin); });
+    for (QDoubleSpinBox* spin : { ui->spindTempMin, ui->spindTempMax })
+        connect(
+            spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this, spin]() { unmarkHeldValue(spin); });
+}
+
+void MainWindow::unmarkHeldValue(QWidget* widget)
+{
+    const auto marked = [&](const SetupValueCheck::Finding& held) { return heldValueWidget(held.value) == widget; };
+    if (std::none_of(heldValues.cbegin(), heldValues.cend(), marked))
+        return;
+    heldValues.erase(std::remove_if(heldValues.begin(), heldValues.end(), marked), heldValues.end());
+    widget->setStyleSheet(QString());
+    widget->setToolTip(QString());
+}
+
+QWidget* MainWindow::heldValueWidget(SetupValueCheck::Value value) const
+{
+    switch (value) {
+    case SetupValueCheck::Value::SamplingTime:
+        return ui->spinSampling;
+    case SetupValueCheck::Value::StartDelay:
+        return ui->spinDelay;
+    case SetupValueCheck::Value::MinTemperature:
+        return ui->spindTempMin;
+    case SetupValueCheck::Value::MaxTemperature:
+        return ui->spindTempMax;
+    }
+    return nullptr;
+}
+
+void MainWindow::markHeldValues(const QList<SetupValueCheck::Finding>& findings)
+{
+    clearHeldValues();
+    heldValues = findings;
+    for (const SetupValueCheck::Finding& held : findings) {
+        QWidget* widget = heldValueWidget(held.value);
+        widget->setStyleSheet(HeldValueStyle);
+        widget->setToolTip(heldValueText(held));
+    }
+}
+
+void MainWindow::clearHeldValues()
+{
+    for (const SetupValueCheck::Finding& held : qAsConst(heldValues)) {
+        QWidget* widget = heldValueWidget(held.value);
+        widget->setStyleSheet(QString());
+        widget->setToolTip(QString());
+    }
+    heldValues.clear();
+}
+
+// One line of plain text: what the logger holds and what the panel shows instead.
+QString MainWindow::heldValueText(const SetupValueCheck::Finding& finding) const
+{
+    using Value = SetupValueCheck::Value;
+    const bool period = finding.value == Value::SamplingTime || finding.value == Value::StartDelay;
+    const QString name = finding.value == Value::SamplingTime ? tr("Sampling time")
+        : finding.value == Value::StartDelay                  ? tr("Start delay")
+        : finding.value == Value::MinTemperature              ? tr("Minimum temperature")
+                                                              : tr("Maximum temperature");
+    const QString shown = period
+        ? tr("%1 min").arg(int(finding.shown) / SecondsPerMinute)
+        : tr("%1 °C").arg(QString::number(finding.shown, 'f', SetupValueCheck::TemperatureDecimals));
+    if (finding.unreadable)
+        return tr("%1: the device's answer \"%2\" is not a number; shown as %3").arg(name, finding.answer, shown);
+    const QString held
+        = period ? tr("%1 seconds").arg(int(finding.held)) : tr("%1 °C").arg(QString::number(finding.held, 'f', 3));
+    return tr("%1: the device holds %2; shown as %3").arg(name, held, shown);
+}
+
+// The findings as an HTML list; the logger's own answers are escaped.
+QString MainWindow::heldValueList() const
+{
+    QString list = QStringLiteral("<ul>");
+    for (const SetupValueCheck::Finding& held : heldValues)
+        list += QStringLiteral("<li>") + heldValueText(held).toHtmlEscaped() + QStringLiteral("</li>");
+    return list + QStringLiteral("</ul>");
 }

@@ -20,12 +20,20 @@ constexpr int SecondsPerMinute = 60;
 
 bool MainWindow::plWriteToDevice()
 {
+    // True also when the write stopped before sending anything.
+    return writeToDevice() != WriteEnd::Failed;
+}
+
+MainWindow::WriteEnd MainWindow::writeToDevice()
+{
     const DeviceConfiguration configuration = configurationToWrite();
     WriteSequence write(*deviceLink, configuration);
     if (write.lCheckDates() != ScheduleValidator::Verdict::Valid) {
         refuseOutdatedDates();
-        return true;
+        return WriteEnd::NotSent;
     }
+    if (!heldValues.isEmpty() && !confirmReplacingHeldValues())
+        return WriteEnd::NotSent;
 
     lDisableDeviceControls(true);
     ui->statusBar->showMessage(tr("Writing to device..."));
@@ -49,10 +57,18 @@ bool MainWindow::plWriteToDevice()
     if (outcome.result == WriteSequence::Result::DatesInvalid) {
         lDisableDeviceControls(false);
         refuseOutdatedDates();
-        return true;
+        return WriteEnd::NotSent;
+    }
+    if (write.lLoggerVanished()) {
+        // The edits stay for the logger's return; the window already shows it gone.
+        plChangesOcurred(true);
+        QMessageBox::warning(this, tr("Warning"),
+            tr("The logger was disconnected during the write.\nYour settings are kept: write them again once it is "
+               "reconnected."));
+        return WriteEnd::Failed;
     }
     showWriteOutcome(outcome);
-    return outcome.result == WriteSequence::Result::Written;
+    return outcome.result == WriteSequence::Result::Written ? WriteEnd::Written : WriteEnd::Failed;
 }
 
 void MainWindow::showWriteOutcome(const WriteSequence::Outcome& outcome)
@@ -71,11 +87,55 @@ void MainWindow::showWriteOutcome(const WriteSequence::Outcome& outcome)
                "procedure again is recommended.\nIf the issue persists, select <b>Disable fast Read/Write</b> under "
                "the <b>Settings</b> menu.</p>"));
     }
+    const bool incomplete = outcome.result == WriteSequence::Result::Incomplete;
+    if (incomplete) {
+        QStringList texts;
+        for (const int slot : outcome.unwrittenTextSlots)
+            texts.append(reportTextName(slot));
+        QMessageBox::warning(this, tr("Warning"),
+            tr("<p>Write incomplete: these report texts were not written to the device: %1.<br>Everything else was "
+               "written. Please retry the Write operation.</p>")
+                .arg(texts.join(QStringLiteral(", "))));
+    }
 
     const bool written = outcome.result == WriteSequence::Result::Written;
+    // The logger now holds what the panels show, except for the texts.
+    if (written || incomplete)
+        clearHeldValues();
     lDisableDeviceControls(false);
     plChangesOcurred(!written);
-    ui->statusBar->showMessage(written ? tr("Write successful") : tr("Write failed. Please retry"));
+    ui->statusBar->showMessage(written ? tr("Write successful")
+            : incomplete               ? tr("Write incomplete")
+                                       : tr("Write failed. Please retry"));
+}
+
+QString MainWindow::reportTextName(int slot) const
+{
+    switch (slot) {
+    case DeviceConfiguration::SenderSlot:
+        return tr("Sender");
+    case DeviceConfiguration::RecipientSlot:
+        return tr("Recipient");
+    case DeviceConfiguration::InformationSlot:
+        return tr("Information");
+    case DeviceConfiguration::BarcodeSlot:
+        return tr("Barcode");
+    default:
+        return tr("Shipment type");
+    }
+}
+
+// Asked before a write that would put the panel's rounded or default values
+// in place of what the logger holds. No is the default: nothing is lost.
+bool MainWindow::confirmReplacingHeldValues()
+{
+    QMessageBox box(QMessageBox::Question, tr("Write to device"),
+        tr("<p>The device holds values that the panels cannot show exactly or could not read:</p>%1<p>Writing "
+           "replaces them with the values shown. Do you wish to write?</p>")
+            .arg(heldValueList()),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::refuseOutdatedDates()

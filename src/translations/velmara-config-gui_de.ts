@@ -910,6 +910,220 @@ Die Zeitzone wird ignoriert.</translation>
         <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Download-Seite: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>State:</source>
+        <translation>Zustand:</translation>
+    </message>
+    <message>
+        <source>Logger disconnected</source>
+        <translation>Logger getrennt</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged. Plug it in again to read it.</source>
+        <translation>Der Logger wurde abgezogen. Stecken Sie ihn wieder ein, um ihn zu lesen.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged. Your edits are kept: plug it in again to carry on with it.</source>
+        <translation>Der Logger wurde abgezogen. Ihre Änderungen bleiben erhalten: Stecken Sie ihn wieder ein, um mit ihm weiterzuarbeiten.</translation>
+    </message>
+    <message>
+        <source>Logger attached again</source>
+        <translation>Logger wieder angeschlossen</translation>
+    </message>
+    <message>
+        <source>The logger %1 is attached again.
+Do you wish to reconnect to it and keep your edits?</source>
+        <translation>Der Logger %1 ist wieder angeschlossen.
+Möchten Sie die Verbindung wiederherstellen und Ihre Änderungen behalten?</translation>
+    </message>
+    <message>
+        <source>Another logger attached</source>
+        <translation>Anderer Logger angeschlossen</translation>
+    </message>
+    <message>
+        <source>Another logger (%1) is attached.
+Reading it replaces your edits, which were not written to the logger %2.
+Do you wish to read it?</source>
+        <translation>Ein anderer Logger (%1) ist angeschlossen.
+Wenn Sie ihn lesen, werden Ihre Änderungen ersetzt, die noch nicht auf den Logger %2 geschrieben wurden.
+Möchten Sie ihn lesen?</translation>
+    </message>
+    <message>
+        <source>Reconnecting to the logger failed.
+Your edits are kept: press Connect to try again.</source>
+        <translation>Die erneute Verbindung mit dem Logger ist fehlgeschlagen.
+Ihre Änderungen bleiben erhalten: Klicken Sie auf „Verbinden“, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Reconnected to device on %1</source>
+        <translation>Wieder mit dem Gerät an %1 verbunden</translation>
+    </message>
+    <message>
+        <source>Values not shown exactly</source>
+        <translation>Nicht genau angezeigte Werte</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;They are marked in the panel. A Write replaces them with the values shown.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Gerät enthält Werte, die die Felder nicht genau anzeigen können oder die nicht gelesen werden konnten:&lt;/p&gt;%1&lt;p&gt;Sie sind im Feld markiert. Beim Schreiben werden sie durch die angezeigten Werte ersetzt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the read.
+Plug it in again to read it.</source>
+        <translation>Der Logger wurde während des Lesens getrennt.
+Stecken Sie ihn wieder ein, um ihn zu lesen.</translation>
+    </message>
+    <message>
+        <source>Read failed. The connection was closed.</source>
+        <translation>Lesen fehlgeschlagen. Die Verbindung wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Read procedure failed: the device did not tell whether it is password protected, so nothing was read.&lt;br&gt;The connection was closed. Please connect again.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Der Lesevorgang ist fehlgeschlagen: Das Gerät hat nicht mitgeteilt, ob es passwortgeschützt ist, daher wurde nichts gelesen.&lt;br&gt;Die Verbindung wurde geschlossen. Bitte verbinden Sie sich erneut.&lt;br&gt;Wenn das Problem weiterhin besteht, aktivieren Sie in den &lt;b&gt;Einstellungen&lt;/b&gt; die Option &lt;b&gt;Schnelles Lesen/Schreiben deaktivieren&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Zeichnet auf</translation>
+    </message>
+    <message>
+        <source>This logger is recording. Its settings are shown read-only: it can be neither configured nor started.</source>
+        <translation>Dieser Logger zeichnet auf. Seine Einstellungen werden nur angezeigt: Er kann weder konfiguriert noch gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>This logger has finished recording. Its settings are shown read-only.</source>
+        <translation>Dieser Logger hat die Aufzeichnung beendet. Seine Einstellungen werden nur angezeigt.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Unbekannt (%1)</translation>
+    </message>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Mindesttemperatur</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Höchsttemperatur</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1: the device&apos;s answer &quot;%2&quot; is not a number; shown as %3</source>
+        <translation>%1: Die Antwort des Geräts „%2“ ist keine Zahl; angezeigt als %3</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1: the device holds %2; shown as %3</source>
+        <translation>%1: Das Gerät enthält %2; angezeigt als %3</translation>
+    </message>
+    <message>
+        <source>Started now, the device records with the settings it holds, not with your modifications. &quot;Write and Start&quot; writes them first and starts only if they were all written.</source>
+        <translation>Wird es jetzt gestartet, zeichnet das Gerät mit den Einstellungen auf, die es enthält, nicht mit Ihren Änderungen. „Schreiben und starten“ schreibt sie zuerst und startet nur, wenn alle geschrieben wurden.</translation>
+    </message>
+    <message>
+        <source>Write and Start</source>
+        <translation>Schreiben und starten</translation>
+    </message>
+    <message>
+        <source>The device was not started, because the write did not complete.</source>
+        <translation>Das Gerät wurde nicht gestartet, weil das Schreiben nicht vollständig war.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Recording started on %1 at %2</source>
+        <translation>Aufzeichnung auf %1 um %2 gestartet</translation>
+    </message>
+    <message>
+        <source>Logger started</source>
+        <translation>Logger gestartet</translation>
+    </message>
+    <message>
+        <source>Start failed</source>
+        <translation>Start fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The logger answered: %1</source>
+        <translation>Der Logger antwortete: %1</translation>
+    </message>
+    <message>
+        <source>Start failed: %1</source>
+        <translation>Start fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Start failed: software START is disabled</source>
+        <translation>Start fehlgeschlagen: Der START per Software ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the start.
+Whether it started is unknown: plug it in again to see its state.</source>
+        <translation>Der Logger wurde während des Starts getrennt.
+Ob er gestartet wurde, ist unbekannt: Stecken Sie ihn wieder ein, um seinen Zustand zu sehen.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write.
+Your settings are kept: write them again once it is reconnected.</source>
+        <translation>Der Logger wurde während des Schreibens getrennt.
+Ihre Einstellungen bleiben erhalten: Schreiben Sie sie erneut, sobald er wieder verbunden ist.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Write incomplete: these report texts were not written to the device: %1.&lt;br&gt;Everything else was written. Please retry the Write operation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Schreiben unvollständig: Diese Berichtstexte wurden nicht auf das Gerät geschrieben: %1.&lt;br&gt;Alles andere wurde geschrieben. Bitte wiederholen Sie den Schreibvorgang.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Write incomplete</source>
+        <translation>Schreiben unvollständig</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Versandart</translation>
+    </message>
+    <message>
+        <source>Write to device</source>
+        <translation>Auf das Gerät schreiben</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;Writing replaces them with the values shown. Do you wish to write?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Gerät enthält Werte, die die Felder nicht genau anzeigen können oder die nicht gelesen werden konnten:&lt;/p&gt;%1&lt;p&gt;Beim Schreiben werden sie durch die angezeigten Werte ersetzt. Möchten Sie schreiben?&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -910,6 +910,220 @@ Se ignorará la zona horaria.</translation>
         <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Sitio de descarga: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>State:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Logger disconnected</source>
+        <translation>Registrador desconectado</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged. Plug it in again to read it.</source>
+        <translation>El registrador se ha desenchufado. Vuelva a enchufarlo para leerlo.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged. Your edits are kept: plug it in again to carry on with it.</source>
+        <translation>El registrador se ha desenchufado. Sus cambios se conservan: vuelva a enchufarlo para continuar con él.</translation>
+    </message>
+    <message>
+        <source>Logger attached again</source>
+        <translation>Registrador conectado de nuevo</translation>
+    </message>
+    <message>
+        <source>The logger %1 is attached again.
+Do you wish to reconnect to it and keep your edits?</source>
+        <translation>El registrador %1 está conectado de nuevo.
+¿Desea volver a conectarse a él y conservar sus cambios?</translation>
+    </message>
+    <message>
+        <source>Another logger attached</source>
+        <translation>Otro registrador conectado</translation>
+    </message>
+    <message>
+        <source>Another logger (%1) is attached.
+Reading it replaces your edits, which were not written to the logger %2.
+Do you wish to read it?</source>
+        <translation>Hay otro registrador (%1) conectado.
+Si lo lee, se sustituirán sus cambios, que no se escribieron en el registrador %2.
+¿Desea leerlo?</translation>
+    </message>
+    <message>
+        <source>Reconnecting to the logger failed.
+Your edits are kept: press Connect to try again.</source>
+        <translation>No se ha podido volver a conectar con el registrador.
+Sus cambios se conservan: pulse Conectar para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Reconnected to device on %1</source>
+        <translation>Conectado de nuevo con el dispositivo en %1</translation>
+    </message>
+    <message>
+        <source>Values not shown exactly</source>
+        <translation>Valores no mostrados con exactitud</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;They are marked in the panel. A Write replaces them with the values shown.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El dispositivo contiene valores que los paneles no pueden mostrar con exactitud o que no se han podido leer:&lt;/p&gt;%1&lt;p&gt;Están marcados en el panel. Al escribir, se sustituyen por los valores mostrados.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the read.
+Plug it in again to read it.</source>
+        <translation>El registrador se desconectó durante la lectura.
+Vuelva a enchufarlo para leerlo.</translation>
+    </message>
+    <message>
+        <source>Read failed. The connection was closed.</source>
+        <translation>Error de lectura. Se ha cerrado la conexión.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Read procedure failed: the device did not tell whether it is password protected, so nothing was read.&lt;br&gt;The connection was closed. Please connect again.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El procedimiento de lectura ha fallado: el dispositivo no ha indicado si está protegido con contraseña, así que no se ha leído nada.&lt;br&gt;Se ha cerrado la conexión. Vuelva a conectarse.&lt;br&gt;Si el problema persiste, marque &lt;b&gt;Desactivar lectura/escritura rápida&lt;/b&gt; en &lt;b&gt;Configuración&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrando</translation>
+    </message>
+    <message>
+        <source>This logger is recording. Its settings are shown read-only: it can be neither configured nor started.</source>
+        <translation>Este registrador está registrando. Su configuración se muestra solo para lectura: no se puede configurar ni iniciar.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>This logger has finished recording. Its settings are shown read-only.</source>
+        <translation>Este registrador ha terminado de registrar. Su configuración se muestra solo para lectura.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Desconocido (%1)</translation>
+    </message>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Temperatura mínima</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Temperatura máxima</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1: the device&apos;s answer &quot;%2&quot; is not a number; shown as %3</source>
+        <translation>%1: la respuesta del dispositivo «%2» no es un número; se muestra como %3</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1: the device holds %2; shown as %3</source>
+        <translation>%1: el dispositivo contiene %2; se muestra como %3</translation>
+    </message>
+    <message>
+        <source>Started now, the device records with the settings it holds, not with your modifications. &quot;Write and Start&quot; writes them first and starts only if they were all written.</source>
+        <translation>Si se inicia ahora, el dispositivo registra con la configuración que contiene, no con sus modificaciones. «Escribir e iniciar» las escribe primero y solo inicia si se han escrito todas.</translation>
+    </message>
+    <message>
+        <source>Write and Start</source>
+        <translation>Escribir e iniciar</translation>
+    </message>
+    <message>
+        <source>The device was not started, because the write did not complete.</source>
+        <translation>El dispositivo no se ha iniciado porque la escritura no se completó.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Recording started on %1 at %2</source>
+        <translation>Registro iniciado en %1 a las %2</translation>
+    </message>
+    <message>
+        <source>Logger started</source>
+        <translation>Registrador iniciado</translation>
+    </message>
+    <message>
+        <source>Start failed</source>
+        <translation>Error al iniciar</translation>
+    </message>
+    <message>
+        <source>The logger answered: %1</source>
+        <translation>El registrador respondió: %1</translation>
+    </message>
+    <message>
+        <source>Start failed: %1</source>
+        <translation>Error al iniciar: %1</translation>
+    </message>
+    <message>
+        <source>Start failed: software START is disabled</source>
+        <translation>Error al iniciar: el START por software está desactivado</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the start.
+Whether it started is unknown: plug it in again to see its state.</source>
+        <translation>El registrador se desconectó durante el inicio.
+No se sabe si se ha iniciado: vuelva a enchufarlo para ver su estado.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write.
+Your settings are kept: write them again once it is reconnected.</source>
+        <translation>El registrador se desconectó durante la escritura.
+Su configuración se conserva: vuelva a escribirla cuando esté conectado de nuevo.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Write incomplete: these report texts were not written to the device: %1.&lt;br&gt;Everything else was written. Please retry the Write operation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Escritura incompleta: estos textos del informe no se escribieron en el dispositivo: %1.&lt;br&gt;Todo lo demás se ha escrito. Repita la operación de escritura.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Write incomplete</source>
+        <translation>Escritura incompleta</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Tipo de envío</translation>
+    </message>
+    <message>
+        <source>Write to device</source>
+        <translation>Escribir en el dispositivo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;Writing replaces them with the values shown. Do you wish to write?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El dispositivo contiene valores que los paneles no pueden mostrar con exactitud o que no se han podido leer:&lt;/p&gt;%1&lt;p&gt;Al escribir, se sustituyen por los valores mostrados. ¿Desea escribir?&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

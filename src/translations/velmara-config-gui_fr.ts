@@ -910,6 +910,220 @@ Le fuseau horaire sera ignoré.</translation>
         <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Site de téléchargement : &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>State:</source>
+        <translation>État&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Logger disconnected</source>
+        <translation>Enregistreur déconnecté</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged. Plug it in again to read it.</source>
+        <translation>L&apos;enregistreur a été débranché. Rebranchez-le pour le lire.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged. Your edits are kept: plug it in again to carry on with it.</source>
+        <translation>L&apos;enregistreur a été débranché. Vos modifications sont conservées&#xa0;: rebranchez-le pour continuer avec lui.</translation>
+    </message>
+    <message>
+        <source>Logger attached again</source>
+        <translation>Enregistreur rebranché</translation>
+    </message>
+    <message>
+        <source>The logger %1 is attached again.
+Do you wish to reconnect to it and keep your edits?</source>
+        <translation>L&apos;enregistreur %1 est de nouveau branché.
+Voulez-vous vous y reconnecter et conserver vos modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Another logger attached</source>
+        <translation>Autre enregistreur branché</translation>
+    </message>
+    <message>
+        <source>Another logger (%1) is attached.
+Reading it replaces your edits, which were not written to the logger %2.
+Do you wish to read it?</source>
+        <translation>Un autre enregistreur (%1) est branché.
+Le lire remplace vos modifications, qui n&apos;ont pas été écrites dans l&apos;enregistreur %2.
+Voulez-vous le lire&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Reconnecting to the logger failed.
+Your edits are kept: press Connect to try again.</source>
+        <translation>Échec de la reconnexion à l&apos;enregistreur.
+Vos modifications sont conservées&#xa0;: cliquez sur Connecter pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Reconnected to device on %1</source>
+        <translation>Reconnecté à l&apos;appareil sur %1</translation>
+    </message>
+    <message>
+        <source>Values not shown exactly</source>
+        <translation>Valeurs non affichées exactement</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;They are marked in the panel. A Write replaces them with the values shown.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;appareil contient des valeurs que les panneaux ne peuvent pas afficher exactement ou qui n&apos;ont pas pu être lues&#xa0;:&lt;/p&gt;%1&lt;p&gt;Elles sont signalées dans le panneau. Une écriture les remplace par les valeurs affichées.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the read.
+Plug it in again to read it.</source>
+        <translation>L&apos;enregistreur a été déconnecté pendant la lecture.
+Rebranchez-le pour le lire.</translation>
+    </message>
+    <message>
+        <source>Read failed. The connection was closed.</source>
+        <translation>Échec de la lecture. La connexion a été fermée.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Read procedure failed: the device did not tell whether it is password protected, so nothing was read.&lt;br&gt;The connection was closed. Please connect again.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Échec de la procédure de lecture&#xa0;: l&apos;appareil n&apos;a pas indiqué s&apos;il est protégé par mot de passe, rien n&apos;a donc été lu.&lt;br&gt;La connexion a été fermée. Veuillez vous reconnecter.&lt;br&gt;Si le problème persiste, cochez &lt;b&gt;Désactiver la lecture/écriture rapide&lt;/b&gt; dans les &lt;b&gt;Paramètres&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>This logger is recording. Its settings are shown read-only: it can be neither configured nor started.</source>
+        <translation>Cet enregistreur est en cours d&apos;enregistrement. Ses réglages sont affichés en lecture seule&#xa0;: il ne peut être ni configuré ni démarré.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé (rapports consultés)</translation>
+    </message>
+    <message>
+        <source>This logger has finished recording. Its settings are shown read-only.</source>
+        <translation>Cet enregistreur a terminé l&apos;enregistrement. Ses réglages sont affichés en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Température minimale</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Température maximale</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>%1: the device&apos;s answer &quot;%2&quot; is not a number; shown as %3</source>
+        <translation>%1&#xa0;: la réponse de l&apos;appareil «&#xa0;%2&#xa0;» n&apos;est pas un nombre&#xa0;; affichée comme %3</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1&#xa0;secondes</translation>
+    </message>
+    <message>
+        <source>%1: the device holds %2; shown as %3</source>
+        <translation>%1&#xa0;: l&apos;appareil contient %2&#xa0;; affiché comme %3</translation>
+    </message>
+    <message>
+        <source>Started now, the device records with the settings it holds, not with your modifications. &quot;Write and Start&quot; writes them first and starts only if they were all written.</source>
+        <translation>Démarré maintenant, l&apos;appareil enregistre avec les réglages qu&apos;il contient, et non avec vos modifications. «&#xa0;Écrire et démarrer&#xa0;» les écrit d&apos;abord et ne démarre que si elles ont toutes été écrites.</translation>
+    </message>
+    <message>
+        <source>Write and Start</source>
+        <translation>Écrire et démarrer</translation>
+    </message>
+    <message>
+        <source>The device was not started, because the write did not complete.</source>
+        <translation>L&apos;appareil n&apos;a pas été démarré, car l&apos;écriture n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Recording started on %1 at %2</source>
+        <translation>Enregistrement démarré sur %1 à %2</translation>
+    </message>
+    <message>
+        <source>Logger started</source>
+        <translation>Enregistreur démarré</translation>
+    </message>
+    <message>
+        <source>Start failed</source>
+        <translation>Échec du démarrage</translation>
+    </message>
+    <message>
+        <source>The logger answered: %1</source>
+        <translation>L&apos;enregistreur a répondu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Start failed: %1</source>
+        <translation>Échec du démarrage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Start failed: software START is disabled</source>
+        <translation>Échec du démarrage&#xa0;: le START par logiciel est désactivé</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the start.
+Whether it started is unknown: plug it in again to see its state.</source>
+        <translation>L&apos;enregistreur a été déconnecté pendant le démarrage.
+On ne sait pas s&apos;il a démarré&#xa0;: rebranchez-le pour voir son état.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write.
+Your settings are kept: write them again once it is reconnected.</source>
+        <translation>L&apos;enregistreur a été déconnecté pendant l&apos;écriture.
+Vos réglages sont conservés&#xa0;: écrivez-les de nouveau une fois qu&apos;il sera reconnecté.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Write incomplete: these report texts were not written to the device: %1.&lt;br&gt;Everything else was written. Please retry the Write operation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Écriture incomplète&#xa0;: ces textes du rapport n&apos;ont pas été écrits dans l&apos;appareil&#xa0;: %1.&lt;br&gt;Tout le reste a été écrit. Veuillez relancer l&apos;écriture.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Write incomplete</source>
+        <translation>Écriture incomplète</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Expéditeur</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinataire</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Type d&apos;expédition</translation>
+    </message>
+    <message>
+        <source>Write to device</source>
+        <translation>Écrire dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;Writing replaces them with the values shown. Do you wish to write?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;appareil contient des valeurs que les panneaux ne peuvent pas afficher exactement ou qui n&apos;ont pas pu être lues&#xa0;:&lt;/p&gt;%1&lt;p&gt;L&apos;écriture les remplace par les valeurs affichées. Voulez-vous écrire&#xa0;?&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

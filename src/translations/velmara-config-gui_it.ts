@@ -910,6 +910,220 @@ Il fuso orario verrà ignorato.</translation>
         <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Sito di download: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>State:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Logger disconnected</source>
+        <translation>Logger scollegato</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged. Plug it in again to read it.</source>
+        <translation>Il logger è stato scollegato. Ricollegalo per leggerlo.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged. Your edits are kept: plug it in again to carry on with it.</source>
+        <translation>Il logger è stato scollegato. Le modifiche vengono mantenute: ricollegalo per continuare a lavorarci.</translation>
+    </message>
+    <message>
+        <source>Logger attached again</source>
+        <translation>Logger ricollegato</translation>
+    </message>
+    <message>
+        <source>The logger %1 is attached again.
+Do you wish to reconnect to it and keep your edits?</source>
+        <translation>Il logger %1 è di nuovo collegato.
+Vuoi riconnetterti e mantenere le modifiche?</translation>
+    </message>
+    <message>
+        <source>Another logger attached</source>
+        <translation>Collegato un altro logger</translation>
+    </message>
+    <message>
+        <source>Another logger (%1) is attached.
+Reading it replaces your edits, which were not written to the logger %2.
+Do you wish to read it?</source>
+        <translation>È collegato un altro logger (%1).
+Leggendolo, le modifiche non ancora scritte sul logger %2 verranno sostituite.
+Vuoi leggerlo?</translation>
+    </message>
+    <message>
+        <source>Reconnecting to the logger failed.
+Your edits are kept: press Connect to try again.</source>
+        <translation>Impossibile riconnettersi al logger.
+Le modifiche vengono mantenute: premi Connetti per riprovare.</translation>
+    </message>
+    <message>
+        <source>Reconnected to device on %1</source>
+        <translation>Riconnesso al dispositivo su %1</translation>
+    </message>
+    <message>
+        <source>Values not shown exactly</source>
+        <translation>Valori non mostrati esattamente</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;They are marked in the panel. A Write replaces them with the values shown.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il dispositivo contiene valori che i pannelli non possono mostrare esattamente o che non è stato possibile leggere:&lt;/p&gt;%1&lt;p&gt;Sono evidenziati nel pannello. Una scrittura li sostituisce con i valori mostrati.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the read.
+Plug it in again to read it.</source>
+        <translation>Il logger è stato scollegato durante la lettura.
+Ricollegalo per leggerlo.</translation>
+    </message>
+    <message>
+        <source>Read failed. The connection was closed.</source>
+        <translation>Lettura non riuscita. La connessione è stata chiusa.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Read procedure failed: the device did not tell whether it is password protected, so nothing was read.&lt;br&gt;The connection was closed. Please connect again.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La procedura di lettura non è riuscita: il dispositivo non ha indicato se è protetto da password, quindi non è stato letto nulla.&lt;br&gt;La connessione è stata chiusa. Connettiti di nuovo.&lt;br&gt;Se il problema persiste, seleziona &lt;b&gt;Disattiva lettura/scrittura veloce&lt;/b&gt; nelle &lt;b&gt;Impostazioni&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>In registrazione</translation>
+    </message>
+    <message>
+        <source>This logger is recording. Its settings are shown read-only: it can be neither configured nor started.</source>
+        <translation>Questo logger sta registrando. Le sue impostazioni sono mostrate in sola lettura: non può essere né configurato né avviato.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>This logger has finished recording. Its settings are shown read-only.</source>
+        <translation>Questo logger ha terminato la registrazione. Le sue impostazioni sono mostrate in sola lettura.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminato</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Sconosciuto (%1)</translation>
+    </message>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Temperatura minima</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Temperatura massima</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1: the device&apos;s answer &quot;%2&quot; is not a number; shown as %3</source>
+        <translation>%1: la risposta del dispositivo «%2» non è un numero; mostrato come %3</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondi</translation>
+    </message>
+    <message>
+        <source>%1: the device holds %2; shown as %3</source>
+        <translation>%1: il dispositivo contiene %2; mostrato come %3</translation>
+    </message>
+    <message>
+        <source>Started now, the device records with the settings it holds, not with your modifications. &quot;Write and Start&quot; writes them first and starts only if they were all written.</source>
+        <translation>Se avviato ora, il dispositivo registra con le impostazioni che contiene, non con le tue modifiche. «Scrivi e avvia» le scrive prima e avvia solo se sono state scritte tutte.</translation>
+    </message>
+    <message>
+        <source>Write and Start</source>
+        <translation>Scrivi e avvia</translation>
+    </message>
+    <message>
+        <source>The device was not started, because the write did not complete.</source>
+        <translation>Il dispositivo non è stato avviato perché la scrittura non è stata completata.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Recording started on %1 at %2</source>
+        <translation>Registrazione avviata su %1 alle %2</translation>
+    </message>
+    <message>
+        <source>Logger started</source>
+        <translation>Logger avviato</translation>
+    </message>
+    <message>
+        <source>Start failed</source>
+        <translation>Avvio non riuscito</translation>
+    </message>
+    <message>
+        <source>The logger answered: %1</source>
+        <translation>Il logger ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>Start failed: %1</source>
+        <translation>Avvio non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Start failed: software START is disabled</source>
+        <translation>Avvio non riuscito: lo START tramite software è disattivato</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the start.
+Whether it started is unknown: plug it in again to see its state.</source>
+        <translation>Il logger è stato scollegato durante l&apos;avvio.
+Non si sa se si è avviato: ricollegalo per vederne lo stato.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write.
+Your settings are kept: write them again once it is reconnected.</source>
+        <translation>Il logger è stato scollegato durante la scrittura.
+Le impostazioni vengono mantenute: scrivile di nuovo quando sarà ricollegato.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Write incomplete: these report texts were not written to the device: %1.&lt;br&gt;Everything else was written. Please retry the Write operation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Scrittura incompleta: questi testi del report non sono stati scritti sul dispositivo: %1.&lt;br&gt;Tutto il resto è stato scritto. Ripeti l&apos;operazione di scrittura.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Write incomplete</source>
+        <translation>Scrittura incompleta</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Mittente</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Tipo di spedizione</translation>
+    </message>
+    <message>
+        <source>Write to device</source>
+        <translation>Scrittura sul dispositivo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;Writing replaces them with the values shown. Do you wish to write?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il dispositivo contiene valori che i pannelli non possono mostrare esattamente o che non è stato possibile leggere:&lt;/p&gt;%1&lt;p&gt;La scrittura li sostituisce con i valori mostrati. Vuoi scrivere?&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

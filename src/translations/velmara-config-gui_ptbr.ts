@@ -910,6 +910,220 @@ O fuso horário será ignorado.</translation>
         <source>&lt;p&gt;Download site: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Site de download: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>State:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Logger disconnected</source>
+        <translation>Registrador desconectado</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged. Plug it in again to read it.</source>
+        <translation>O registrador foi desconectado. Conecte-o novamente para lê-lo.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged. Your edits are kept: plug it in again to carry on with it.</source>
+        <translation>O registrador foi desconectado. Suas alterações foram mantidas: conecte-o novamente para continuar com ele.</translation>
+    </message>
+    <message>
+        <source>Logger attached again</source>
+        <translation>Registrador conectado novamente</translation>
+    </message>
+    <message>
+        <source>The logger %1 is attached again.
+Do you wish to reconnect to it and keep your edits?</source>
+        <translation>O registrador %1 está conectado novamente.
+Deseja reconectar-se a ele e manter suas alterações?</translation>
+    </message>
+    <message>
+        <source>Another logger attached</source>
+        <translation>Outro registrador conectado</translation>
+    </message>
+    <message>
+        <source>Another logger (%1) is attached.
+Reading it replaces your edits, which were not written to the logger %2.
+Do you wish to read it?</source>
+        <translation>Outro registrador (%1) está conectado.
+Lê-lo substituirá suas alterações, que não foram gravadas no registrador %2.
+Deseja lê-lo?</translation>
+    </message>
+    <message>
+        <source>Reconnecting to the logger failed.
+Your edits are kept: press Connect to try again.</source>
+        <translation>Falha ao reconectar ao registrador.
+Suas alterações foram mantidas: clique em Conectar para tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Reconnected to device on %1</source>
+        <translation>Reconectado ao dispositivo em %1</translation>
+    </message>
+    <message>
+        <source>Values not shown exactly</source>
+        <translation>Valores não exibidos com exatidão</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;They are marked in the panel. A Write replaces them with the values shown.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O dispositivo contém valores que os painéis não conseguem exibir com exatidão ou que não puderam ser lidos:&lt;/p&gt;%1&lt;p&gt;Eles estão destacados no painel. Uma gravação os substitui pelos valores exibidos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the read.
+Plug it in again to read it.</source>
+        <translation>O registrador foi desconectado durante a leitura.
+Conecte-o novamente para lê-lo.</translation>
+    </message>
+    <message>
+        <source>Read failed. The connection was closed.</source>
+        <translation>Falha na leitura. A conexão foi encerrada.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Read procedure failed: the device did not tell whether it is password protected, so nothing was read.&lt;br&gt;The connection was closed. Please connect again.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Falha no procedimento de leitura: o dispositivo não informou se está protegido por senha, por isso nada foi lido.&lt;br&gt;A conexão foi encerrada. Conecte-se novamente.&lt;br&gt;Se o problema persistir, marque &lt;b&gt;Desativar leitura/gravação rápida&lt;/b&gt; em &lt;b&gt;Configurações&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Em espera</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrando</translation>
+    </message>
+    <message>
+        <source>This logger is recording. Its settings are shown read-only: it can be neither configured nor started.</source>
+        <translation>Este registrador está registrando. Suas configurações são exibidas somente para leitura: ele não pode ser configurado nem iniciado.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>This logger has finished recording. Its settings are shown read-only.</source>
+        <translation>Este registrador terminou o registro. Suas configurações são exibidas somente para leitura.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Desconhecido (%1)</translation>
+    </message>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Temperatura mínima</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Temperatura máxima</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1: the device&apos;s answer &quot;%2&quot; is not a number; shown as %3</source>
+        <translation>%1: a resposta do dispositivo &quot;%2&quot; não é um número; exibido como %3</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1: the device holds %2; shown as %3</source>
+        <translation>%1: o dispositivo contém %2; exibido como %3</translation>
+    </message>
+    <message>
+        <source>Started now, the device records with the settings it holds, not with your modifications. &quot;Write and Start&quot; writes them first and starts only if they were all written.</source>
+        <translation>Se iniciado agora, o dispositivo registra com as configurações que contém, não com suas alterações. &quot;Gravar e iniciar&quot; as grava primeiro e só inicia se todas tiverem sido gravadas.</translation>
+    </message>
+    <message>
+        <source>Write and Start</source>
+        <translation>Gravar e iniciar</translation>
+    </message>
+    <message>
+        <source>The device was not started, because the write did not complete.</source>
+        <translation>O dispositivo não foi iniciado porque a gravação não foi concluída.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Recording started on %1 at %2</source>
+        <translation>Registro iniciado em %1 às %2</translation>
+    </message>
+    <message>
+        <source>Logger started</source>
+        <translation>Registrador iniciado</translation>
+    </message>
+    <message>
+        <source>Start failed</source>
+        <translation>Falha ao iniciar</translation>
+    </message>
+    <message>
+        <source>The logger answered: %1</source>
+        <translation>O registrador respondeu: %1</translation>
+    </message>
+    <message>
+        <source>Start failed: %1</source>
+        <translation>Falha ao iniciar: %1</translation>
+    </message>
+    <message>
+        <source>Start failed: software START is disabled</source>
+        <translation>Falha ao iniciar: o START pelo software está desativado</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the start.
+Whether it started is unknown: plug it in again to see its state.</source>
+        <translation>O registrador foi desconectado durante o início.
+Não se sabe se ele foi iniciado: conecte-o novamente para ver seu estado.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write.
+Your settings are kept: write them again once it is reconnected.</source>
+        <translation>O registrador foi desconectado durante a gravação.
+Suas configurações foram mantidas: grave-as novamente quando ele for reconectado.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Write incomplete: these report texts were not written to the device: %1.&lt;br&gt;Everything else was written. Please retry the Write operation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Gravação incompleta: estes textos do relatório não foram gravados no dispositivo: %1.&lt;br&gt;Todo o resto foi gravado. Repita a operação de gravação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Write incomplete</source>
+        <translation>Gravação incompleta</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remetente</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatário</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Tipo de remessa</translation>
+    </message>
+    <message>
+        <source>Write to device</source>
+        <translation>Gravar no dispositivo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;Writing replaces them with the values shown. Do you wish to write?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O dispositivo contém valores que os painéis não conseguem exibir com exatidão ou que não puderam ser lidos:&lt;/p&gt;%1&lt;p&gt;A gravação os substitui pelos valores exibidos. Deseja gravar?&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

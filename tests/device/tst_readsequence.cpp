@@ -14,7 +14,7 @@ using Step = ReadSequence::Step;
 namespace {
 const QByteArray AllCommands = "*";
 
-const Commands OlderRead = { "i", "e", "i", "m", "g", "Gt", "Gs", "Gd", "Gl", "G0", "G1", "G2", "G4", "G3" };
+const Commands OlderRead = { "i", "e", "i", "x", "m", "g", "Gt", "Gs", "Gd", "Gl", "G0", "G1", "G2", "G4", "G3" };
 const Commands ExtendedTail = { "Go", "Gz", "Ga", "Gp" };
 
 Commands extendedRead(bool multiuse)
@@ -56,6 +56,9 @@ private slots:
     void lastReset();
     void clockCorrection_data();
     void clockCorrection();
+    void lostClockOfSingleUseLoggerIsLeftAlone();
+    void heldValues_data();
+    void heldValues();
     void failingTextSkipsTheLaterTexts_data();
     void failingTextSkipsTheLaterTexts();
     void cancel_data();
@@ -115,13 +118,13 @@ void TestReadSequence::commandOrder_data()
     QTest::addColumn<int>("lastProgress");
 
     // Older firmware ends at the shipment type; its progress is stepped on by three.
-    QTest::newRow("older firmware") << "1.1.999" << false << OlderRead << stepsUpTo(Step::ShipmentType) << 15;
+    QTest::newRow("older firmware") << "1.1.999" << false << OlderRead << stepsUpTo(Step::ShipmentType) << 16;
     QTest::newRow("older firmware, multiuse: no last reset")
-        << "1.1.999" << true << OlderRead << stepsUpTo(Step::ShipmentType) << 15;
+        << "1.1.999" << true << OlderRead << stepsUpTo(Step::ShipmentType) << 16;
     QTest::newRow("extended firmware 1.2.0, single-use")
-        << "1.2.0" << false << extendedRead(false) << stepsUpTo(Step::LowBattery, Step::LastReset) << 17;
+        << "1.2.0" << false << extendedRead(false) << stepsUpTo(Step::LowBattery, Step::LastReset) << 18;
     QTest::newRow("extended firmware, multiuse")
-        << "1.3.1" << true << extendedRead(true) << stepsUpTo(Step::LowBattery) << 18;
+        << "1.3.1" << true << extendedRead(true) << stepsUpTo(Step::LowBattery) << 19;
 }
 
 void TestReadSequence::commandOrder()
@@ -172,6 +175,7 @@ void TestReadSequence::recordHoldsWhatTheLoggerSaid()
     model.stopTimestamp = 0;
     model.lowBattery = true;
     model.clockOffsetSecs = -86400;
+    model.state = SimulatedLogger::kStateRecording;
     QVERIFY(link->lConnect(simulator->lSlavePath()));
 
     ReadSequence read(*link);
@@ -189,6 +193,7 @@ void TestReadSequence::recordHoldsWhatTheLoggerSaid()
     QCOMPARE(record.lDisplayedFirmwareVersion(), QStringLiteral("1.2.3"));
     QCOMPARE(record.hardwareRevision, QStringLiteral("C"));
     QCOMPARE(record.serialNumber, QStringLiteral("VM2026009999"));
+    QCOMPARE(record.deviceState, DeviceState::Recording);
     QVERIFY(record.multiuse);
     QVERIFY(qAbs(record.deviceTime.toSecsSinceEpoch() - expectedClock) <= 2);
     QCOMPARE(record.deviceTime.timeSpec(), Qt::UTC);
@@ -244,11 +249,13 @@ void TestReadSequence::clockCorrection_data()
     QTest::newRow("older firmware is never corrected") << "1.1.999" << qint64(1483228799) << false;
 }
 
+// Multiuse loggers, whose clock is not judged.
 void TestReadSequence::clockCorrection()
 {
     QFETCH(QString, firmware);
     QFETCH(qint64, clock);
     QFETCH(bool, corrected);
+    simulator->lModel().multiuse = true;
     simulator->lModel().timeZoneOffset = 3600;
     // A raw reply: the model's clock would tick on while the test sets up.
     simulator->lFaults().rawReplies.insert("g", QByteArray::number(clock) + "\r\n");
@@ -274,6 +281,78 @@ void TestReadSequence::clockCorrection()
     } else {
         QCOMPARE(commands.at(g + 1), QByteArray("Gt"));
         QCOMPARE(read.lConfiguration().deviceTime.toSecsSinceEpoch(), clock);
+    }
+}
+
+// A single-use logger that lost its clock is refused, and must stay refused:
+// its clock is not set behind the refusal, read after read.
+void TestReadSequence::lostClockOfSingleUseLoggerIsLeftAlone()
+{
+    simulator->lModel().clockOffsetSecs = 1483228799 - QDateTime::currentSecsSinceEpoch();
+    connectLink();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ReadSequence read(*link);
+        const ReadSequence::Outcome outcome = runRead(read);
+        QCOMPARE(outcome.result, ReadSequence::Result::Succeeded);
+        QVERIFY(!outcome.clockCorrected);
+        QVERIFY(read.lConfiguration().deviceTime.toSecsSinceEpoch() <= 1483228799 + 5);
+        QVERIFY2(!link->lIsClockPlausible(QDateTime::currentDateTimeUtc()), qPrintable(QString::number(attempt)));
+    }
+    for (const QByteArray& command : simulator->lCommandLog())
+        QVERIFY2(!command.startsWith('u') && !command.startsWith("Sz"), command.constData());
+}
+
+void TestReadSequence::heldValues_data()
+{
+    using Value = SetupValueCheck::Value;
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("raw"); // the logger's answer to it
+    QTest::addColumn<QList<Value>>("values"); // named, in this order
+    QTest::addColumn<QList<bool>>("unreadable");
+    QTest::addColumn<QList<double>>("shown");
+
+    QTest::newRow("every value as the panels show it")
+        << QByteArray("Gs") << QByteArray("3600\r\n") << QList<Value>() << QList<bool>() << QList<double>();
+    QTest::newRow("sampling of 90 s, shown as one minute")
+        << QByteArray("Gs") << QByteArray("90\r\n") << QList<Value>({ Value::SamplingTime }) << QList<bool>({ false })
+        << QList<double>({ 60 });
+    QTest::newRow("sampling not a number, held as 0")
+        << QByteArray("Gs") << QByteArray("ten\r\n") << QList<Value>({ Value::SamplingTime }) << QList<bool>({ true })
+        << QList<double>({ 60 });
+    QTest::newRow("start delay beyond 960 minutes")
+        << QByteArray("Gd") << QByteArray("86400\r\n") << QList<Value>({ Value::StartDelay }) << QList<bool>({ false })
+        << QList<double>({ 57600 });
+    QTest::newRow("minimum below the panel's range")
+        << QByteArray("Gt") << QByteArray("-35000,8000\r\n") << QList<Value>({ Value::MinTemperature })
+        << QList<bool>({ false }) << QList<double>({ -30.0 });
+    QTest::newRow("thousandths of a degree")
+        << QByteArray("Gt") << QByteArray("2345,8000\r\n") << QList<Value>({ Value::MinTemperature })
+        << QList<bool>({ false }) << QList<double>({ 2.35 });
+    QTest::newRow("both bounds unreadable") << QByteArray("Gt") << QByteArray("cold,warm\r\n")
+                                            << QList<Value>({ Value::MinTemperature, Value::MaxTemperature })
+                                            << QList<bool>({ true, true }) << QList<double>({ 0.0, 0.0 });
+}
+
+void TestReadSequence::heldValues()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, raw);
+    QFETCH(QList<SetupValueCheck::Value>, values);
+    QFETCH(QList<bool>, unreadable);
+    QFETCH(QList<double>, shown);
+    simulator->lFaults().rawReplies.insert(command, raw);
+    connectLink();
+
+    ReadSequence read(*link);
+    QCOMPARE(runRead(read).result, ReadSequence::Result::Succeeded);
+    const QList<SetupValueCheck::Finding> findings = read.lHeldValues();
+    QCOMPARE(findings.size(), values.size());
+    for (int i = 0; i < findings.size(); ++i) {
+        QCOMPARE(findings.at(i).value, values.at(i));
+        QCOMPARE(findings.at(i).unreadable, unreadable.at(i));
+        QVERIFY2(qAbs(findings.at(i).shown - shown.at(i)) < 1e-6, qPrintable(QString::number(findings.at(i).shown)));
+        if (unreadable.at(i))
+            QVERIFY(raw.contains(findings.at(i).answer.toUtf8()));
     }
 }
 
@@ -368,6 +447,7 @@ void TestReadSequence::failures_data()
 
     QTest::newRow("silent logger") << AllCommands << QByteArray() << Step::Identity << false;
     QTest::newRow("serial number") << QByteArray("e") << QByteArray() << Step::SerialNumber << false;
+    QTest::newRow("state not a number") << QByteArray("x") << QByteArray("busy\r\n") << Step::DeviceState << false;
     QTest::newRow("clock empty") << QByteArray("g") << QByteArray("\r\n") << Step::DeviceTime << false;
     QTest::newRow("range with one field") << QByteArray("Gt") << QByteArray("5000\r\n") << Step::TempRange << false;
     QTest::newRow("shipment type") << QByteArray("G3") << QByteArray() << Step::ShipmentType << false;
@@ -407,11 +487,12 @@ void TestReadSequence::loggerVanishingMidRead()
 {
     connectLink();
     // Pulled out after answering the temperature range: the identification of
-    // the connect, "i" and "#", then e, i, m, g, Gt.
-    simulator->lFaults().vanishAfterCommands = 8;
+    // the connect, "i" and "#", then e, i, x, m, g, Gt.
+    simulator->lFaults().vanishAfterCommands = 9;
 
     ReadSequence read(*link);
     const ReadSequence::Outcome outcome = runRead(read);
+    QVERIFY(read.lLoggerVanished());
     QCOMPARE(outcome.result, ReadSequence::Result::Failed);
     QCOMPARE(outcome.failedStep, Step::SamplingTime);
     QVERIFY(!outcome.configurationComplete);

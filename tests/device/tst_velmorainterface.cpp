@@ -256,9 +256,15 @@ void TestVelmoraInterface::vanishedDeviceWarnsOnceAndFailsFast()
 {
     connectLink();
     LogCapture log;
+    QSignalSpy lost(link.get(), &VelmoraInterface::sConnectionLost);
+    QVERIFY(!link->lHasHungUp());
     simulator->lVanish();
 
-    // Let the hang-up be noticed; a port left open would report it over and over.
+    // Noticed while idle, without a command: the port's own notification.
+    QTRY_COMPARE(lost.count(), 1);
+    QVERIFY(!link->lIsConnected());
+    QVERIFY(link->lHasHungUp());
+    // Let more of the hang-up come in; a port left open would report it over and over.
     QTest::qWait(300);
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("I/O error when reading")), 1);
 
@@ -266,9 +272,14 @@ void TestVelmoraInterface::vanishedDeviceWarnsOnceAndFailsFast()
     const qint64 elapsed = timedCommand(QStringLiteral("Gs"), &result);
     QVERIFY(!result);
     QVERIFY2(elapsed < 20, qPrintable(QString::number(elapsed)));
-    // The flag is the caller's business: the workflows end the connection.
-    QVERIFY(link->lIsConnected());
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("I/O error when reading")), 1);
+    QCOMPARE(lost.count(), 1);
+
+    // Plugged in again: a new connection starts afresh.
+    QVERIFY(simulator->lReplug());
+    QVERIFY(link->lConnect(simulator->lSlavePath()));
+    QVERIFY(link->lIsConnected());
+    QVERIFY(!link->lHasHungUp());
 }
 
 void TestVelmoraInterface::eventsKeepFlowingDuringTheWait()
@@ -371,6 +382,7 @@ void TestVelmoraInterface::autoConnectTriesOnlyTheFirstMatch()
         return SerialPortDescriptorList {otherPort(simulator->lSlavePath()), loggerPort(missing),
             loggerPort(simulator->lSlavePath())};
     });
+    QCOMPARE(link->lLoggerPortNames(), QStringList({ missing, simulator->lSlavePath() }));
     LogCapture log;
     QVERIFY(!link->lAutoConnect());
     QVERIFY(!link->lIsConnected());

@@ -79,7 +79,9 @@ private slots:
 
     void commandSequence_data();
     void commandSequence();
+    void failingTextSkipsTheLaterTexts_data();
     void failingTextSkipsTheLaterTexts();
+    void loggerVanishingMidWrite();
     void cancel_data();
     void cancel();
     void failures_data();
@@ -170,22 +172,54 @@ void TestWriteSequence::commandSequence()
     QCOMPARE(progress.last().at(0).toInt(), lastProgress);
 }
 
+void TestWriteSequence::failingTextSkipsTheLaterTexts_data()
+{
+    QTest::addColumn<QByteArray>("failing");
+    QTest::addColumn<QList<int>>("unwritten");
+    QTest::addColumn<Commands>("skipped");
+
+    QTest::newRow("sender") << QByteArray("S0") << QList<int>({ 0, 1, 2, 4 })
+                            << Commands({ padded("S1Clinic 7", 60), padded("S2Keep cold", 60), padded("S4BC-42", 10) });
+    QTest::newRow("recipient") << QByteArray("S1") << QList<int>({ 1, 2, 4 })
+                               << Commands({ padded("S2Keep cold", 60), padded("S4BC-42", 10) });
+    QTest::newRow("barcode, the last text") << QByteArray("S4") << QList<int>({ 4 }) << Commands();
+}
+
+// The write goes on with the shipment type and the rest, and does not count
+// as written: the logger's report would name the wrong people.
 void TestWriteSequence::failingTextSkipsTheLaterTexts()
 {
+    QFETCH(QByteArray, failing);
+    QFETCH(QList<int>, unwritten);
+    QFETCH(Commands, skipped);
     connectLink();
     simulator->lFaults().kind = SimulatorFaults::Kind::Fail;
-    simulator->lFaults().onlyCommand = "S1";
+    simulator->lFaults().onlyCommand = failing;
     const DeviceConfiguration configuration = sampleConfiguration();
 
     WriteSequence write(*link, configuration);
     const WriteSequence::Outcome outcome = write.lRun();
 
-    QCOMPARE(outcome.result, WriteSequence::Result::Written);
-    QCOMPARE(outcome.failedTextSlot, 1);
+    QCOMPARE(outcome.result, WriteSequence::Result::Incomplete);
+    QCOMPARE(outcome.failedTextSlot, unwritten.first());
+    QCOMPARE(outcome.unwrittenTextSlots, unwritten);
     Commands expected = expectedCommands(configuration, true);
-    expected.removeOne(padded("S2Keep cold", 60));
-    expected.removeOne(padded("S4BC-42", 10));
+    for (const QByteArray& command : skipped)
+        expected.removeOne(command);
     QCOMPARE(commandsWithClockChecked(DeviceClockSecs - 3600), expected);
+}
+
+void TestWriteSequence::loggerVanishingMidWrite()
+{
+    connectLink();
+    // Counted from the pty's opening: the two "i" of the connection, then St, Sz, u and Ss.
+    simulator->lFaults().vanishAfterCommands = 6;
+    WriteSequence write(*link, sampleConfiguration());
+    const WriteSequence::Outcome outcome = write.lRun();
+
+    QCOMPARE(outcome.result, WriteSequence::Result::Failed);
+    QCOMPARE(outcome.failedStep, Step::StartDelay);
+    QVERIFY(write.lLoggerVanished());
 }
 
 void TestWriteSequence::cancel_data()
@@ -273,6 +307,7 @@ void TestWriteSequence::failures()
     QCOMPARE(outcome.result, WriteSequence::Result::Failed);
     QCOMPARE(outcome.failedStep, failedStep);
     QVERIFY(!outcome.cancelledDuringClock);
+    QVERIFY(!write.lLoggerVanished());
     QCOMPARE(commandsWithClockChecked(DeviceClockSecs - 3600), commands);
 }
 

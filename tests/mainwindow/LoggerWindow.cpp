@@ -65,7 +65,8 @@ MainWindow& LoggerWindow::lShow()
         qWarning("The configuration file could not be written");
     window = std::make_unique<MainWindow>();
     answerer = std::make_unique<ModalAnswerer>();
-    window->lDeviceLink()->lSetPortLister([this] { return SerialPortDescriptorList { simulator.lPortDescriptor() }; });
+    // Listed while plugged in, as the operating system lists a real logger.
+    window->lDeviceLink()->lSetPortLister([this] { return simulator.lListedPorts(); });
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("The main window was not exposed");
@@ -122,6 +123,11 @@ void LoggerWindow::lVanishOn(const QByteArray& commandPrefix)
         if (command.startsWith(commandPrefix))
             simulator.lVanish();
     });
+}
+
+void LoggerWindow::lPressEnter()
+{
+    answerer->lHandle("QMessageBox", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
 }
 
 void LoggerWindow::lFaultOn(SimulatorFaults::Kind kind, const QByteArray& commandPrefix)

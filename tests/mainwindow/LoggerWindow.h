@@ -66,6 +66,8 @@ public:
     void lCancelOn(const QByteArray& commandPrefix);
     // The logger is pulled out as soon as a command with this prefix reaches it, unanswered.
     void lVanishOn(const QByteArray& commandPrefix);
+    // The next message box is answered as a hurried user does: with Enter, which presses its default button.
+    void lPressEnter();
     // The simulated logger misbehaves on the commands with this prefix.
     void lFaultOn(SimulatorFaults::Kind kind, const QByteArray& commandPrefix);
     // A loopback time server answers the window's time manager; true once it did.

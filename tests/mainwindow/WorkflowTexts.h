@@ -37,10 +37,60 @@ const QString OutdatedDates = QStringLiteral(
 
 const QString StartWithModifications
     = QStringLiteral("There are modifications that were not written to the device.\nDo you really wish to start the "
-                     "device?");
+                     "device?\n\nStarted now, the device records with the settings it holds, not with your "
+                     "modifications. \"Write and Start\" writes them first and starts only if they were all written.");
 const QString StartConfirmation = QStringLiteral("Do you wish to start the device?\nThis operation cannot be undone.");
 const QString SoftwareStartDisabled = QStringLiteral("Software START is disabled on this logger.");
 const QString StartFailed = QStringLiteral("Failed to start the device");
 const QString StartPolicyUnknown = QStringLiteral(
     "Unable to read the START settings of the device, so it was not started.\nPlease retry the Start operation.");
+const QString StartedPrefix = QStringLiteral("Recording started on ");
+const QString StartNotWritten = QStringLiteral("The device was not started, because the write did not complete.");
+
+const QString LoggerDisconnected = QStringLiteral("Logger disconnected");
+const QString DisconnectedDuringRead
+    = QStringLiteral("The logger was disconnected during the read.\nPlug it in again to read it.");
+const QString DisconnectedDuringWrite = QStringLiteral(
+    "The logger was disconnected during the write.\nYour settings are kept: write them again once it is reconnected.");
+const QString DisconnectedDuringStart = QStringLiteral("The logger was disconnected during the start.\nWhether it "
+                                                       "started is unknown: plug it in again to see its state.");
+const QString LockUnknown = QStringLiteral(
+    "<p>Read procedure failed: the device did not tell whether it is password protected, so nothing was read.<br>The "
+    "connection was closed. Please connect again.<br>If the issue persists, select <b>Disable fast Read/Write</b> "
+    "under the <b>Settings</b> menu.</p>");
+
+inline QString attachedAgain(const QString& serial)
+{
+    return QStringLiteral("The logger %1 is attached again.\nDo you wish to reconnect to it and keep your edits?")
+        .arg(serial);
+}
+
+inline QString otherLoggerAttached(const QString& serial, const QString& lostSerial)
+{
+    return QStringLiteral("Another logger (%1) is attached.\nReading it replaces your edits, which were not written to "
+                          "the logger %2.\nDo you wish to read it?")
+        .arg(serial, lostSerial);
+}
+
+inline QString writeIncomplete(const QString& texts)
+{
+    return QStringLiteral("<p>Write incomplete: these report texts were not written to the device: %1.<br>Everything "
+                          "else was written. Please retry the Write operation.</p>")
+        .arg(texts);
+}
+
+// The list items are the values, already escaped as the box shows them.
+inline QString heldValuesWarning(const QString& items)
+{
+    return QStringLiteral("<p>The device holds values that the panels cannot show exactly or could not read:</p><ul>%1"
+                          "</ul><p>They are marked in the panel. A Write replaces them with the values shown.</p>")
+        .arg(items);
+}
+
+inline QString heldValuesQuestion(const QString& items)
+{
+    return QStringLiteral("<p>The device holds values that the panels cannot show exactly or could not read:</p><ul>%1"
+                          "</ul><p>Writing replaces them with the values shown. Do you wish to write?</p>")
+        .arg(items);
+}
 }

@@ -13,6 +13,8 @@
 
 using namespace WorkflowTexts;
 using Commands = QList<QByteArray>;
+using Answers = QList<QMessageBox::StandardButton>;
+Q_DECLARE_METATYPE(Answers)
 
 namespace {
 const QString Password = QStringLiteral("s3cret");
@@ -53,9 +55,17 @@ private slots:
     void connectThenDisconnect();
     void lockedLogger_data();
     void lockedLogger();
+    void unplugWhileConnected_data();
+    void unplugWhileConnected();
+    void unplugDuringWorkflow_data();
+    void unplugDuringWorkflow();
+    void connectWhileTheLoggerIsAway();
 
 private:
     void verifyDisconnected();
+    // Connected, with the sender edited if asked; then the logger is pulled out.
+    void connectAndUnplug(bool edited);
+    void verifyShownAsLost(const QString& sender);
 
     std::unique_ptr<LoggerWindow> fixture;
 };
@@ -240,12 +250,188 @@ void TestMainWindowConnect::lockedLogger()
         QCOMPARE(fixture->lStatus().left(23), QStringLiteral("Connected to device on "));
         QCOMPARE(fixture->lWidget<QLineEdit>("lineSender")->text(), QStringLiteral("Norvale Labs"));
         QVERIFY(log.contains("l"));
+        // The password cannot be read back: the one that unlocked the logger is
+        // kept, and a Write sends it again instead of removing it.
+        fixture->lSimulator().lClearCommandLog();
+        fixture->lClick("buttonWrite");
+        QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
+        QVERIFY(fixture->lSimulator().lCommandLog().contains("!" + Password.toUtf8()));
+        QCOMPARE(fixture->lModel().password, Password);
         return;
     }
     verifyDisconnected();
     // Nothing beyond the unlock was asked.
     QVERIFY2(!log.contains("e"), qPrintable(QString::number(log.size())));
     QCOMPARE(fixture->lWidget<QLabel>("labelSerial")->text(), QStringLiteral(" - "));
+}
+
+void TestMainWindowConnect::connectAndUnplug(bool edited)
+{
+    fixture->lModel().texts[0] = QStringLiteral("Norvale Labs");
+    fixture->lShow();
+    QVERIFY(fixture->lConnect());
+    if (edited)
+        fixture->lWidget<QLineEdit>("lineSender")->setText(QStringLiteral("Acme"));
+    fixture->lSimulator().lVanish();
+    QTRY_COMPARE(fixture->lStatus(), LoggerDisconnected);
+}
+
+// At once, without any action: said in the status bar and the panel, nothing
+// can be sent, and what the user typed stays.
+void TestMainWindowConnect::verifyShownAsLost(const QString& sender)
+{
+    QCOMPARE(fixture->lStatus(), LoggerDisconnected);
+    QCOMPARE(fixture->lWidget<QLabel>("labelDeviceState")->text(), LoggerDisconnected);
+    QVERIFY(fixture->lWidget<QLabel>("labelDeviceNotice")->isVisible());
+    QVERIFY(!fixture->lWindow().lDeviceLink()->lIsConnected());
+    QCOMPARE(fixture->lWidget<QPushButton>("buttonConnect")->text(), QStringLiteral("Connect"));
+    QVERIFY(fixture->lWidget<QPushButton>("buttonConnect")->isEnabled());
+    for (const char* name : { "buttonRead", "buttonWrite", "buttonStart", "lineSender", "comboSampling" })
+        QVERIFY2(!fixture->lWidget<QWidget>(name)->isEnabled(), name);
+    QCOMPARE(fixture->lWidget<QLineEdit>("lineSender")->text(), sender);
+}
+
+void TestMainWindowConnect::unplugWhileConnected_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("sameLogger");
+    QTest::addColumn<QMessageBox::StandardButton>("answer"); // NoButton: no question expected
+    QTest::addColumn<QString>("sender"); // shown at the end
+    QTest::addColumn<bool>("connected");
+
+    using B = QMessageBox;
+    QTest::newRow("the same logger, reconnected") << true << true << B::Yes << "Acme" << true;
+    QTest::newRow("the same logger, left alone") << true << true << B::No << "Acme" << false;
+    QTest::newRow("the same logger, nothing edited") << false << true << B::Yes << "Norvale Labs" << true;
+    QTest::newRow("another logger, the edits given up") << true << false << B::Yes << "Other Labs" << true;
+    QTest::newRow("another logger, the edits kept") << true << false << B::No << "Acme" << false;
+    QTest::newRow("another logger, nothing edited: read at once")
+        << false << false << B::NoButton << "Other Labs" << true;
+}
+
+void TestMainWindowConnect::unplugWhileConnected()
+{
+    QFETCH(bool, edited);
+    QFETCH(bool, sameLogger);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, sender);
+    QFETCH(bool, connected);
+    connectAndUnplug(edited);
+    const QString before = edited ? QStringLiteral("Acme") : QStringLiteral("Norvale Labs");
+    verifyShownAsLost(before);
+    QCOMPARE(fixture->lWindow().windowTitle(), edited ? TitleBase + QLatin1Char('*') : TitleBase);
+    // The window looks for the logger while it is away and finds nothing.
+    QTest::qWait(1500);
+    QVERIFY(fixture->lBoxTitles().isEmpty());
+
+    const QString serial = sameLogger ? fixture->lModel().serialNumber : QStringLiteral("VM2026000999");
+    const QString lostSerial = fixture->lModel().serialNumber;
+    if (!sameLogger) {
+        fixture->lModel().serialNumber = serial;
+        fixture->lModel().texts[0] = QStringLiteral("Other Labs");
+    }
+    if (answer != QMessageBox::NoButton)
+        fixture->lAnswerer().lPress(answer);
+    QVERIFY(fixture->lSimulator().lReplug());
+    if (answer != QMessageBox::NoButton) {
+        QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+        const QString text = sameLogger ? attachedAgain(serial) : otherLoggerAttached(serial, lostSerial);
+        QCOMPARE(fixture->lBoxTexts(), QStringList { text });
+    }
+    QTRY_COMPARE(fixture->lWindow().lDeviceLink()->lIsConnected(), connected);
+    if (!connected) {
+        verifyShownAsLost(sender);
+        return;
+    }
+    QTRY_VERIFY(fixture->lWidget<QPushButton>("buttonWrite")->isEnabled());
+    QCOMPARE(fixture->lWidget<QPushButton>("buttonConnect")->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(fixture->lWidget<QLineEdit>("lineSender")->text(), sender);
+    QCOMPARE(fixture->lWidget<QLabel>("labelSerial")->text(), serial);
+    QCOMPARE(fixture->lWidget<QLabel>("labelDeviceState")->text(), QStringLiteral("Idle"));
+    QVERIFY(!fixture->lWidget<QLabel>("labelDeviceNotice")->isVisible());
+    const bool resumed = sameLogger && answer == QMessageBox::Yes;
+    QCOMPARE(fixture->lWindow().windowTitle(), resumed && edited ? TitleBase + QLatin1Char('*') : TitleBase);
+    QCOMPARE(fixture->lStatus().left(19),
+        resumed ? QStringLiteral("Reconnected to devi") : QStringLiteral("Connected to device"));
+}
+
+void TestMainWindowConnect::unplugDuringWorkflow_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<Answers>("answers"); // the workflow's questions
+    QTest::addColumn<QByteArray>("pulledOutOn");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("editsKept");
+
+    using B = QMessageBox;
+    QTest::newRow("read: the panels are emptied")
+        << QByteArray("buttonRead") << Answers({ B::Yes }) << QByteArray("Gd") << DisconnectedDuringRead << false;
+    QTest::newRow("write: the edits stay")
+        << QByteArray("buttonWrite") << Answers() << QByteArray("Sd") << DisconnectedDuringWrite << true;
+    QTest::newRow("start: the edits stay") << QByteArray("buttonStart") << Answers({ B::Yes, B::Yes })
+                                           << QByteArray("a") << DisconnectedDuringStart << true;
+}
+
+// The workflow ends naming the cause, not advising the slow reply window;
+// once the logger is back the window carries on with it.
+void TestMainWindowConnect::unplugDuringWorkflow()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(Answers, answers);
+    QFETCH(QByteArray, pulledOutOn);
+    QFETCH(QString, message);
+    QFETCH(bool, editsKept);
+    fixture->lModel().texts[0] = QStringLiteral("Norvale Labs");
+    fixture->lShow();
+    QVERIFY(fixture->lConnect());
+    fixture->lWidget<QLineEdit>("lineSender")->setText(QStringLiteral("Acme"));
+    fixture->lVanishOn(pulledOutOn);
+
+    for (const QMessageBox::StandardButton answer : answers)
+        fixture->lAnswerer().lPress(answer);
+    fixture->lAnswerer().lPress(QMessageBox::Ok);
+    fixture->lClick(button.constData());
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTexts().last(), message);
+    QCOMPARE(fixture->lBoxTexts().size(), answers.size() + 1);
+    QVERIFY(!fixture->lProgressDialog());
+    verifyShownAsLost(editsKept ? QStringLiteral("Acme") : QString());
+    QCOMPARE(fixture->lWindow().windowTitle(), editsKept ? TitleBase + QLatin1Char('*') : TitleBase);
+    if (!editsKept)
+        QCOMPARE(fixture->lWidget<QLabel>("labelSerial")->text(), QStringLiteral(" - "));
+    QCOMPARE(fixture->lModel().state, SimulatedLogger::kStateIdle);
+
+    // Back: the same logger is offered with the edits; a half-read one is read again.
+    const int before = fixture->lAnswerer().lAnsweredCount();
+    if (editsKept)
+        fixture->lAnswerer().lPress(QMessageBox::Yes);
+    fixture->lSimulator().disconnect(fixture.get());
+    QVERIFY(fixture->lSimulator().lReplug());
+    QTRY_VERIFY(fixture->lWidget<QPushButton>("buttonWrite")->isEnabled());
+    QCOMPARE(fixture->lAnswerer().lAnsweredCount(), before + (editsKept ? 1 : 0));
+    QCOMPARE(fixture->lWidget<QLineEdit>("lineSender")->text(),
+        editsKept ? QStringLiteral("Acme") : QStringLiteral("Norvale Labs"));
+    fixture->lClick("buttonWrite");
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
+    QCOMPARE(fixture->lModel().texts[0], editsKept ? QStringLiteral("Acme") : QStringLiteral("Norvale Labs"));
+}
+
+void TestMainWindowConnect::connectWhileTheLoggerIsAway()
+{
+    connectAndUnplug(true);
+    fixture->lAnswerer().lPress(QMessageBox::Ok);
+    fixture->lClick("buttonConnect");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTexts(), QStringList { NoDevice });
+    verifyShownAsLost(QStringLiteral("Acme"));
+
+    // Still watched for: back, it is offered again.
+    fixture->lAnswerer().lPress(QMessageBox::Yes);
+    QVERIFY(fixture->lSimulator().lReplug());
+    QTRY_VERIFY(fixture->lWindow().lDeviceLink()->lIsConnected());
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTexts().last(), attachedAgain(fixture->lModel().serialNumber));
+    QCOMPARE(fixture->lWidget<QLineEdit>("lineSender")->text(), QStringLiteral("Acme"));
 }
 
 QTEST_MAIN(TestMainWindowConnect)

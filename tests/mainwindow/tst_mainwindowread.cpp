@@ -66,6 +66,10 @@ private slots:
     void badLogger();
     void readWithPendingEdits_data();
     void readWithPendingEdits();
+    void lockQueryFailsOnRead();
+    void deviceState_data();
+    void deviceState();
+    void lostClockStaysRefused();
 
 private:
     template <typename T> T* widget(const char* name) const { return fixture->lWidget<T>(name); }
@@ -329,8 +333,9 @@ void TestMainWindowRead::badLogger_data()
     QTest::addColumn<bool>("connected");
     QTest::addColumn<bool>("editable");
 
+    // Named as what it is, not as a slow logger.
     QTest::newRow("logger pulled out in the middle") << Setup([](LoggerWindow& fixture) { fixture.lVanishOn("Gd"); })
-                                                     << QStringList { ReadFailed, InvalidDevice } << false << false;
+                                                     << QStringList { DisconnectedDuringRead } << false << false;
     QTest::newRow("sampling time unanswered")
         << Setup([](LoggerWindow& fixture) { fixture.lFaultOn(SimulatorFaults::Kind::Silent, "Gs"); })
         << QStringList { ReadFailed, ConnectedButFailed } << false << false;
@@ -344,10 +349,11 @@ void TestMainWindowRead::badLogger_data()
     QTest::newRow("battery state unanswered")
         << Setup([](LoggerWindow& fixture) { fixture.lFaultOn(SimulatorFaults::Kind::Silent, "l"); })
         << QStringList { ReadFailed, ConnectedButFailed } << true << true;
-    // Whether the logger is locked is unknown: nothing is read and nothing can be edited.
+    // Whether the logger is locked is unknown: nothing is read, and a
+    // connection that can do nothing is not kept.
     QTest::newRow("lock state unanswered")
         << Setup([](LoggerWindow& fixture) { fixture.lFaultOn(SimulatorFaults::Kind::Silent, "#"); })
-        << QStringList { ReadFailed, ConnectedButFailed } << true << false;
+        << QStringList { LockUnknown } << false << false;
     QTest::newRow("single-use logger three days behind")
         << Setup([](LoggerWindow& fixture) { fixture.lModel().clockOffsetSecs = -3 * 86400; })
         << QStringList { InvalidDevice } << false << false;
@@ -407,6 +413,77 @@ void TestMainWindowRead::readWithPendingEdits()
     QCOMPARE(widget<QLineEdit>("lineSender")->text(), QStringLiteral("Norvale Labs"));
     QCOMPARE(window.windowTitle(), TitleBase);
     QCOMPARE(fixture->lStatus(), QStringLiteral("Read successful"));
+}
+
+// Read pressed on a connected logger that then cannot tell its lock: the
+// window does not stay connected with nothing usable.
+void TestMainWindowRead::lockQueryFailsOnRead()
+{
+    fixture->lShow();
+    QVERIFY(fixture->lConnect());
+    fixture->lFaultOn(SimulatorFaults::Kind::Silent, "#");
+    fixture->lAnswerer().lPress(QMessageBox::Ok);
+    fixture->lClick("buttonRead");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTexts(), QStringList { LockUnknown });
+    verifyConnected(false);
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Read failed. The connection was closed."));
+    QVERIFY(!widget<QPushButton>("buttonRead")->isEnabled());
+}
+
+void TestMainWindowRead::deviceState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("editable");
+
+    QTest::newRow("idle") << int(SimulatedLogger::kStateIdle) << "Idle" << true;
+    QTest::newRow("recording: read-only, no Start") << int(SimulatedLogger::kStateRecording) << "Recording" << false;
+    QTest::newRow("finished without a password") << int(SimulatedLogger::kStateFinished) << "Finished" << false;
+    QTest::newRow("a state without a name: the firmware judges") << 5 << "Unknown (5)" << true;
+}
+
+void TestMainWindowRead::deviceState()
+{
+    QFETCH(int, state);
+    QFETCH(QString, shown);
+    QFETCH(bool, editable);
+    fixture->lModel().state = state;
+    fixture->lShow();
+
+    QVERIFY(fixture->lConnect());
+    QVERIFY(fixture->lBoxTitles().isEmpty());
+    QCOMPARE(widget<QLabel>("labelDeviceState")->text(), shown);
+    QCOMPARE(widget<QLabel>("labelDeviceNotice")->isVisible(), !editable);
+    if (state == SimulatedLogger::kStateRecording)
+        QVERIFY2(widget<QLabel>("labelDeviceNotice")->text().contains(QStringLiteral("recording")),
+            qPrintable(widget<QLabel>("labelDeviceNotice")->text()));
+    for (const char* name : { "buttonWrite", "buttonStart", "buttonAdvanced", "lineSender", "comboSampling" })
+        QVERIFY2(widget<QWidget>(name)->isEnabled() == editable, name);
+    // It can still be read again, and stays as it is.
+    verifyConnected(true);
+    fixture->lClick("buttonRead");
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Read successful"));
+    QCOMPARE(widget<QPushButton>("buttonWrite")->isEnabled(), editable);
+    QCOMPARE(widget<QLabel>("labelDeviceState")->text(), shown);
+}
+
+// A single-use logger whose clock was lost is refused, and no clock is
+// written behind the refusal: pressing Connect again refuses it again.
+void TestMainWindowRead::lostClockStaysRefused()
+{
+    fixture->lModel().clockOffsetSecs = 1483228799 - QDateTime::currentSecsSinceEpoch();
+    fixture->lShow();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        fixture->lAnswerer().lPress(QMessageBox::Ok);
+        QVERIFY(!fixture->lConnect());
+        QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+        QCOMPARE(fixture->lBoxTexts().last(), InvalidDevice);
+        verifyConnected(false);
+    }
+    QCOMPARE(fixture->lBoxTexts(), QStringList({ InvalidDevice, InvalidDevice }));
+    for (const QByteArray& command : fixture->lSimulator().lCommandLog())
+        QVERIFY2(!command.startsWith('u') && !command.startsWith("Sz"), command.constData());
 }
 
 QTEST_MAIN(TestMainWindowRead)

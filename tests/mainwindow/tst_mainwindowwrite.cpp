@@ -69,6 +69,8 @@ private slots:
     void outdatedDates();
     void advancedOptions_data();
     void advancedOptions();
+    void heldValues_data();
+    void heldValues();
 
 private:
     template <typename T> T* widget(const char* name) const { return fixture->lWidget<T>(name); }
@@ -191,18 +193,21 @@ void TestMainWindowWrite::commandBytes()
     QCOMPARE(fixture->lWindow().windowTitle(), TitleBase);
 }
 
+// The write goes on past the failed text, and then says which texts the
+// logger does not hold: the report would name the wrong recipient.
 void TestMainWindowWrite::failingRecipientText()
 {
     fixture->lFaultOn(SimulatorFaults::Kind::Fail, "S1");
     connectAndEdit(true);
 
-    write({});
+    write({ writeIncomplete(QStringLiteral("Recipient, Information, Barcode")) });
+    QCOMPARE(fixture->lBoxTitles(), QStringList { "Warning" });
     Commands expected = expectedWrite(true, false);
     expected.removeAll(padded("S2Keep cold", 60));
     expected.removeAll(padded("S4BC-42", 10));
     QCOMPARE(fixture->lSimulator().lCommandLog(), expected);
-    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
-    QCOMPARE(fixture->lWindow().windowTitle(), TitleBase);
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write incomplete"));
+    QCOMPARE(fixture->lWindow().windowTitle(), TitleBase + QLatin1Char('*'));
 }
 
 void TestMainWindowWrite::cancel_data()
@@ -246,8 +251,6 @@ void TestMainWindowWrite::badLogger_data()
     QTest::newRow("password unanswered") << Setup([](LoggerWindow& fixture) {
         fixture.lFaultOn(SimulatorFaults::Kind::Silent, "!");
     }) << QByteArray("!");
-    QTest::newRow("logger pulled out") << Setup([](LoggerWindow& fixture) { fixture.lVanishOn("Sd"); })
-                                       << QByteArray("Sd");
 }
 
 // The window starts unmodified: a write that did not complete marks it.
@@ -338,6 +341,93 @@ void TestMainWindowWrite::advancedOptions()
     const Commands log = fixture->lSimulator().lCommandLog();
     QVERIFY2(log.contains(policies), qPrintable(QString::fromLatin1(log.value(log.size() - 4))));
     QVERIFY(log.contains(lock));
+}
+
+namespace {
+enum class Before
+{
+    Declined, // the question is answered No
+    Accepted, // the question is answered Yes
+    Edited, // the user set the value before writing: nothing to ask
+};
+}
+Q_DECLARE_METATYPE(Before)
+
+void TestMainWindowWrite::heldValues_data()
+{
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("item"); // as the boxes list it
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<QByteArray>("sent"); // the sampling time written; empty: nothing is written
+
+    const QString ninety = QStringLiteral("Sampling time: the device holds 90 seconds; shown as 1 min");
+    QTest::newRow("90 s, replacing declined")
+        << QByteArray("Gs") << QByteArray("90\r\n") << ninety << Before::Declined << QByteArray();
+    QTest::newRow("90 s, replaced") << QByteArray("Gs") << QByteArray("90\r\n") << ninety << Before::Accepted
+                                    << QByteArray("Ss00000060");
+    QTest::newRow("90 s, set by the user")
+        << QByteArray("Gs") << QByteArray("90\r\n") << ninety << Before::Edited << QByteArray("Ss00000300");
+    // The logger's answer is its own text: escaped in the list.
+    QTest::newRow("an answer that is no number")
+        << QByteArray("Gs") << QByteArray("<b>x</b>\r\n")
+        << QStringLiteral("Sampling time: the device's answer &quot;&lt;b&gt;x&lt;/b&gt;&quot; is not a number; "
+                          "shown as 1 min")
+        << Before::Accepted << QByteArray("Ss00000060");
+}
+
+// Values the panel shows rounded, or could not read, are named after the
+// read, marked, and not replaced by a Write without asking.
+void TestMainWindowWrite::heldValues()
+{
+    QFETCH(QByteArray, query);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, item);
+    QFETCH(Before, before);
+    QFETCH(QByteArray, sent);
+    fixture->lSimulator().lFaults().rawReplies.insert(query, answer);
+    fixture->lShow();
+    fixture->lAnswerer().lPress(QMessageBox::Ok);
+    QVERIFY(fixture->lConnect());
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTitles(), QStringList { "Values not shown exactly" });
+    const QString listed = QStringLiteral("<li>") + item + QStringLiteral("</li>");
+    QCOMPARE(fixture->lBoxTexts(), QStringList { heldValuesWarning(listed) });
+    auto* spin = widget<QSpinBox>("spinSampling");
+    QVERIFY(!spin->styleSheet().isEmpty());
+    QVERIFY(!spin->toolTip().isEmpty());
+    QVERIFY(widget<QDoubleSpinBox>("spindTempMin")->styleSheet().isEmpty());
+
+    if (before == Before::Edited) {
+        widget<QComboBox>("comboSampling")->setCurrentText(QStringLiteral("5 minutes"));
+        QVERIFY(spin->styleSheet().isEmpty());
+    }
+    fixture->lSimulator().lClearCommandLog();
+    const int asked = fixture->lAnswerer().lAnsweredCount();
+    if (before != Before::Edited)
+        fixture->lAnswerer().lPress(before == Before::Accepted ? QMessageBox::Yes : QMessageBox::No);
+    fixture->lClick("buttonWrite");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    if (before != Before::Edited) {
+        QCOMPARE(fixture->lBoxTitles().mid(asked), QStringList { "Write to device" });
+        QCOMPARE(fixture->lBoxTexts().mid(asked), QStringList { heldValuesQuestion(listed) });
+    } else {
+        QCOMPARE(fixture->lAnswerer().lAnsweredCount(), asked);
+    }
+    const Commands log = fixture->lSimulator().lCommandLog();
+    if (sent.isEmpty()) {
+        QVERIFY(log.isEmpty());
+        QVERIFY(!spin->styleSheet().isEmpty());
+        return;
+    }
+    QVERIFY2(log.contains(sent), qPrintable(QString::fromLatin1(log.value(3))));
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
+    // The logger now holds what is shown.
+    QVERIFY(spin->styleSheet().isEmpty());
+    fixture->lSimulator().lClearCommandLog();
+    fixture->lClick("buttonWrite");
+    QCOMPARE(fixture->lAnswerer().lAnsweredCount(), asked + (before == Before::Edited ? 0 : 1));
+    QVERIFY(fixture->lSimulator().lCommandLog().contains(sent));
 }
 
 QTEST_MAIN(TestMainWindowWrite)

@@ -77,6 +77,7 @@ private slots:
     void vanishHangsUpAnOpenClient();
     void clientCanCloseAndReopen();
     void babblesOnceItHasAnsweredTheChosenCount();
+    void unpluggedMidCommandAndPluggedInAgain();
 
 private:
     QByteArray exchange(const QByteArray& command);
@@ -282,7 +283,7 @@ void TestLoggerSimulator::settersChangeTheModel()
 
     QCOMPARE(exchange("a"), QByteArray("ok\r\n"));
     QCOMPARE(model.state, SimulatedLogger::kStateRecording);
-    QCOMPARE(exchange("a"), QByteArray("err\r\n")); // only from IDLE
+    QCOMPARE(exchange("a"), QByteArray("err already recording\r\n")); // only from IDLE, and it says why
 
     QCOMPARE(exchange("!"), QByteArray("ok\r\n"));
     QCOMPARE(model.password, QString());
@@ -307,25 +308,40 @@ void TestLoggerSimulator::refusedSetterChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<quint16>("policies");
-    QTest::newRow("sampling time below one minute") << QByteArray("Ss00000059") << quint16(0x0103);
-    QTest::newRow("start delay above sixteen hours") << QByteArray("Sd00057601") << quint16(0x0103);
-    QTest::newRow("letter in a number") << QByteArray("Ss0000060x") << quint16(0x0103);
-    QTest::newRow("sign inside a number") << QByteArray("Ss000-0600") << quint16(0x0103);
-    QTest::newRow("empty temperature range") << QByteArray("St0000800000008000") << quint16(0x0103);
-    QTest::newRow("button lock other than 0 or 1") << QByteArray("Sl2") << quint16(0x0103);
-    QTest::newRow("policies above 16 bits") << QByteArray("So065536") << quint16(0x0103);
-    QTest::newRow("zone offset beyond 14 hours") << QByteArray("Sz-0050401") << quint16(0x0103);
-    QTest::newRow("negative clock") << QByteArray("u-000000001") << quint16(0x0103);
-    QTest::newRow("start with software START disabled") << QByteArray("a") << quint16(0x0101);
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QByteArray>("answer");
+    const int idle = SimulatedLogger::kStateIdle;
+    const QByteArray err = "err\r\n";
+    QTest::newRow("sampling time below one minute") << QByteArray("Ss00000059") << quint16(0x0103) << idle << err;
+    QTest::newRow("start delay above sixteen hours") << QByteArray("Sd00057601") << quint16(0x0103) << idle << err;
+    QTest::newRow("letter in a number") << QByteArray("Ss0000060x") << quint16(0x0103) << idle << err;
+    QTest::newRow("sign inside a number") << QByteArray("Ss000-0600") << quint16(0x0103) << idle << err;
+    QTest::newRow("empty temperature range") << QByteArray("St0000800000008000") << quint16(0x0103) << idle << err;
+    QTest::newRow("button lock other than 0 or 1") << QByteArray("Sl2") << quint16(0x0103) << idle << err;
+    QTest::newRow("policies above 16 bits") << QByteArray("So065536") << quint16(0x0103) << idle << err;
+    QTest::newRow("zone offset beyond 14 hours") << QByteArray("Sz-0050401") << quint16(0x0103) << idle << err;
+    QTest::newRow("negative clock") << QByteArray("u-000000001") << quint16(0x0103) << idle << err;
+    // A refused start says why.
+    QTest::newRow("start with software START disabled")
+        << QByteArray("a") << quint16(0x0101) << idle << QByteArray("err software START disabled\r\n");
+    QTest::newRow("start while recording") << QByteArray("a") << quint16(0x0103) << SimulatedLogger::kStateRecording
+                                           << QByteArray("err already recording\r\n");
+    QTest::newRow("start when finished") << QByteArray("a") << quint16(0x0103) << SimulatedLogger::kStateFinished
+                                         << QByteArray("err not idle\r\n");
+    QTest::newRow("start when done") << QByteArray("a") << quint16(0x0103) << SimulatedLogger::kStateDone
+                                     << QByteArray("err not idle\r\n");
 }
 
 void TestLoggerSimulator::refusedSetterChangesNothing()
 {
     QFETCH(QByteArray, command);
     QFETCH(quint16, policies);
+    QFETCH(int, state);
+    QFETCH(QByteArray, answer);
     simulator->lModel().policies = policies;
+    simulator->lModel().state = state;
     const QString before = setupOf(simulator->lModel());
-    QCOMPARE(exchange(command), QByteArray("err\r\n"));
+    QCOMPARE(exchange(command), answer);
     QCOMPARE(setupOf(simulator->lModel()), before);
 }
 
@@ -541,6 +557,42 @@ void TestLoggerSimulator::babblesOnceItHasAnsweredTheChosenCount()
     QCOMPARE(exchange("x"), QByteArray("2\r\n"));
     QTest::qWait(kSilenceMs);
     QCOMPARE(client->received, QByteArray("2\r\n"));
+}
+
+// Pulled out while a command waits for its answer, put back a moment later:
+// the client's port hangs up, the port is not listed while the logger is out,
+// and the same logger answers on the new one.
+void TestLoggerSimulator::unpluggedMidCommandAndPluggedInAgain()
+{
+    simulator->lFaults().replugAfterMs = 300;
+    connect(simulator.get(), &LoggerSimulator::sCommandReceived, simulator.get(), [this](const QByteArray& command) {
+        if (command == "e")
+            simulator->lVanish();
+    });
+    QSignalSpy replugged(simulator.get(), &LoggerSimulator::sReplugged);
+    QSignalSpy errors(&client->port, &QSerialPort::errorOccurred);
+    QCOMPARE(simulator->lListedPorts().size(), 1);
+
+    client->send("e");
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), kTimeoutMs);
+    client->port.close();
+    QVERIFY(simulator->lIsVanished());
+    QVERIFY(simulator->lListedPorts().isEmpty());
+    QCOMPARE(client->received, QByteArray());
+
+    QTRY_COMPARE_WITH_TIMEOUT(replugged.count(), 1, kTimeoutMs);
+    QVERIFY(!simulator->lIsVanished());
+    const SerialPortDescriptorList listed = simulator->lListedPorts();
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(listed.first().portName, simulator->lSlavePath());
+    QCOMPARE(replugged.first().first().toString(), simulator->lSlavePath());
+    client = std::make_unique<Client>(simulator->lSlavePath());
+    QVERIFY2(client->open(), qPrintable(client->port.errorString()));
+    simulator->disconnect(simulator.get());
+    QCOMPARE(exchange("e"), QByteArray("VM2026000123\r\n"));
+    // A logger that is plugged in stays as it is.
+    QVERIFY(simulator->lReplug());
+    QCOMPARE(replugged.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLoggerSimulator)

@@ -1,0 +1,20 @@
+#pragma once
+
+// The states a logger reports to "x", by their codes: the one list the tool,
+// its sequences and the simulator share. IDLE and FINISHED are the codes the
+// firmware documents; RECORDING and DONE follow the same one-bit pattern.
+namespace DeviceState {
+constexpr int NotRead = -1; // not asked yet, or the answer was no number
+constexpr int Idle = 2; // waiting for a configuration and a START
+constexpr int Recording = 4; // started: measuring
+constexpr int Done = 8; // stopped, reports seen: presents them as a drive
+constexpr int Finished = 16; // stopped: the reports are waiting
+
+// A recording or stopped logger is shown as it is: a configuration or a
+// START would at best be refused. A code without a name here is left to the
+// firmware to judge.
+constexpr bool lIsReadOnly(int state)
+{
+    return state == Recording || state == Done || state == Finished;
+}
+}
