@@ -239,9 +239,6 @@ void TimeManager::finishQuery(bool succeeded)
     querying = false;
     success = succeeded;
     timedOut = !succeeded;
-    // The servers that have not answered yet are no longer needed.
-    for (const auto& worker : poolWorkers)
-        worker->lCancel();
     if (succeeded)
         emit sQuerySuccesful();
     else
