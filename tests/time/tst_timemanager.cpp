@@ -391,17 +391,20 @@ void TestTimeManager::replacedWorkersStopSending()
 {
     for (int i = 0; i < 3; ++i)
         responders[i]->setSilent(true);
+    constexpr int SlowRequestIntervalMs = 200;
     TimeManager manager;
     manager.lSetServerPort(port);
-    manager.lSetQueryTimings(RequestIntervalMs, QueryTimeoutMs);
+    manager.lSetQueryTimings(SlowRequestIntervalMs, 5000);
 
     manager.lQueryServerPool(hosts.mid(0, 3));
     QTRY_VERIFY_WITH_TIMEOUT(responders[2]->requestCount() >= 2, 5000);
     manager.lQueryServerPool(hosts.mid(3, 4));
+    // A request sent just before may still be on its way.
+    QTest::qWait(SlowRequestIntervalMs / 4);
     QVector<int> asked;
     for (int i = 0; i < 3; ++i)
         asked.append(responders[i]->requestCount());
-    QTest::qWait(6 * RequestIntervalMs);
+    QTest::qWait(4 * SlowRequestIntervalMs);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(responders[i]->requestCount(), asked[i]);
 }

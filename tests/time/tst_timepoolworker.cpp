@@ -18,6 +18,9 @@ const QString Server = QStringLiteral("127.0.0.1");
 // one give or take half the difference between the ways there and back. On a
 // loaded machine either is far below the seconds a test tells apart.
 constexpr qint64 SlackMs = 300;
+// Where a test only tells which answer was taken, the answers lie days apart;
+// a reply held on a standing clock reads back late by half the hold.
+constexpr qint64 WhichAnswerSlackMs = 60 * 1000;
 
 SntpReplyShape shape(std::function<void(SntpReplyShape&)> edit)
 {
@@ -40,9 +43,9 @@ QDateTime utc(int year, int month, int day, int hour, int minute = 0, int second
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
 }
 
-bool near(const QDateTime& time, const QDateTime& expected)
+bool near(const QDateTime& time, const QDateTime& expected, qint64 slackMs = SlackMs)
 {
-    return qAbs(time.msecsTo(expected)) <= SlackMs;
+    return time.isValid() && qAbs(time.msecsTo(expected)) <= slackMs;
 }
 
 QString shown(const QDateTime& time, const QDateTime& expected)
@@ -63,6 +66,12 @@ ClockFunction clockFrom(const QDateTime& now)
     return [shift] { return QDateTime::currentMSecsSinceEpoch() + shift; };
 }
 
+// In the address tests the first address is asked at 0 and 250 ms, the
+// second at 500 and 750 ms, the first again from 1000 ms: a reply 600 ms late
+// arrives while the second is asked.
+constexpr int TurnIntervalMs = 250;
+constexpr int LateReplyMs = 600;
+
 // How the responders behave in the address tests.
 void behave(SntpResponder& responder, const QString& behaviour)
 {
@@ -71,7 +80,7 @@ void behave(SntpResponder& responder, const QString& behaviour)
     else if (behaviour == QLatin1String("refuses"))
         responder.setFault(kiss("DENY"), 100);
     else if (behaviour == QLatin1String("answers late"))
-        responder.setReplyDelay(250);
+        responder.setReplyDelay(LateReplyMs);
 }
 }
 
@@ -209,7 +218,7 @@ void TestTimePoolWorker::refusedReplies()
     QVERIFY(successes.wait(5000));
 
     const QDateTime expected = accepted ? fault.time : ServerTime;
-    QVERIFY2(near(answerOf(successes), expected), qPrintable(shown(answerOf(successes), expected)));
+    QVERIFY2(near(answerOf(successes), expected, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), expected)));
     QCOMPARE(responder->requestCount() >= 2, !accepted);
     QCOMPARE(successes.count(), 1);
     QCOMPARE(timeouts.count(), 0);
@@ -240,7 +249,9 @@ void TestTimePoolWorker::kissOfDeath()
     QFETCH(bool, stops);
 
     responder->setFault(fault, 1);
-    TimePoolWorker worker(responder->port(), 100, 5000);
+    // Long enough between requests for the refusal to arrive before the next one is due.
+    constexpr int RequestIntervalMs = 400;
+    TimePoolWorker worker(responder->port(), RequestIntervalMs, 5000);
     QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
     QSignalSpy timeouts(&worker, &TimePoolWorker::sQueryTimeout);
     if (stops) {
@@ -256,13 +267,14 @@ void TestTimePoolWorker::kissOfDeath()
 
     if (!stops) {
         QVERIFY(successes.wait(5000));
-        QVERIFY2(near(answerOf(successes), ServerTime), qPrintable(shown(answerOf(successes), ServerTime)));
+        QVERIFY2(near(answerOf(successes), ServerTime, WhichAnswerSlackMs),
+            qPrintable(shown(answerOf(successes), ServerTime)));
         return;
     }
     QVERIFY(timeouts.wait(5000));
     QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
-    // Several request intervals later: nothing more was sent.
-    QTest::qWait(500);
+    // Past the next requests' times: nothing more was sent.
+    QTest::qWait(3 * RequestIntervalMs);
     QCOMPARE(responder->requestCount(), 1);
     QCOMPARE(timeouts.count(), 1);
     QCOMPARE(successes.count(), 0);
@@ -293,7 +305,7 @@ void TestTimePoolWorker::timesOfTheNextEra()
     const qint64 serverAhead = serverClock.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch();
     responder->setServerTime(QDateTime());
     responder->setClockAhead(serverAhead);
-    TimePoolWorker worker(responder->port(), 100, 5000);
+    TimePoolWorker worker(responder->port(), 1000, 5000);
     worker.lSetClock(clockFrom(computerClock));
     QDateTime serverAtArrival;
     QDateTime answer;
@@ -354,7 +366,8 @@ void TestTimePoolWorker::noiseFromServerIsIgnored()
     QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
     worker.lQuery(Server);
     QVERIFY(successes.wait(5000));
-    QVERIFY2(near(answerOf(successes), ServerTime), qPrintable(shown(answerOf(successes), ServerTime)));
+    QVERIFY2(
+        near(answerOf(successes), ServerTime, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), ServerTime)));
 }
 
 void TestTimePoolWorker::secondReplyIsIgnored()
@@ -373,7 +386,8 @@ void TestTimePoolWorker::secondReplyIsIgnored()
     QTRY_VERIFY_WITH_TIMEOUT(replies.count() >= 2, 5000);
     QTest::qWait(200);
     QCOMPARE(successes.count(), 1);
-    QVERIFY2(near(answerOf(successes), FaultyTime), qPrintable(shown(answerOf(successes), FaultyTime)));
+    QVERIFY2(
+        near(answerOf(successes), FaultyTime, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), FaultyTime)));
 }
 
 void TestTimePoolWorker::replyAroundTimeout_data()
@@ -450,7 +464,8 @@ void TestTimePoolWorker::newQueryDropsTheEarlierLookup()
     QVERIFY(successes.wait(5000));
     QTest::qWait(300);
     QCOMPARE(successes.count(), 1);
-    QVERIFY2(near(answerOf(successes), ServerTime), qPrintable(shown(answerOf(successes), ServerTime)));
+    QVERIFY2(
+        near(answerOf(successes), ServerTime, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), ServerTime)));
     QCOMPARE(previous.requestCount(), 0);
 }
 
@@ -501,8 +516,8 @@ void TestTimePoolWorker::addressesInTurn()
     secondServer.setServerTime(FaultyTime);
     behave(firstServer, first);
     behave(secondServer, second);
-    constexpr int QueryTimeoutMs = 1500;
-    TimePoolWorker worker(firstServer.port(), 100, QueryTimeoutMs);
+    constexpr int QueryTimeoutMs = 10 * TurnIntervalMs;
+    TimePoolWorker worker(firstServer.port(), TurnIntervalMs, QueryTimeoutMs);
     worker.lSetHostLookup([&](const QString&) {
         return QList<QHostAddress> { firstServer.address(), secondServer.address() };
     });
@@ -522,7 +537,8 @@ void TestTimePoolWorker::addressesInTurn()
         QCOMPARE(elapsed < QueryTimeoutMs - 200, first == QLatin1String("refuses"));
     } else {
         const QDateTime expected = answeredBy == QLatin1String("first") ? ServerTime : FaultyTime;
-        QVERIFY2(near(answerOf(successes), expected), qPrintable(shown(answerOf(successes), expected)));
+        QVERIFY2(
+            near(answerOf(successes), expected, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), expected)));
     }
     const auto checkRequests = [](const SntpResponder& server, int expected) {
         if (expected >= 0)
@@ -561,15 +577,18 @@ void TestTimePoolWorker::unboundSocketIsAServerWithoutAnswer()
 void TestTimePoolWorker::cancelStopsSending()
 {
     responder->setSilent(true);
-    TimePoolWorker worker(responder->port(), 50, 5000);
+    constexpr int RequestIntervalMs = 200;
+    TimePoolWorker worker(responder->port(), RequestIntervalMs, 5000);
     QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
     QSignalSpy timeouts(&worker, &TimePoolWorker::sQueryTimeout);
     worker.lQuery(Server);
     QTRY_VERIFY_WITH_TIMEOUT(responder->requestCount() >= 2, 5000);
 
     worker.lCancel();
+    // A request sent just before may still be on its way.
+    QTest::qWait(RequestIntervalMs / 4);
     const int requests = responder->requestCount();
-    QTest::qWait(300);
+    QTest::qWait(4 * RequestIntervalMs);
     QCOMPARE(responder->requestCount(), requests);
     QCOMPARE(successes.count() + timeouts.count(), 0);
 }
