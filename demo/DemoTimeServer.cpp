@@ -1,5 +1,6 @@
 #include "DemoTimeServer.h"
 
+#include "NtpPacket.h"
 #include "NtpReply.h"
 
 #include <QDateTime>
@@ -7,19 +8,11 @@
 #include <QUdpSocket>
 #include <QtEndian>
 
+using namespace NtpPacket;
+
 namespace {
-constexpr int ModeClient = 3;
-constexpr int ModeServer = 4;
 constexpr int Stratum = 2;
 constexpr qint8 PrecisionLog2 = -20; // about a microsecond
-constexpr int StratumOffset = 1;
-constexpr int PollOffset = 2;
-constexpr int PrecisionOffset = 3;
-constexpr int ReferenceIdOffset = 12;
-constexpr int ReferenceOffset = 16;
-constexpr int OriginOffset = 24;
-constexpr int ReceiveOffset = 32;
-constexpr int TransmitOffset = 40;
 
 void putTimestamp(QByteArray& packet, int offset, quint64 timestamp)
 {
@@ -56,14 +49,14 @@ QString DemoTimeServer::lErrorString() const
 
 QByteArray DemoTimeServer::lReply(const QByteArray& request, qint64 receivedMs, qint64 transmitMs)
 {
-    if (request.size() < NtpReply::HeaderSize)
+    if (request.size() < HeaderSize)
         return QByteArray();
-    const int version = (quint8(request.at(0)) >> 3) & 0x07;
-    if ((quint8(request.at(0)) & 0x07) != ModeClient || version < 3 || version > 4)
+    const int version = (quint8(request.at(FlagsOffset)) >> 3) & 0x07;
+    if ((quint8(request.at(FlagsOffset)) & 0x07) != ClientMode || version < 3 || version > 4)
         return QByteArray();
 
-    QByteArray packet(NtpReply::HeaderSize, '\0');
-    packet[0] = char((version << 3) | ModeServer); // no leap second pending
+    QByteArray packet(HeaderSize, '\0');
+    packet[FlagsOffset] = char(flags(0, version, ServerMode)); // no leap second pending
     packet[StratumOffset] = char(Stratum);
     packet[PollOffset] = request.at(PollOffset);
     packet[PrecisionOffset] = char(PrecisionLog2);
@@ -71,7 +64,7 @@ QByteArray DemoTimeServer::lReply(const QByteArray& request, qint64 receivedMs, 
     qToBigEndian(QHostAddress(QHostAddress::LocalHost).toIPv4Address(), packet.data() + ReferenceIdOffset);
     putTimestamp(packet, ReferenceOffset, NtpReply::fromMSecsSinceEpoch(receivedMs));
     // The client matches the answer to its request by this copy of its transmit time.
-    packet.replace(OriginOffset, 8, request.mid(TransmitOffset, 8));
+    packet.replace(OriginOffset, TimestampSize, request.mid(TransmitOffset, TimestampSize));
     putTimestamp(packet, ReceiveOffset, NtpReply::fromMSecsSinceEpoch(receivedMs));
     putTimestamp(packet, TransmitOffset, NtpReply::fromMSecsSinceEpoch(transmitMs));
     return packet;

@@ -6,11 +6,7 @@
 
 #include <array>
 
-namespace {
-// Leap indicator 0, version 4, mode 3 (client).
-constexpr uchar ClientHeader = 0x23;
-constexpr int TransmitOffset = 40;
-}
+using namespace NtpPacket;
 
 NtpClient::NtpClient(QObject* parent)
     : NtpClient(QHostAddress::Any, 0, parent)
@@ -28,9 +24,9 @@ NtpClient::NtpClient(const QHostAddress& bindAddress, quint16 bindPort, QObject*
 
 bool NtpClient::sendRequest(const QHostAddress& address, quint16 port, quint64* transmitTimestamp)
 {
-    if (socket->state() != QAbstractSocket::BoundState)
+    if (!isBound())
         return false;
-    const QByteArray packet = requestPacket(QDateTime::currentDateTimeUtc().toMSecsSinceEpoch());
+    const QByteArray packet = requestPacket(clock());
     if (socket->writeDatagram(packet, address, port) < 0)
         return false;
     if (transmitTimestamp)
@@ -40,16 +36,31 @@ bool NtpClient::sendRequest(const QHostAddress& address, quint16 port, quint64* 
 
 QByteArray NtpClient::requestPacket(qint64 transmitMSecsSinceEpoch)
 {
-    std::array<uchar, NtpReply::HeaderSize> packet {};
-    packet[0] = ClientHeader;
+    std::array<uchar, HeaderSize> packet {};
+    packet[FlagsOffset] = flags(0, Version, ClientMode);
     qToBigEndian(NtpReply::fromMSecsSinceEpoch(transmitMSecsSinceEpoch), packet.data() + TransmitOffset);
     return QByteArray(reinterpret_cast<const char*>(packet.data()), int(packet.size()));
+}
+
+void NtpClient::setClock(const ClockFunction& newClock)
+{
+    clock = newClock;
+}
+
+bool NtpClient::isBound() const
+{
+    return socket->state() == QAbstractSocket::BoundState;
+}
+
+QString NtpClient::errorString() const
+{
+    return socket->errorString();
 }
 
 void NtpClient::readPendingDatagrams()
 {
     while (socket->hasPendingDatagrams()) {
-        QByteArray buffer(NtpReply::PacketSize, '\0');
+        QByteArray buffer(PacketSize, '\0');
         QHostAddress sender;
         quint16 senderPort = 0;
         // A longer datagram is cut to its first PacketSize bytes; the rest is discarded.
@@ -57,8 +68,8 @@ void NtpClient::readPendingDatagrams()
         // A failed read may leave the datagram queued; trying again at once would spin.
         if (size < 0)
             break;
-        if (size < NtpReply::HeaderSize)
+        if (size < HeaderSize)
             continue;
-        emit replyReceived(sender, senderPort, NtpReply(buffer, QDateTime::currentDateTime()));
+        emit replyReceived(sender, senderPort, NtpReply(buffer, QDateTime::fromMSecsSinceEpoch(clock())));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClockFunction.h"
 #include "NtpReply.h"
 
 #include <QHostAddress>
@@ -26,6 +27,12 @@ public:
     // The 48-byte request for a transmit time given in milliseconds since the Unix epoch.
     static QByteArray requestPacket(qint64 transmitMSecsSinceEpoch);
 
+    // The clock that stamps requests and the arrival of replies.
+    void setClock(const ClockFunction& clock);
+    // The socket could be bound in the constructor; when not, nothing can be sent.
+    bool isBound() const;
+    QString errorString() const;
+
 signals:
     void replyReceived(const QHostAddress& address, quint16 port, const NtpReply& reply);
 
@@ -34,4 +41,5 @@ public slots:
 
 private:
     QUdpSocket* socket = nullptr;
+    ClockFunction clock = systemClockMSecs;
 };

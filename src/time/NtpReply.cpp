@@ -11,19 +11,17 @@ namespace {
 // Seconds from 1900-01-01, where NTP counts from, to 1970-01-01.
 constexpr qint64 NtpToUnixMs = 2208988800LL * 1000;
 constexpr qint64 FractionUnit = qint64(1) << 32;
-
-constexpr int PollOffset = 2;
-constexpr int PrecisionOffset = 3;
-constexpr int ReferenceOffset = 16;
-constexpr int OriginOffset = 24;
-constexpr int ReceiveOffset = 32;
-constexpr int TransmitOffset = 40;
+// Seconds of one NTP era, 136 years.
+constexpr qint64 EraSeconds = qint64(1) << 32;
+constexpr quint32 EraZeroBit = 0x80000000u;
 }
+
+using namespace NtpPacket;
 
 class NtpReplyPrivate : public QSharedData
 {
 public:
-    std::array<uchar, NtpReply::PacketSize> packet {};
+    std::array<uchar, NtpPacket::PacketSize> packet {};
     QDateTime destinationTime;
 };
 
@@ -46,22 +44,22 @@ NtpReply::~NtpReply() = default;
 
 int NtpReply::leapIndicator() const
 {
-    return (d->packet[0] >> 6) & 0x3;
+    return (d->packet[FlagsOffset] >> 6) & 0x3;
 }
 
 int NtpReply::versionNumber() const
 {
-    return (d->packet[0] >> 3) & 0x7;
+    return (d->packet[FlagsOffset] >> 3) & 0x7;
 }
 
 int NtpReply::mode() const
 {
-    return d->packet[0] & 0x7;
+    return d->packet[FlagsOffset] & 0x7;
 }
 
 int NtpReply::stratum() const
 {
-    return d->packet[1];
+    return d->packet[StratumOffset];
 }
 
 double NtpReply::pollInterval() const
@@ -72,6 +70,11 @@ double NtpReply::pollInterval() const
 double NtpReply::precision() const
 {
     return std::ldexp(1.0, qint8(d->packet[PrecisionOffset]));
+}
+
+quint32 NtpReply::referenceId() const
+{
+    return qFromBigEndian<quint32>(d->packet.data() + ReferenceIdOffset);
 }
 
 QDateTime NtpReply::referenceTime() const
@@ -139,8 +142,11 @@ QByteArray NtpReply::packet() const
 
 qint64 NtpReply::toMSecsSinceEpoch(quint64 timestamp)
 {
-    const qint64 seconds = qint64(timestamp >> 32);
+    const quint32 rawSeconds = quint32(timestamp >> 32);
     const qint64 fraction = qint64(timestamp & 0xFFFFFFFFu);
+    qint64 seconds = rawSeconds;
+    if (timestamp != 0 && (rawSeconds & EraZeroBit) == 0)
+        seconds += EraSeconds;
     return seconds * 1000 + fraction * 1000 / FractionUnit - NtpToUnixMs;
 }
 
@@ -149,7 +155,9 @@ quint64 NtpReply::fromMSecsSinceEpoch(qint64 msecs)
     const qint64 sinceNtpEpoch = msecs + NtpToUnixMs;
     const qint64 seconds = sinceNtpEpoch / 1000;
     const qint64 fraction = (sinceNtpEpoch % 1000) * FractionUnit / 1000;
-    return (quint64(quint32(seconds)) << 32) | quint32(fraction);
+    // The low 32 bits of the seconds are the seconds of either era.
+    const quint64 timestamp = (quint64(quint32(seconds)) << 32) | quint32(fraction);
+    return timestamp != 0 ? timestamp : 1;
 }
 
 quint64 NtpReply::timestampAt(int offset) const

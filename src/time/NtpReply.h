@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NtpPacket.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QMetaType>
@@ -13,12 +15,8 @@ class NtpReplyPrivate;
 class NtpReply
 {
 public:
-    // The header plus the 4-byte key identifier and the 16-byte digest.
-    static constexpr int PacketSize = 68;
-    static constexpr int HeaderSize = 48;
-
     NtpReply();
-    // Keeps the first PacketSize bytes of packet; missing bytes read as zero.
+    // Keeps the first NtpPacket::PacketSize bytes of packet; missing bytes read as zero.
     NtpReply(const QByteArray& packet, const QDateTime& destinationTime);
     NtpReply(const NtpReply& other);
     NtpReply& operator=(const NtpReply& other);
@@ -30,6 +28,9 @@ public:
     int stratum() const;
     double pollInterval() const;
     double precision() const;
+    // The four bytes naming the server's source, as one big-endian word: an
+    // address or a short ASCII code, the kiss code when the stratum is 0.
+    quint32 referenceId() const;
 
     QDateTime referenceTime() const;
     QDateTime originTime() const;
@@ -48,9 +49,14 @@ public:
     bool isNull() const;
     QByteArray packet() const;
 
-    // Milliseconds since the Unix epoch of a raw timestamp, read as era 0.
+    // Milliseconds since the Unix epoch of a raw timestamp. The 32-bit seconds
+    // wrap on 2036-02-07 06:28:16 UTC: with the top bit set they count from
+    // 1900 (1968 to 2036), without it from the wrap (2036 to 2104). Zero, the
+    // unset timestamp, stays 1900-01-01.
     static qint64 toMSecsSinceEpoch(quint64 timestamp);
-    // The raw timestamp of a moment, its fraction truncated to whole milliseconds.
+    // The raw timestamp of a moment from 1968 to 2104, its fraction truncated
+    // to whole milliseconds. The one moment that would come out as zero is
+    // sent a fraction later, as zero means "unset".
     static quint64 fromMSecsSinceEpoch(qint64 msecs);
 
 private:

@@ -23,7 +23,7 @@ TimeKeeper::TimeKeeper(QObject* parent)
 void TimeKeeper::lSetTime(const QDateTime& time)
 {
     storedTime = time;
-    offsetMs = time.toMSecsSinceEpoch() - QDateTime::currentDateTime().toMSecsSinceEpoch();
+    offsetMs = time.toMSecsSinceEpoch() - clock();
     timer.start(TickMs);
 }
 
@@ -50,10 +50,16 @@ bool TimeKeeper::lIsRunning() const
     return timer.isActive();
 }
 
+void TimeKeeper::lSetClock(const ClockFunction& newClock)
+{
+    offsetMs = storedTime.toMSecsSinceEpoch() - newClock();
+    clock = newClock;
+}
+
 void TimeKeeper::plUpdate()
 {
     // The stored value is refreshed from the computer's clock rather than
     // incremented, so a stop, a slow tick or a clock change never lets it drift.
-    storedTime = QDateTime::currentDateTime().addMSecs(offsetMs);
+    storedTime = QDateTime::fromMSecsSinceEpoch(clock() + offsetMs);
     emit sUpdate(storedTime);
 }

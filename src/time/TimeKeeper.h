@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClockFunction.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
@@ -20,6 +22,9 @@ public:
     QDateTime lTimeUtc() const;
     void lSetRunning(bool run);
     bool lIsRunning() const;
+    // Reads the computer's clock through `clock` from now on; the instant the
+    // keeper shows is kept.
+    void lSetClock(const ClockFunction& clock);
 
 signals:
     void sUpdate(const QDateTime& time);
@@ -31,4 +36,5 @@ private:
     QTimer timer;
     QDateTime storedTime;
     qint64 offsetMs = 0;
+    ClockFunction clock = systemClockMSecs;
 };

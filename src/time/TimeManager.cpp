@@ -1,6 +1,39 @@
 #include "TimeManager.h"
 
+#include "LogText.h"
+
 #include <QDebug>
+
+#include <algorithm>
+
+namespace {
+// Seven hosts finish early at the fifth answer and succeed at the deadline
+// with three; whatever the number of hosts, no answer is never a success.
+int earlyQuorum(int hosts)
+{
+    return std::max(1, hosts * 3 / 4);
+}
+
+int deadlineQuorum(int hosts)
+{
+    return std::max(1, hosts / 2);
+}
+
+// With an even count, the mean of the middle two.
+qint64 median(QVector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    const int middle = values.size() / 2;
+    if (values.size() % 2 == 1)
+        return values.at(middle);
+    return (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+QString logTime(const QDateTime& time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+}
 
 TimeManager::TimeManager(QObject* parent)
     : QObject(parent)
@@ -9,6 +42,9 @@ TimeManager::TimeManager(QObject* parent)
     fillTimeZones();
     connect(&singleWorker, &TimePoolWorker::sQuerySuccesful, this, &TimeManager::plOnSingleWorkerReply);
     connect(&singleWorker, &TimePoolWorker::sQueryTimeout, this, &TimeManager::plOnSingleWorkerTimeout);
+    poolDeadline.setSingleShot(true);
+    poolDeadline.setTimerType(Qt::PreciseTimer);
+    connect(&poolDeadline, &QTimer::timeout, this, &TimeManager::finishPool);
 }
 
 TimeManager::~TimeManager()
@@ -18,38 +54,64 @@ TimeManager::~TimeManager()
 
 void TimeManager::lQuerySingleServer(const QString& host)
 {
+    // A pool query still running must not finish this one with its answers.
+    discardPoolWorkers();
     serverName = host;
     success = false;
     timedOut = false;
     querying = true;
     poolMode = false;
-    qDebug().noquote().nospace() << "Querying " << host;
+    qDebug().noquote().nospace() << "Querying " << LogText::escaped(host);
     singleWorker.lQuery(host);
 }
 
 void TimeManager::lQueryServerPool(const QStringList& hosts)
 {
+    singleWorker.lCancel();
     discardPoolWorkers();
-    answerCount = 0;
+    answerOffsets.clear();
     poolSize = hosts.size();
+    pendingWorkers = poolSize;
     serverName.clear();
     querying = true;
     success = false;
     timedOut = false;
     poolMode = true;
+    if (hosts.isEmpty()) {
+        qDebug() << "No time servers to ask.";
+        finishPool();
+        return;
+    }
     for (const QString& host : hosts) {
-        auto worker = std::make_unique<TimePoolWorker>(serverPort);
+        auto worker = std::make_unique<TimePoolWorker>(serverPort, requestIntervalMs, queryTimeoutMs);
+        worker->lSetClock(clock);
         connect(worker.get(), &TimePoolWorker::sQuerySuccesful, this, &TimeManager::plOnPoolWorkerReply);
         connect(worker.get(), &TimePoolWorker::sQueryTimeout, this, &TimeManager::plOnPoolWorkerTimeout);
         worker->lQuery(host);
         poolWorkers.push_back(std::move(worker));
     }
+    poolDeadline.start(queryTimeoutMs);
 }
 
 void TimeManager::lSetServerPort(quint16 port)
 {
     serverPort = port;
     singleWorker.lSetServerPort(port);
+}
+
+void TimeManager::lSetQueryTimings(int newRequestIntervalMs, int newQueryTimeoutMs)
+{
+    requestIntervalMs = newRequestIntervalMs;
+    queryTimeoutMs = newQueryTimeoutMs;
+    singleWorker.lSetTimings(newRequestIntervalMs, newQueryTimeoutMs);
+}
+
+void TimeManager::lSetClock(const ClockFunction& newClock)
+{
+    clock = newClock;
+    singleWorker.lSetClock(newClock);
+    referenceClock.lSetClock(newClock);
+    referenceClock.lSetTime(QDateTime::fromMSecsSinceEpoch(newClock()));
 }
 
 bool TimeManager::lIsQuerying() const
@@ -89,54 +151,84 @@ QDateTime TimeManager::lReferenceTimeLocal() const
 
 void TimeManager::plOnSingleWorkerReply(const QDateTime& time)
 {
+    if (!querying || poolMode)
+        return;
     referenceClock.lSetTime(time);
     finishQuery(true);
 }
 
 void TimeManager::plOnSingleWorkerTimeout()
 {
+    if (!querying || poolMode)
+        return;
     finishQuery(false);
 }
 
 void TimeManager::plOnPoolWorkerReply(const QDateTime& time)
 {
-    if (!querying)
+    if (!querying || !poolMode)
         return;
-    const int earlierAnswers = answerCount++;
-    // The latest answer wins: a pool server that lags behind the others must
-    // not pull the reference back.
-    if (earlierAnswers == 0 || time.toSecsSinceEpoch() > referenceClock.lTimeUtc().toSecsSinceEpoch()) {
-        qDebug().noquote().nospace() << "Updating time to " << time.toUTC().toString(Qt::ISODateWithMs);
-        referenceClock.lSetTime(time);
-    }
-    if (answerCount >= poolSize * 3 / 4) {
-        qDebug().noquote() << "75% of answers. Finishing pool query:" << lReferenceTime().toString(Qt::ISODateWithMs);
+    answerOffsets.append(time.toMSecsSinceEpoch() - clock());
+    --pendingWorkers;
+    if (answerOffsets.size() >= earlyQuorum(poolSize)) {
+        poolDeadline.stop();
+        adoptMedianAnswer();
+        qDebug().noquote() << "75% of answers. Finishing pool query:" << logTime(lReferenceTime());
         finishQuery(true);
+        return;
     }
+    if (pendingWorkers == 0)
+        finishPool();
 }
 
+// A worker gives up at the query's deadline, or earlier when every address of
+// its host refused us. An early one is only a server without an answer: were
+// it the pool's timeout, one server's kiss-o'-death would fail the whole
+// query before the others could answer. The pool is decided at its deadline,
+// or as soon as no worker is left that could still answer.
 void TimeManager::plOnPoolWorkerTimeout()
 {
-    if (!querying)
+    if (!querying || !poolMode)
         return;
-    // All pool workers started together, so the first timeout decides the query.
-    if (answerCount < poolSize / 2) {
+    --pendingWorkers;
+    if (pendingWorkers == 0)
+        finishPool();
+}
+
+// The median of the answers, carried forward to this moment: one server far
+// off among good ones cannot move it.
+void TimeManager::adoptMedianAnswer()
+{
+    const QDateTime reference = QDateTime::fromMSecsSinceEpoch(clock() + median(answerOffsets));
+    qDebug().noquote().nospace() << "Updating time to " << logTime(reference);
+    referenceClock.lSetTime(reference);
+}
+
+void TimeManager::finishPool()
+{
+    if (!querying || !poolMode)
+        return;
+    poolDeadline.stop();
+    if (answerOffsets.size() < deadlineQuorum(poolSize)) {
         qDebug() << "Pool query timeout.";
         finishQuery(false);
         return;
     }
-    qDebug().noquote() << "Timeout but 50% answers. Finishing pool query:"
-                       << lReferenceTime().toString(Qt::ISODateWithMs);
+    adoptMedianAnswer();
+    qDebug().noquote() << "Timeout but 50% answers. Finishing pool query:" << logTime(lReferenceTime());
     finishQuery(true);
 }
 
 void TimeManager::discardPoolWorkers()
 {
-    // A new pool query may be started from a slot connected to this manager's
+    poolDeadline.stop();
+    // A new query may be started from a slot connected to this manager's
     // signals, that is from inside an old worker's own reply handling: cut the
-    // old workers off at once but delete them only once that handling is over.
+    // old workers off and silence them at once, but delete them only once that
+    // handling is over.
     for (auto& worker : poolWorkers) {
         disconnect(worker.get(), nullptr, this, nullptr);
+        worker->lCancel();
         worker.release()->deleteLater();
     }
     poolWorkers.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClockFunction.h"
 #include "TimeKeeper.h"
 #include "TimePoolWorker.h"
 #include "TimeZoneEntry.h"
@@ -7,6 +8,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 
 #include <memory>
@@ -14,8 +16,9 @@
 
 // Keeps the application's reference time: a running clock that starts as the
 // computer's clock and is set from NTP answers, either from one server or from
-// a pool of servers with a quorum. Also holds the fixed time-zone table and
-// the lookups that match a logger's clock or offset to a zone.
+// a pool of servers with a quorum, whose median answer is taken. Also holds the
+// fixed time-zone table and the lookups that match a logger's clock or offset
+// to a zone.
 class TimeManager : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,11 @@ public:
     // The NTP port of the servers asked from now on; tests and the demo use
     // loopback servers on unprivileged ports.
     void lSetServerPort(quint16 port);
+    // Shorter intervals for tests, from the next query on.
+    void lSetQueryTimings(int requestIntervalMs, int queryTimeoutMs);
+    // The computer's clock as the queries read it; given before the first
+    // query, as the reference restarts from it.
+    void lSetClock(const ClockFunction& clock);
 
     bool lIsQuerying() const;
     bool lIsQuerySuccessful() const;
@@ -57,11 +65,17 @@ private slots:
 private:
     void fillTimeZones();
     void discardPoolWorkers();
+    void adoptMedianAnswer();
+    void finishPool();
     void finishQuery(bool succeeded);
 
     QString serverName;
     int poolSize = 0;
-    int answerCount = 0;
+    // Each answer of the running pool query as its server's clock minus ours
+    // when it arrived, so that answers that came at different moments compare.
+    QVector<qint64> answerOffsets;
+    // Pool workers that have neither answered nor given up yet.
+    int pendingWorkers = 0;
     TimePoolWorker singleWorker;
     TimeKeeper referenceClock;
     QVector<TimeZoneEntry> timeZones;
@@ -71,4 +85,9 @@ private:
     bool timedOut = false;
     bool poolMode = false;
     quint16 serverPort = TimePoolWorker::DefaultServerPort;
+    int requestIntervalMs = TimePoolWorker::DefaultRequestIntervalMs;
+    int queryTimeoutMs = TimePoolWorker::DefaultQueryTimeoutMs;
+    ClockFunction clock = systemClockMSecs;
+    // Ends the pool query when its workers' time is up.
+    QTimer poolDeadline;
 };

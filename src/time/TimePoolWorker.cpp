@@ -1,11 +1,33 @@
 #include "TimePoolWorker.h"
 
+#include "BuildDate.h"
+#include "LogText.h"
+#include "NtpPacket.h"
+
 #include <QDebug>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
 
 namespace {
-constexpr int ServerMode = 4;
-constexpr int AlarmLeap = 3;
 constexpr int MaxStratum = 15;
+constexpr int KissStratum = 0;
+
+// The kiss codes that tell a client to stop asking: access denied, access
+// restricted, rate exceeded.
+const QStringList StopCodes = { QStringLiteral("DENY"), QStringLiteral("RSTR"), QStringLiteral("RATE") };
+
+QString logTime(const QDateTime& time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// Addresses come from the resolver and from datagrams: outside input.
+QString logAddress(const QHostAddress& address)
+{
+    return LogText::escaped(address.toString());
+}
 }
 
 TimePoolWorker::TimePoolWorker(quint16 serverPort, int requestIntervalMs, int queryTimeoutMs, QObject* parent)
@@ -26,17 +48,68 @@ void TimePoolWorker::lQuery(const QString& host)
     // A query that replaces a running one must not ask, or hear, the old
     // server: the old lookup's result is recognised by its id and dropped. It is
     // not aborted, as Qt 5.15 then never frees the receiver it holds for it.
-    requestTimer.stop();
+    lCancel();
     hostName = host;
-    sentTimestamps.clear();
-    qDebug().noquote() << "[PoolWorker] Querying:" << host;
-    lookupId = QHostInfo::lookupHost(host, this, &TimePoolWorker::plOnServerInfo);
+    qDebug().noquote() << "[PoolWorker] Querying:" << LogText::escaped(host);
     timeoutTimer.start(queryTimeoutMs);
+    // Without a socket no server can be asked: the query runs out like one
+    // against a server that does not answer.
+    if (!client.isBound()) {
+        qWarning().noquote() << "[PoolWorker] Cannot bind NTP socket:" << client.errorString();
+        return;
+    }
+    startLookup(host);
+}
+
+void TimePoolWorker::lCancel()
+{
+    requestTimer.stop();
+    timeoutTimer.stop();
+    lookupId = NoLookup;
+    addresses.clear();
+    refused.clear();
+    currentAddress = NoAddress;
+    requestsToCurrent = 0;
+    sentRequests.clear();
 }
 
 void TimePoolWorker::lSetServerPort(quint16 port)
 {
     serverPort = port;
+}
+
+void TimePoolWorker::lSetTimings(int newRequestIntervalMs, int newQueryTimeoutMs)
+{
+    requestIntervalMs = newRequestIntervalMs;
+    queryTimeoutMs = newQueryTimeoutMs;
+}
+
+void TimePoolWorker::lSetClock(const ClockFunction& newClock)
+{
+    clock = newClock;
+    client.setClock(newClock);
+}
+
+void TimePoolWorker::lSetHostLookup(const HostLookup& lookup)
+{
+    hostLookup = lookup;
+}
+
+void TimePoolWorker::startLookup(const QString& host)
+{
+    if (!hostLookup) {
+        lookupId = QHostInfo::lookupHost(host, this, &TimePoolWorker::plOnServerInfo);
+        return;
+    }
+    // Delivered later, as the system's resolver delivers its results.
+    lookupId = --scriptedLookupId;
+    QHostInfo info(lookupId);
+    info.setHostName(host);
+    info.setAddresses(hostLookup(host));
+    if (info.addresses().isEmpty())
+        info.setError(QHostInfo::HostNotFound);
+    QMetaObject::invokeMethod(
+        this, [this, info] { plOnServerInfo(info); }, Qt::QueuedConnection);
 }
 
 void TimePoolWorker::plOnServerInfo(const QHostInfo& host)
@@ -47,41 +120,77 @@ void TimePoolWorker::plOnServerInfo(const QHostInfo& host)
     lookupId = NoLookup;
     if (!isQuerying() || host.error() != QHostInfo::NoError || host.addresses().isEmpty())
         return;
-    serverAddress = host.addresses().constFirst();
-    qDebug().noquote() << "[PoolWorker] Got HostInfo:" << serverAddress.toString();
+    addresses = host.addresses();
+    refused.fill(false, addresses.size());
+    currentAddress = 0;
+    requestsToCurrent = 0;
+    qDebug().noquote() << "[PoolWorker] Got HostInfo:" << logAddress(addresses.constFirst());
     requestTimer.start(requestIntervalMs);
     plEmitNtpRequest();
 }
 
+// Each address of the name gets two requests, two seconds with the default
+// interval, before the next is asked: an internet server answers well within
+// that, the second request covers one lost datagram, and five addresses (more
+// than a pool name usually has) all get their turn in the ten seconds. After
+// the last address the first is asked again. An address the computer cannot
+// send to at all (an IPv6 address on a network without IPv6) is passed over at
+// once. A name with one address is asked every second for the whole query.
 void TimePoolWorker::plEmitNtpRequest()
 {
-    qDebug().noquote() << "[PoolWorker] Emitting NTP request against" << serverAddress.toString();
-    quint64 transmitTimestamp = 0;
-    if (client.sendRequest(serverAddress, serverPort, &transmitTimestamp))
-        sentTimestamps.append(transmitTimestamp);
+    if (currentAddress == NoAddress)
+        return;
+    if (requestsToCurrent >= RequestsPerAddress) {
+        const int next = nextAddressAfter(currentAddress);
+        if (next != currentAddress) {
+            currentAddress = next;
+            requestsToCurrent = 0;
+            qDebug().noquote() << "[PoolWorker] Trying next address:" << logAddress(addresses.at(currentAddress));
+        }
+    }
+    for (int tried = 0; tried < addresses.size(); ++tried) {
+        const QHostAddress& address = addresses.at(currentAddress);
+        qDebug().noquote() << "[PoolWorker] Emitting NTP request against" << logAddress(address);
+        quint64 transmitTimestamp = 0;
+        if (client.sendRequest(address, serverPort, &transmitTimestamp)) {
+            sentRequests.append({ address, transmitTimestamp });
+            ++requestsToCurrent;
+            return;
+        }
+        qDebug().noquote() << "[PoolWorker] Cannot send to" << logAddress(address) << ":" << client.errorString();
+        const int next = nextAddressAfter(currentAddress);
+        if (next == currentAddress)
+            return; // the only address left; the next tick tries again
+        currentAddress = next;
+        requestsToCurrent = 0;
+    }
 }
 
 void TimePoolWorker::plOnNtpReply(const QHostAddress& address, quint16 port, const NtpReply& reply)
 {
     if (!isQuerying())
         return;
-    const QString refusal = refusalReason(address, port, reply);
+    bool stopAsking = false;
+    const QString refusal = refusalReason(address, port, reply, &stopAsking);
     if (!refusal.isEmpty()) {
         qDebug().noquote() << "[PoolWorker] Ignoring NTP reply:" << refusal;
+        if (stopAsking)
+            refuseAddress(address);
         return;
     }
-    requestTimer.stop();
-    timeoutTimer.stop();
-    const QDateTime time = reply.transmitTime();
-    qDebug().noquote() << "[PoolWorker] Got NTP reply:" << time.toUTC().toString(Qt::ISODateWithMs);
+    endQuery();
+    // The server's time when its reply arrived: the arrival on our clock plus
+    // the clock offset measured over the round trip, so that a reply held on
+    // the way is not taken as the time it was sent.
+    const QDateTime time = reply.destinationTime().addMSecs(reply.localClockOffset());
+    qDebug().noquote() << "[PoolWorker] Got NTP reply:" << logTime(time);
     emit sQuerySuccesful(time);
 }
 
 void TimePoolWorker::plTimeout()
 {
-    requestTimer.stop();
-    timeoutTimer.stop();
-    qDebug().noquote() << "[PoolWorker] Timeout for" << hostName;
+    endQuery();
+    qDebug().noquote() << "[PoolWorker] Timeout for" << LogText::escaped(hostName);
     emit sQueryTimeout();
 }
 
@@ -90,25 +199,107 @@ bool TimePoolWorker::isQuerying() const
     return timeoutTimer.isActive();
 }
 
+bool TimePoolWorker::wasAsked(const QHostAddress& address) const
+{
+    for (const SentRequest& request : sentRequests) {
+        if (request.address.isEqual(address, QHostAddress::TolerantConversion))
+            return true;
+    }
+    return false;
+}
+
 // Anyone who can guess the client's port can send it a datagram, and a server
 // that is not synchronised should not set anyone's clock: a reply counts only
-// when it comes from the server asked, is a server-mode answer of a version we
-// speak from a synchronised server and echoes one of our own requests.
-QString TimePoolWorker::refusalReason(const QHostAddress& address, quint16 port, const NtpReply& reply) const
+// when it comes from an address asked and echoes one of the requests sent
+// there, is a server-mode answer of a version we speak from a synchronised
+// server, and tells a time that can be right. A kiss-o'-death is believed only
+// from the server asked, in answer to our request, so that nobody else can
+// silence a server for us; `stopAsking` then tells the caller to leave it.
+QString TimePoolWorker::refusalReason(
+    const QHostAddress& address, quint16 port, const NtpReply& reply, bool* stopAsking) const
 {
-    if (!address.isEqual(serverAddress, QHostAddress::TolerantConversion) || port != serverPort)
-        return QStringLiteral("from %1 port %2, not the server").arg(address.toString()).arg(port);
-    if (reply.mode() != ServerMode)
+    if (!wasAsked(address) || port != serverPort)
+        return QStringLiteral("from %1 port %2, not the server").arg(logAddress(address)).arg(port);
+    const quint64 origin = reply.originTimestamp();
+    const auto request = std::find_if(sentRequests.cbegin(), sentRequests.cend(), [&](const SentRequest& sent) {
+        return sent.transmitTimestamp == origin && sent.address.isEqual(address, QHostAddress::TolerantConversion);
+    });
+    if (request == sentRequests.cend())
+        return QStringLiteral("origin matches no request of this query");
+    if (reply.mode() != NtpPacket::ServerMode)
         return QStringLiteral("mode %1").arg(reply.mode());
     if (reply.versionNumber() < 3 || reply.versionNumber() > 4)
         return QStringLiteral("version %1").arg(reply.versionNumber());
+    const QString kiss = kissCode(reply);
+    if (!kiss.isEmpty()) {
+        *stopAsking = true;
+        return QStringLiteral("kiss-o'-death %1 from %2, not asked again").arg(kiss, logAddress(request->address));
+    }
     if (reply.stratum() < 1 || reply.stratum() > MaxStratum)
         return QStringLiteral("stratum %1").arg(reply.stratum());
-    if (reply.leapIndicator() == AlarmLeap)
+    if (reply.leapIndicator() == NtpPacket::AlarmLeap)
         return QStringLiteral("server not synchronised");
     if (reply.transmitTimestamp() == 0)
         return QStringLiteral("no transmit time");
-    if (!sentTimestamps.contains(reply.originTimestamp()))
-        return QStringLiteral("origin matches no request of this query");
+    // A server clock that reads earlier than the day this tool was built is
+    // wrong, whatever else the reply says.
+    const QDateTime received = reply.receiveTime();
+    const QDateTime transmitted = reply.transmitTime();
+    if (qMin(received, transmitted).toSecsSinceEpoch() < velmoraBuildDateSecs)
+        return QStringLiteral("server time %1 before the build date").arg(logTime(qMin(received, transmitted)));
     return QString();
+}
+
+// The kiss code of a kiss-o'-death that asks us to stop, or empty.
+QString TimePoolWorker::kissCode(const NtpReply& reply) const
+{
+    if (reply.stratum() != KissStratum)
+        return QString();
+    std::array<char, 4> bytes {};
+    qToBigEndian(reply.referenceId(), bytes.data());
+    const QString code = QString::fromLatin1(bytes.data(), int(bytes.size()));
+    return StopCodes.contains(code) ? code : QString();
+}
+
+// A server that sent a kiss-o'-death is not asked again in this query. When
+// no address of the name is left, waiting out the query would change nothing:
+// it ends at once, as one without an answer.
+void TimePoolWorker::refuseAddress(const QHostAddress& address)
+{
+    for (int i = 0; i < addresses.size(); ++i) {
+        if (addresses.at(i).isEqual(address, QHostAddress::TolerantConversion))
+            refused[i] = true;
+    }
+    if (!refused.contains(false)) {
+        endQuery();
+        qDebug().noquote() << "[PoolWorker] Refused by" << LogText::escaped(hostName);
+        emit sQueryTimeout();
+        return;
+    }
+    if (refused.at(currentAddress)) {
+        currentAddress = nextAddressAfter(currentAddress);
+        requestsToCurrent = 0;
+        qDebug().noquote() << "[PoolWorker] Trying next address:" << logAddress(addresses.at(currentAddress));
+        requestTimer.start(requestIntervalMs);
+        plEmitNtpRequest();
+    }
+}
+
+// The next address after `index` that did not refuse us, going round; `index`
+// itself when no other is left.
+int TimePoolWorker::nextAddressAfter(int index) const
+{
+    for (int step = 1; step < addresses.size(); ++step) {
+        const int candidate = (index + step) % addresses.size();
+        if (!refused.at(candidate))
+            return candidate;
+    }
+    return index;
+}
+
+void TimePoolWorker::endQuery()
+{
+    requestTimer.stop();
+    timeoutTimer.stop();
+    currentAddress = NoAddress;
 }

@@ -1,18 +1,24 @@
 #pragma once
 
+#include "ClockFunction.h"
 #include "NtpClient.h"
 
 #include <QDateTime>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QList>
 #include <QObject>
 #include <QTimer>
 #include <QVector>
 
+#include <functional>
+
 // One NTP query against one server given by host name: resolves the name,
 // sends a request every second until an acceptable reply comes and gives up
-// ten seconds after the query started. Every query ends with exactly one of
-// sQuerySuccesful and sQueryTimeout.
+// ten seconds after the query started. A name that stands for several
+// addresses has them asked in turn. Every query ends with exactly one of
+// sQuerySuccesful and sQueryTimeout; the time reported is the server's time at
+// the moment its reply arrived, corrected for the round trip.
 class TimePoolWorker : public QObject
 {
     Q_OBJECT
@@ -21,14 +27,26 @@ public:
     static constexpr quint16 DefaultServerPort = 123;
     static constexpr int DefaultRequestIntervalMs = 1000;
     static constexpr int DefaultQueryTimeoutMs = 10000;
+    // Requests an address gets before the next address of the name is asked.
+    static constexpr int RequestsPerAddress = 2;
+
+    // The addresses a host name stands for, in the order to try them.
+    using HostLookup = std::function<QList<QHostAddress>(const QString& host)>;
 
     // The intervals are there so that tests need not wait out the real ones.
     explicit TimePoolWorker(quint16 serverPort = DefaultServerPort, int requestIntervalMs = DefaultRequestIntervalMs,
         int queryTimeoutMs = DefaultQueryTimeoutMs, QObject* parent = nullptr);
 
     void lQuery(const QString& host);
-    // Takes effect from the next request on.
+    // Ends a running query at once, without a signal: nothing more is sent or heard.
+    void lCancel();
+    // Take effect from the next request or query on.
     void lSetServerPort(quint16 port);
+    void lSetTimings(int requestIntervalMs, int queryTimeoutMs);
+    void lSetClock(const ClockFunction& clock);
+    // Replaces the system's resolver, for tests that need a name with several
+    // addresses; an empty list is a name that does not resolve.
+    void lSetHostLookup(const HostLookup& lookup);
 
 signals:
     void sQuerySuccesful(const QDateTime& time);
@@ -41,20 +59,42 @@ private slots:
     void plTimeout();
 
 private:
-    bool isQuerying() const;
-    QString refusalReason(const QHostAddress& address, quint16 port, const NtpReply& reply) const;
+    struct SentRequest
+    {
+        QHostAddress address;
+        quint64 transmitTimestamp = 0;
+    };
 
-    static constexpr int NoLookup = -1;
+    bool isQuerying() const;
+    void startLookup(const QString& host);
+    bool wasAsked(const QHostAddress& address) const;
+    QString refusalReason(const QHostAddress& address, quint16 port, const NtpReply& reply, bool* stopAsking) const;
+    QString kissCode(const NtpReply& reply) const;
+    void refuseAddress(const QHostAddress& address);
+    int nextAddressAfter(int index) const;
+    void endQuery();
+
+    static constexpr int NoLookup = 0;
+    static constexpr int NoAddress = -1;
 
     QString hostName;
     int lookupId = NoLookup;
-    QHostAddress serverAddress;
+    // Ids of lookups answered by a replaced resolver; the system's are positive.
+    int scriptedLookupId = NoLookup;
+    QList<QHostAddress> addresses;
+    // Addresses that sent a kiss-o'-death in this query: not asked again.
+    QVector<bool> refused;
+    int currentAddress = NoAddress;
+    int requestsToCurrent = 0;
     QTimer requestTimer;
     QTimer timeoutTimer;
     NtpClient client;
     quint16 serverPort = DefaultServerPort;
     int requestIntervalMs = DefaultRequestIntervalMs;
     int queryTimeoutMs = DefaultQueryTimeoutMs;
-    // The transmit stamps of this query's requests: a genuine reply echoes one of them.
-    QVector<quint64> sentTimestamps;
+    HostLookup hostLookup;
+    ClockFunction clock = systemClockMSecs;
+    // The requests of this query: a genuine reply comes from an address asked
+    // and echoes the transmit stamp of a request sent to it.
+    QVector<SentRequest> sentRequests;
 };

@@ -1,6 +1,6 @@
 #include "ChronyPeer.h"
 
-#include "NtpReply.h"
+#include "NtpPacket.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -103,9 +103,9 @@ bool ChronyPeer::answers() const
     QUdpSocket probe;
     if (!probe.bind(QHostAddress(QHostAddress::LocalHost), 0))
         return false;
-    QByteArray request(NtpReply::HeaderSize, '\0');
-    request[0] = char(0x23);
-    request[40] = char(0x01); // chronyd ignores requests without a transmit time
+    QByteArray request(NtpPacket::HeaderSize, '\0');
+    request[NtpPacket::FlagsOffset] = char(NtpPacket::flags(0, NtpPacket::Version, NtpPacket::ClientMode));
+    request[NtpPacket::TransmitOffset] = char(0x01); // chronyd ignores requests without a transmit time
     probe.writeDatagram(request, QHostAddress(QHostAddress::LocalHost), serverPort);
     return probe.waitForReadyRead(200) && probe.hasPendingDatagrams();
 }

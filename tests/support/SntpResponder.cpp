@@ -1,6 +1,6 @@
 #include "SntpResponder.h"
 
-#include "NtpReply.h"
+#include "NtpPacket.h"
 
 #include <QRandomGenerator>
 #include <QTimer>
@@ -10,14 +10,14 @@
 #include <array>
 #include <cmath>
 
+using namespace NtpPacket;
+
 namespace {
-constexpr int OriginOffset = 24;
-constexpr int ReceiveOffset = 32;
-constexpr int TransmitOffset = 40;
 constexpr qint64 NtpToUnixSecs = 2208988800LL;
 
 // Rounds the fraction up so that a client truncating to milliseconds reads
-// back exactly the milliseconds of `time`.
+// back exactly the milliseconds of `time`. The seconds of a time after the
+// 2036 wrap keep their low 32 bits, as a server of that era sends them.
 quint64 exactTimestamp(const QDateTime& time)
 {
     const qint64 ms = time.toMSecsSinceEpoch();
@@ -66,9 +66,20 @@ void SntpResponder::setServerTime(const QDateTime& time)
     serverTime = time;
 }
 
+void SntpResponder::setClockAhead(qint64 ms)
+{
+    clockAheadMs = ms;
+}
+
 void SntpResponder::setReplyDelay(int ms)
 {
     replyDelayMs = ms;
+}
+
+void SntpResponder::setPathDelay(int inboundMs, int outboundMs)
+{
+    inboundDelayMs = inboundMs;
+    outboundDelayMs = outboundMs;
 }
 
 void SntpResponder::setNoise(int datagrams)
@@ -124,21 +135,22 @@ bool SntpResponder::listenPool(const QList<SntpResponder*>& responders)
     return false;
 }
 
-QByteArray SntpResponder::reply(const QByteArray& request, const QDateTime& transmitTime, const SntpReplyShape& shape)
+QByteArray SntpResponder::reply(
+    const QByteArray& request, const QDateTime& receiveTime, const QDateTime& transmitTime, const SntpReplyShape& shape)
 {
-    std::array<uchar, NtpReply::HeaderSize> packet {};
-    packet[0] = uchar((shape.leap << 6) | (shape.version << 3) | shape.mode);
-    packet[1] = uchar(shape.stratum);
-    packet[2] = 6; // poll 64 s
-    packet[3] = uchar(-20); // precision about a microsecond
-    const quint64 transmit = shape.zeroTransmit ? 0 : exactTimestamp(transmitTime);
-    quint64 origin
-        = request.size() >= NtpReply::HeaderSize ? qFromBigEndian<quint64>(request.constData() + TransmitOffset) : 0;
+    std::array<uchar, HeaderSize> packet {};
+    packet[FlagsOffset] = flags(shape.leap, shape.version, shape.mode);
+    packet[StratumOffset] = uchar(shape.stratum);
+    packet[PollOffset] = 6; // 64 s
+    packet[PrecisionOffset] = uchar(-20); // about a microsecond
+    for (int i = 0; i < qMin(shape.referenceId.size(), 4); ++i)
+        packet[size_t(ReferenceIdOffset + i)] = uchar(shape.referenceId.at(i));
+    quint64 origin = request.size() >= HeaderSize ? qFromBigEndian<quint64>(request.constData() + TransmitOffset) : 0;
     if (shape.wrongOrigin)
         origin += 1;
     qToBigEndian(origin, packet.data() + OriginOffset);
-    qToBigEndian(transmit, packet.data() + ReceiveOffset);
-    qToBigEndian(transmit, packet.data() + TransmitOffset);
+    qToBigEndian(shape.zeroTransmit ? 0 : exactTimestamp(receiveTime), packet.data() + ReceiveOffset);
+    qToBigEndian(shape.zeroTransmit ? 0 : exactTimestamp(transmitTime), packet.data() + TransmitOffset);
     return QByteArray(reinterpret_cast<const char*>(packet.data()), int(packet.size()));
 }
 
@@ -164,30 +176,49 @@ void SntpResponder::readRequests()
         emit requestReceived();
         if (silent)
             continue;
-        if (replyDelayMs > 0)
-            QTimer::singleShot(replyDelayMs, this, [=] { answer(request, client, clientPort); });
-        else
-            answer(request, client, clientPort);
+        later(inboundDelayMs, [=] { receive(request, client, clientPort); });
     }
 }
 
-void SntpResponder::answer(const QByteArray& request, const QHostAddress& client, quint16 clientPort)
+QDateTime SntpResponder::now() const
+{
+    return serverTime.isValid() ? serverTime : QDateTime::currentDateTimeUtc().addMSecs(clockAheadMs);
+}
+
+void SntpResponder::later(int ms, const std::function<void()>& action)
+{
+    if (ms > 0)
+        QTimer::singleShot(ms, Qt::PreciseTimer, this, action);
+    else
+        action();
+}
+
+void SntpResponder::receive(const QByteArray& request, const QHostAddress& client, quint16 clientPort)
+{
+    const QDateTime received = now();
+    later(replyDelayMs, [=] { answer(request, received, client, clientPort); });
+}
+
+void SntpResponder::answer(
+    const QByteArray& request, const QDateTime& received, const QHostAddress& client, quint16 clientPort)
 {
     SntpReplyShape shape;
     if (faultyReplies > 0) {
         shape = fault;
         --faultyReplies;
     }
-    const QDateTime time = shape.time.isValid() ? shape.time
-        : serverTime.isValid()                  ? serverTime
-                                                : QDateTime::currentDateTimeUtc();
+    const QDateTime receiveTime = shape.time.isValid() ? shape.time : received;
+    const QDateTime transmitTime = shape.time.isValid() ? shape.time : now();
+    const QByteArray datagram = reply(request, receiveTime, transmitTime, shape);
     QUdpSocket* from = socket;
     if (shape.source == SntpReplyShape::Source::OtherPort)
         from = otherPortSocket;
     else if (shape.source == SntpReplyShape::Source::OtherAddress)
         from = otherAddressSocket;
-    for (int i = 0; i < noiseDatagrams; ++i)
-        socket->writeDatagram(noise(), client, clientPort);
-    from->writeDatagram(reply(request, time, shape), client, clientPort);
-    emit replied();
+    later(outboundDelayMs, [=] {
+        for (int i = 0; i < noiseDatagrams; ++i)
+            socket->writeDatagram(noise(), client, clientPort);
+        from->writeDatagram(datagram, client, clientPort);
+        emit replied();
+    });
 }

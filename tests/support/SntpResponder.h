@@ -5,6 +5,8 @@
 #include <QMetaType>
 #include <QObject>
 
+#include <functional>
+
 class QUdpSocket;
 
 // What a reply looks like. The default is what an honest, synchronised server sends.
@@ -21,16 +23,20 @@ struct SntpReplyShape
     int version = 4;
     int mode = 4;
     int stratum = 2;
+    // Up to four bytes; with stratum 0 a kiss code such as "DENY".
+    QByteArray referenceId;
     bool zeroTransmit = false;
     bool wrongOrigin = false;
     Source source = Source::ServerPort;
-    // The transmit time; null means the responder's server time.
+    // The receive and transmit time; null means the responder's clock.
     QDateTime time;
 };
 Q_DECLARE_METATYPE(SntpReplyShape)
 
-// A loopback SNTP server for tests: answers each request with the server time,
-// optionally late, silent or misbehaving for its first few replies.
+// A loopback SNTP server for tests: answers each request with its clock,
+// optionally late, silent or misbehaving for its first few replies. Its
+// receive and transmit stamps are honest: the receive time is taken when the
+// request reaches the server, the transmit time when the reply leaves it.
 class SntpResponder : public QObject
 {
     Q_OBJECT
@@ -44,9 +50,14 @@ public:
     QHostAddress address() const;
     quint16 port() const;
 
-    // Null (the default) answers with the computer's clock.
+    // A clock standing at `time`; null (the default) is a running clock, the
+    // computer's clock plus the amount set with setClockAhead.
     void setServerTime(const QDateTime& time);
+    void setClockAhead(qint64 ms);
+    // How long the server holds a request between its receive and transmit stamps.
     void setReplyDelay(int ms);
+    // How long a request travels to the server and its reply back to the client.
+    void setPathDelay(int inboundMs, int outboundMs);
     void setSilent(bool silent);
     // Random datagrams of random length sent from the server's port before each reply.
     void setNoise(int datagrams);
@@ -60,7 +71,8 @@ public:
     // pool of servers reached through one NTP port.
     static bool listenPool(const QList<SntpResponder*>& responders);
 
-    static QByteArray reply(const QByteArray& request, const QDateTime& transmitTime, const SntpReplyShape& shape);
+    static QByteArray reply(const QByteArray& request, const QDateTime& receiveTime, const QDateTime& transmitTime,
+        const SntpReplyShape& shape);
 
 signals:
     void requestReceived();
@@ -70,13 +82,19 @@ private:
     static QByteArray noise();
     bool bindOtherSources();
     void readRequests();
-    void answer(const QByteArray& request, const QHostAddress& client, quint16 clientPort);
+    QDateTime now() const;
+    void later(int ms, const std::function<void()>& action);
+    void receive(const QByteArray& request, const QHostAddress& client, quint16 clientPort);
+    void answer(const QByteArray& request, const QDateTime& received, const QHostAddress& client, quint16 clientPort);
 
     QUdpSocket* socket = nullptr;
     QUdpSocket* otherPortSocket = nullptr;
     QUdpSocket* otherAddressSocket = nullptr;
     QDateTime serverTime;
+    qint64 clockAheadMs = 0;
     int replyDelayMs = 0;
+    int inboundDelayMs = 0;
+    int outboundDelayMs = 0;
     bool silent = false;
     int noiseDatagrams = 0;
     SntpReplyShape fault;

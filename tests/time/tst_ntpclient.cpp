@@ -1,4 +1,5 @@
 #include "NtpClient.h"
+#include "NtpPacket.h"
 #include "NtpReply.h"
 
 #include <QSignalSpy>
@@ -12,30 +13,40 @@ Q_DECLARE_METATYPE(QHostAddress)
 
 namespace {
 constexpr qint64 NtpToUnixMs = 2208988800LL * 1000;
+// 2036-02-07 06:28:16 UTC, where the 32-bit seconds wrap, in milliseconds since 1900.
+constexpr qint64 WrapMs = (qint64(1) << 32) * 1000;
+// 2020-09-13 12:26:40 UTC in milliseconds since 1900: seconds with the top bit
+// set, so that times a little later read in 1900's era.
+constexpr qint64 BaseMs = 3808988800000LL;
+
+qint64 utcMs(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), Qt::UTC).toMSecsSinceEpoch();
+}
 
 // A header whose transmit, receive, origin and reference fields hold the
 // given milliseconds since 1900, with fractions rounded up so that they
 // read back exactly.
 QByteArray packetWithTimes(qint64 origin, qint64 receive, qint64 transmit, qint64 reference = 0)
 {
-    std::array<uchar, NtpReply::HeaderSize> packet {};
+    std::array<uchar, NtpPacket::HeaderSize> packet {};
     const auto put = [&packet](int offset, qint64 ms) {
         const quint64 fraction = quint64(((ms % 1000) << 32) + 999) / 1000;
         qToBigEndian(quint32(ms / 1000), packet.data() + offset);
         qToBigEndian(quint32(fraction), packet.data() + offset + 4);
     };
-    put(16, reference);
-    put(24, origin);
-    put(32, receive);
-    put(40, transmit);
+    put(NtpPacket::ReferenceOffset, reference);
+    put(NtpPacket::OriginOffset, origin);
+    put(NtpPacket::ReceiveOffset, receive);
+    put(NtpPacket::TransmitOffset, transmit);
     return QByteArray(reinterpret_cast<const char*>(packet.data()), int(packet.size()));
 }
 
 QByteArray packetWithTransmit(quint32 seconds, quint32 fraction)
 {
-    QByteArray packet(NtpReply::HeaderSize, '\0');
-    qToBigEndian(seconds, packet.data() + 40);
-    qToBigEndian(fraction, packet.data() + 44);
+    QByteArray packet(NtpPacket::HeaderSize, '\0');
+    qToBigEndian(seconds, packet.data() + NtpPacket::TransmitOffset);
+    qToBigEndian(fraction, packet.data() + NtpPacket::TransmitOffset + 4);
     return packet;
 }
 
@@ -59,8 +70,10 @@ private slots:
     void delayAndOffset_data();
     void delayAndOffset();
     void defaultReplyIsNull();
+    void requestForKnownTime_data();
     void requestForKnownTime();
     void requestReachesServer();
+    void clockStampsRequestAndArrival();
     void datagramLengths_data();
     void datagramLengths();
     void unboundClientSendsNothing();
@@ -80,7 +93,13 @@ void TestNtpClient::timestampConversion_data()
     QTest::newRow("unset timestamp is 1900-01-01") << 0u << 0u << -NtpToUnixMs;
     QTest::newRow("fraction all ones is 999 ms") << 3808988800u << 0xFFFFFFFFu << 1600000000999LL;
     QTest::newRow("half fraction is 500 ms") << 3808988800u << 0x80000000u << 1600000000500LL;
-    QTest::newRow("seconds above 2^31 read unsigned") << 0xFFFFFFFFu << 0u << 2085978495000LL;
+    QTest::newRow("last second before the 2036 wrap") << 0xFFFFFFFFu << 0u << 2085978495000LL;
+    QTest::newRow("top bit set: earliest of 1900's era, 1968") << 0x80000000u << 0u << utcMs(1968, 1, 20, 3, 14, 8);
+    QTest::newRow("first second after the wrap") << 1u << 0u << utcMs(2036, 2, 7, 6, 28, 17);
+    QTest::newRow("the wrap itself with a fraction") << 0u << 0x80000000u << utcMs(2036, 2, 7, 6, 28, 16, 500);
+    QTest::newRow("top bit clear: 2037") << 0x028B92C0u << 0u << utcMs(2037, 6, 15, 12);
+    QTest::newRow("top bit clear: 2040") << 0x07A36E40u << 0x40000000u << utcMs(2040, 2, 29, 12, 0, 0, 250);
+    QTest::newRow("top bit clear: latest, 2104") << 0x7FFFFFFFu << 0u << utcMs(2104, 2, 26, 9, 42, 23);
 }
 
 void TestNtpClient::timestampConversion()
@@ -97,20 +116,22 @@ void TestNtpClient::timestampConversion()
 
 void TestNtpClient::headerFields()
 {
-    QByteArray packet = packetWithTimes(1000, 2000, 3000, 4000);
+    QByteArray packet = packetWithTimes(BaseMs + 1000, BaseMs + 2000, BaseMs + 3000, BaseMs + 4000);
     packet[0] = char(0xDC); // leap 3, version 3, mode 4
     packet[1] = char(0xFF);
+    packet.replace(NtpPacket::ReferenceIdOffset, 4, "DENY");
     const NtpReply reply(packet, QDateTime::currentDateTime());
 
     QCOMPARE(reply.leapIndicator(), 3);
     QCOMPARE(reply.versionNumber(), 3);
     QCOMPARE(reply.mode(), 4);
     QCOMPARE(reply.stratum(), 255);
-    QCOMPARE(reply.originTime(), sinceNtpEpoch(1000));
-    QCOMPARE(reply.receiveTime(), sinceNtpEpoch(2000));
-    QCOMPARE(reply.transmitTime(), sinceNtpEpoch(3000));
-    QCOMPARE(reply.referenceTime(), sinceNtpEpoch(4000));
-    QCOMPARE(reply.originTimestamp(), quint64(1) << 32);
+    QCOMPARE(reply.referenceId(), 0x44454E59u);
+    QCOMPARE(reply.originTime(), sinceNtpEpoch(BaseMs + 1000));
+    QCOMPARE(reply.receiveTime(), sinceNtpEpoch(BaseMs + 2000));
+    QCOMPARE(reply.transmitTime(), sinceNtpEpoch(BaseMs + 3000));
+    QCOMPARE(reply.referenceTime(), sinceNtpEpoch(BaseMs + 4000));
+    QCOMPARE(reply.originTimestamp(), quint64(BaseMs / 1000 + 1) << 32);
 }
 
 void TestNtpClient::exponentBytes_data()
@@ -129,7 +150,7 @@ void TestNtpClient::exponentBytes()
     QFETCH(int, byte);
     QFETCH(double, seconds);
 
-    QByteArray packet(NtpReply::HeaderSize, '\0');
+    QByteArray packet(NtpPacket::HeaderSize, '\0');
     packet[2] = char(byte);
     packet[3] = char(byte);
     const NtpReply reply(packet, QDateTime::currentDateTime());
@@ -146,9 +167,14 @@ void TestNtpClient::delayAndOffset_data()
     QTest::addColumn<qint64>("delay");
     QTest::addColumn<qint64>("offset");
 
-    QTest::newRow("server a second ahead") << 0LL << 1001LL << 1002LL << 4LL << 3LL << 999LL;
-    QTest::newRow("negative half truncates toward zero") << 0LL << 0LL << 0LL << 3LL << 3LL << -1LL;
-    QTest::newRow("server an hour ahead") << 0LL << 3600010LL << 3600012LL << 25LL << 23LL << 3599998LL;
+    QTest::newRow("server a second ahead") << BaseMs << BaseMs + 1001 << BaseMs + 1002 << BaseMs + 4 << 3LL << 999LL;
+    QTest::newRow("negative half truncates toward zero") << BaseMs << BaseMs << BaseMs << BaseMs + 3 << 3LL << -1LL;
+    QTest::newRow("server an hour ahead")
+        << BaseMs << BaseMs + 3600010 << BaseMs + 3600012 << BaseMs + 25 << 23LL << 3599998LL;
+    QTest::newRow("server across the wrap, client before it")
+        << WrapMs - 1500 << WrapMs + 1000 << WrapMs + 1002 << WrapMs - 1480 << 18LL << 2491LL;
+    QTest::newRow("client across the wrap, server before it")
+        << WrapMs - 10 << WrapMs - 3000 << WrapMs - 2999 << WrapMs + 20 << 29LL << -3004LL;
 }
 
 void TestNtpClient::delayAndOffset()
@@ -170,7 +196,7 @@ void TestNtpClient::defaultReplyIsNull()
     const NtpReply empty;
     QVERIFY(empty.isNull());
     QVERIFY(empty.destinationTime().isNull());
-    QCOMPARE(empty.packet(), QByteArray(NtpReply::PacketSize, '\0'));
+    QCOMPARE(empty.packet(), QByteArray(NtpPacket::PacketSize, '\0'));
 
     NtpReply copy = NtpReply(packetWithTransmit(3808988800u, 0), QDateTime::currentDateTime());
     const NtpReply kept = copy;
@@ -179,14 +205,39 @@ void TestNtpClient::defaultReplyIsNull()
     QCOMPARE(kept.transmitTime().toMSecsSinceEpoch(), 1600000000000LL);
 }
 
+void TestNtpClient::requestForKnownTime_data()
+{
+    QTest::addColumn<qint64>("msecsSinceEpoch");
+    QTest::addColumn<quint32>("seconds");
+    QTest::addColumn<quint32>("fraction");
+
+    QTest::newRow("2020") << 1600000000250LL << 3808988800u << 0x40000000u;
+    QTest::newRow("last millisecond before the wrap")
+        << utcMs(2036, 2, 7, 6, 28, 15, 999) << 0xFFFFFFFFu << 0xFFBE76C8u;
+    // Zero means "unset", so the wrap itself goes out a fraction later.
+    QTest::newRow("the wrap itself") << utcMs(2036, 2, 7, 6, 28, 16) << 0u << 1u;
+    QTest::newRow("2038, when 32-bit Unix time ends")
+        << utcMs(2038, 1, 19, 3, 14, 8, 500) << 0x03AA7E80u << 0x80000000u;
+    QTest::newRow("2040") << utcMs(2040, 2, 29, 12) << 0x07A36E40u << 0u;
+}
+
+// The stamp a request carries, read back as a reply's timestamp, is the moment it was made.
 void TestNtpClient::requestForKnownTime()
 {
-    const QByteArray packet = NtpClient::requestPacket(1600000000250LL);
+    QFETCH(qint64, msecsSinceEpoch);
+    QFETCH(quint32, seconds);
+    QFETCH(quint32, fraction);
+
+    const QByteArray packet = NtpClient::requestPacket(msecsSinceEpoch);
     QCOMPARE(packet.size(), 48);
     QCOMPARE(quint8(packet.at(0)), quint8(0x23));
     QCOMPARE(packet.mid(1, 39), QByteArray(39, '\0'));
-    QCOMPARE(qFromBigEndian<quint32>(packet.constData() + 40), 3808988800u);
-    QCOMPARE(qFromBigEndian<quint32>(packet.constData() + 44), 0x40000000u);
+    QCOMPARE(qFromBigEndian<quint32>(packet.constData() + NtpPacket::TransmitOffset), seconds);
+    QCOMPARE(qFromBigEndian<quint32>(packet.constData() + NtpPacket::TransmitOffset + 4), fraction);
+    // The fraction is truncated both ways, which may cost the last millisecond.
+    const quint64 stamp = qFromBigEndian<quint64>(packet.constData() + NtpPacket::TransmitOffset);
+    const qint64 readBack = NtpReply::toMSecsSinceEpoch(stamp);
+    QVERIFY2(readBack <= msecsSinceEpoch && readBack >= msecsSinceEpoch - 1, qPrintable(QString::number(readBack)));
 }
 
 void TestNtpClient::requestReachesServer()
@@ -207,6 +258,38 @@ void TestNtpClient::requestReachesServer()
     QCOMPARE(qFromBigEndian<quint64>(request.constData() + 40), stamp);
     const qint64 sent = NtpReply::toMSecsSinceEpoch(stamp);
     QVERIFY2(sent >= before - 1 && sent <= QDateTime::currentMSecsSinceEpoch(), qPrintable(QString::number(sent)));
+}
+
+// With the computer's clock in 2037, the request is stamped in the next era
+// and a reply's arrival is taken from that clock.
+void TestNtpClient::clockStampsRequestAndArrival()
+{
+    const qint64 shift = utcMs(2037, 7, 1, 8) - QDateTime::currentMSecsSinceEpoch();
+    QUdpSocket server;
+    QVERIFY(server.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    NtpClient client;
+    client.setClock([shift] { return QDateTime::currentMSecsSinceEpoch() + shift; });
+    QSignalSpy replies(&client, &NtpClient::replyReceived);
+
+    quint64 stamp = 0;
+    QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.localPort(), &stamp));
+    QVERIFY2(stamp >> 63 == 0, "a stamp after the wrap has the top bit clear");
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingDatagrams(), 5000);
+    QByteArray request(NtpPacket::HeaderSize, '\0');
+    QHostAddress clientAddress;
+    quint16 clientPort = 0;
+    server.readDatagram(request.data(), request.size(), &clientAddress, &clientPort);
+    QCOMPARE(qFromBigEndian<quint64>(request.constData() + NtpPacket::TransmitOffset), stamp);
+
+    QByteArray answer(NtpPacket::HeaderSize, '\0');
+    answer.replace(NtpPacket::OriginOffset, NtpPacket::TimestampSize, request.mid(NtpPacket::TransmitOffset, 8));
+    server.writeDatagram(answer, clientAddress, clientPort);
+    QVERIFY(replies.wait(5000));
+    const NtpReply reply = replies.first().at(2).value<NtpReply>();
+    const qint64 sent = reply.originTime().toMSecsSinceEpoch();
+    const qint64 arrived = reply.destinationTime().toMSecsSinceEpoch();
+    QVERIFY2(qAbs(sent - utcMs(2037, 7, 1, 8)) < 5000, qPrintable(reply.originTime().toString(Qt::ISODate)));
+    QVERIFY2(arrived >= sent && arrived - sent < 5000, qPrintable(QString::number(arrived - sent)));
 }
 
 void TestNtpClient::datagramLengths_data()
@@ -254,8 +337,8 @@ void TestNtpClient::datagramLengths()
     QVERIFY(first.at(0).value<QHostAddress>().isEqual(QHostAddress::LocalHost, QHostAddress::TolerantConversion));
     QCOMPARE(first.at(1).value<quint16>(), server.localPort());
     const NtpReply reply = first.at(2).value<NtpReply>();
-    QByteArray expected = datagram.left(NtpReply::PacketSize);
-    expected.append(QByteArray(NtpReply::PacketSize - expected.size(), '\0'));
+    QByteArray expected = datagram.left(NtpPacket::PacketSize);
+    expected.append(QByteArray(NtpPacket::PacketSize - expected.size(), '\0'));
     QCOMPARE(reply.packet(), expected);
     QVERIFY(qAbs(reply.destinationTime().msecsTo(QDateTime::currentDateTime())) < 5000);
     QCOMPARE(reply.destinationTime().timeSpec(), Qt::LocalTime);

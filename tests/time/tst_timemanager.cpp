@@ -1,16 +1,42 @@
 #include "SntpResponder.h"
 #include "TimeManager.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
-// Earlier than the computer's clock, so that only a first answer can be adopted over it.
-const QDateTime Base(QDate(2020, 5, 4), QTime(12, 0), Qt::UTC);
 constexpr int PoolSize = 7;
+constexpr qint64 SecondMs = 1000;
+constexpr qint64 HourMs = 3600 * SecondMs;
+constexpr qint64 DayMs = 24 * HourMs;
+// An answer is its server's clock when it arrived, give or take half the
+// difference between the ways there and back; far below what a test tells apart.
+constexpr qint64 SlackMs = 300;
+// A server that does not answer, in a row of server clocks.
+constexpr int Silent = INT_MIN;
+// A server that sends a kiss-o'-death.
+constexpr int Refuses = INT_MIN + 1;
+// Short timings for the tests that need a query to run out.
+constexpr int RequestIntervalMs = 50;
+constexpr int QueryTimeoutMs = 1500;
+
+QDateTime utc(int year, int month, int day, int hour)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::UTC);
+}
+
+// A computer clock that runs at the real pace from `now`.
+ClockFunction clockFrom(const QDateTime& now)
+{
+    const qint64 shift = now.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch();
+    return [shift] { return QDateTime::currentMSecsSinceEpoch() + shift; };
+}
 }
 
 class TestTimeManager : public QObject
@@ -22,24 +48,39 @@ private slots:
     void referenceBeforeAnyQueryIsComputerClock();
     void singleServerQuery();
     void poolSucceedsOnceAtFifthAnswer();
-    void latestAnswerWins();
+    void referenceIsTheMedian_data();
+    void referenceIsTheMedian();
     void quorumAtFirstTimeout_data();
     void quorumAtFirstTimeout();
+    void quorumForAnyPool_data();
+    void quorumForAnyPool();
     void secondPoolQueryDiscardsFirst();
+    void overlappingQueries_data();
+    void overlappingQueries();
+    void replacedWorkersStopSending();
     void singleQueryAfterPoolReportsServerName();
+    void referenceInTheNextEra_data();
+    void referenceInTheNextEra();
 
 private:
-    // Responder i answers after (i + 1) * stepMs with Base plus (i + 1) seconds.
-    void answerInTurn(int stepMs);
-    QDateTime referenceAtSuccess(TimeManager& manager);
+    // Responder i answers after (i + 1) * stepMs with its clock this far ahead
+    // of the computer's; or not at all (Silent), or with a kiss-o'-death (Refuses).
+    void answerInTurn(int stepMs, const QVector<int>& aheadSecs);
+    // How far the reference is ahead of the computer's clock when the success
+    // signal is emitted, before the running clock has ticked on; null if no
+    // success came in time.
+    std::optional<qint64> referenceAheadAtSuccess(TimeManager& manager);
 
     std::vector<std::unique_ptr<SntpResponder>> responders;
     QStringList hosts;
     quint16 port = 0;
+    // How far the computer's clock of a test runs ahead of the real one.
+    qint64 clockShiftMs = 0;
 };
 
 void TestTimeManager::init()
 {
+    clockShiftMs = 0;
     responders.clear();
     QList<SntpResponder*> pool;
     for (int i = 0; i < PoolSize; ++i) {
@@ -53,24 +94,33 @@ void TestTimeManager::init()
         hosts.append(responder->address().toString());
 }
 
-void TestTimeManager::answerInTurn(int stepMs)
+void TestTimeManager::answerInTurn(int stepMs, const QVector<int>& aheadSecs)
 {
-    for (int i = 0; i < PoolSize; ++i) {
-        responders[i]->setReplyDelay((i + 1) * stepMs);
-        responders[i]->setServerTime(Base.addSecs(i + 1));
+    for (int i = 0; i < aheadSecs.size(); ++i) {
+        SntpResponder& responder = *responders[size_t(i)];
+        responder.setReplyDelay((i + 1) * stepMs);
+        if (aheadSecs[i] == Silent) {
+            responder.setSilent(true);
+        } else if (aheadSecs[i] == Refuses) {
+            SntpReplyShape kiss;
+            kiss.stratum = 0;
+            kiss.referenceId = "RATE";
+            responder.setFault(kiss, 100);
+        } else {
+            responder.setClockAhead(clockShiftMs + aheadSecs[i] * SecondMs);
+        }
     }
 }
 
-// The reference as it stands when the success signal is emitted, before the
-// running clock has had a chance to tick on; null if no success came.
-QDateTime TestTimeManager::referenceAtSuccess(TimeManager& manager)
+std::optional<qint64> TestTimeManager::referenceAheadAtSuccess(TimeManager& manager)
 {
-    QDateTime reference;
-    const auto connection
-        = connect(&manager, &TimeManager::sQuerySuccesful, this, [&] { reference = manager.lReferenceTime(); });
-    const bool succeeded = QTest::qWaitFor([&] { return reference.isValid(); }, 15000);
+    std::optional<qint64> ahead;
+    const auto connection = connect(&manager, &TimeManager::sQuerySuccesful, this, [&] {
+        ahead = manager.lReferenceTime().toMSecsSinceEpoch() - (QDateTime::currentMSecsSinceEpoch() + clockShiftMs);
+    });
+    const bool succeeded = QTest::qWaitFor([&] { return ahead.has_value(); }, 15000);
     disconnect(connection);
-    return succeeded ? reference : QDateTime();
+    return succeeded ? ahead : std::nullopt;
 }
 
 void TestTimeManager::referenceBeforeAnyQueryIsComputerClock()
@@ -86,7 +136,7 @@ void TestTimeManager::referenceBeforeAnyQueryIsComputerClock()
 
 void TestTimeManager::singleServerQuery()
 {
-    responders[2]->setServerTime(Base);
+    responders[2]->setClockAhead(DayMs);
     TimeManager manager;
     manager.lSetServerPort(port);
     QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
@@ -97,8 +147,9 @@ void TestTimeManager::singleServerQuery()
     QCOMPARE(manager.lServerName(), QStringLiteral("127.0.0.3"));
     QVERIFY(!manager.lIsPoolMode());
 
-    const QDateTime reference = referenceAtSuccess(manager);
-    QCOMPARE(reference, Base);
+    const std::optional<qint64> ahead = referenceAheadAtSuccess(manager);
+    QVERIFY(ahead.has_value());
+    QVERIFY2(qAbs(*ahead - DayMs) <= SlackMs, qPrintable(QString::number(*ahead)));
     QCOMPARE(successes.count(), 1);
     QVERIFY(!manager.lIsQuerying() && manager.lIsQuerySuccessful() && !manager.lIsQueryTimedOut());
     QCOMPARE(responders[2]->requestCount(), 1);
@@ -106,19 +157,23 @@ void TestTimeManager::singleServerQuery()
 
 void TestTimeManager::poolSucceedsOnceAtFifthAnswer()
 {
-    answerInTurn(60);
+    // Each answer further ahead than the last, so the reference tells which answers were taken.
+    answerInTurn(60, { 1, 2, 3, 4, 5, 6, 7 });
     TimeManager manager;
     manager.lSetServerPort(port);
     QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
     QSignalSpy timeouts(&manager, &TimeManager::sQueryTimeout);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Updating time to \\d{4}-")));
     QTest::ignoreMessage(
-        QtDebugMsg, QRegularExpression(QStringLiteral("^75% of answers. Finishing pool query: 2020-05-04T12:00:05")));
+        QtDebugMsg, QRegularExpression(QStringLiteral("^75% of answers. Finishing pool query: \\d{4}-")));
 
     manager.lQueryServerPool(hosts);
     QVERIFY(manager.lIsQuerying() && manager.lIsPoolMode());
     QVERIFY(manager.lServerName().isEmpty());
-    // Each answer is later than the last, so the reference shows which answer finished the query.
-    QCOMPARE(referenceAtSuccess(manager), Base.addSecs(5));
+    // The median of the first five answers.
+    const std::optional<qint64> ahead = referenceAheadAtSuccess(manager);
+    QVERIFY(ahead.has_value());
+    QVERIFY2(qAbs(*ahead - 3 * SecondMs) <= SlackMs, qPrintable(QString::number(*ahead)));
     QVERIFY(!manager.lIsQuerying() && manager.lIsQuerySuccessful() && !manager.lIsQueryTimedOut());
 
     QSignalSpy lastReply(responders.back().get(), &SntpResponder::replied);
@@ -126,35 +181,45 @@ void TestTimeManager::poolSucceedsOnceAtFifthAnswer()
     QTest::qWait(100);
     QCOMPARE(successes.count(), 1);
     QCOMPARE(timeouts.count(), 0);
-    // The sixth and seventh answers, later still, were not adopted.
-    QVERIFY(manager.lReferenceTime() < Base.addSecs(6));
+    // The sixth and seventh answers, further ahead still, were not taken.
+    QVERIFY(manager.lReferenceTime() < QDateTime::currentDateTimeUtc().addSecs(4));
 }
 
-void TestTimeManager::latestAnswerWins()
+void TestTimeManager::referenceIsTheMedian_data()
 {
-    const QVector<QDateTime> answers = {
-        Base.addMSecs(5000), // first: adopted
-        Base.addMSecs(3000), // earlier than the running reference
-        Base.addMSecs(7100), // adopted
-        Base.addMSecs(7900), // the same whole second: counted, not adopted
-        Base.addMSecs(6000), // counted: the fifth answer finishes the query
-        Base.addSecs(60), // after the end: ignored
-        Base.addSecs(60),
-    };
-    for (int i = 0; i < PoolSize; ++i) {
-        responders[i]->setReplyDelay((i + 1) * 60);
-        responders[i]->setServerTime(answers[i]);
-    }
+    QTest::addColumn<QVector<int>>("aheadSecs");
+    QTest::addColumn<int>("expectedAheadSecs");
+
+    constexpr int Day = 24 * 3600;
+    QTest::newRow("all agree") << QVector<int> { 9, 9, 9, 9, 9, 9, 9 } << 9;
+    QTest::newRow("the first answer a day ahead") << QVector<int> { Day, 0, 0, 0, 0, 0, 0 } << 0;
+    QTest::newRow("the first answer a day behind") << QVector<int> { -Day, 0, 0, 0, 0, 0, 0 } << 0;
+    QTest::newRow("the fifth answer a day ahead") << QVector<int> { 0, 0, 0, 0, Day, 0, 0 } << 0;
+    QTest::newRow("two servers an hour off either way") << QVector<int> { 3600, -3600, 0, 0, 0, 0, 0 } << 0;
+    QTest::newRow("five different answers: the middle one") << QVector<int> { 5, 3, 7, 9, 6, 100, 100 } << 6;
+    QTest::newRow("four answers at the deadline: between the middle two")
+        << QVector<int> { 1, 2, 10, 20, Silent, Silent, Silent } << 6;
+    QTest::newRow("three answers at the deadline")
+        << QVector<int> { Day, 4, -Day, Silent, Silent, Silent, Silent } << 4;
+}
+
+void TestTimeManager::referenceIsTheMedian()
+{
+    QFETCH(QVector<int>, aheadSecs);
+    QFETCH(int, expectedAheadSecs);
+
+    // A month from now, so that a server a day behind is still after the build date.
+    clockShiftMs = 30 * DayMs;
+    answerInTurn(40, aheadSecs);
     TimeManager manager;
     manager.lSetServerPort(port);
+    manager.lSetQueryTimings(RequestIntervalMs, QueryTimeoutMs);
+    manager.lSetClock(clockFrom(QDateTime::currentDateTimeUtc().addMSecs(clockShiftMs)));
     manager.lQueryServerPool(hosts);
 
-    const QDateTime reference = referenceAtSuccess(manager);
-    QVERIFY2(reference >= answers[2] && reference < answers[3], qPrintable(reference.toString(Qt::ISODateWithMs)));
-    QSignalSpy lastReply(responders.back().get(), &SntpResponder::replied);
-    QVERIFY(lastReply.count() == 1 || lastReply.wait(5000));
-    QTest::qWait(100);
-    QVERIFY(manager.lReferenceTime() < Base.addSecs(30));
+    const std::optional<qint64> ahead = referenceAheadAtSuccess(manager);
+    QVERIFY(ahead.has_value());
+    QVERIFY2(qAbs(*ahead - expectedAheadSecs * SecondMs) <= SlackMs, qPrintable(QString::number(*ahead)));
 }
 
 void TestTimeManager::quorumAtFirstTimeout_data()
@@ -184,8 +249,11 @@ void TestTimeManager::quorumAtFirstTimeout()
     else
         QTest::ignoreMessage(QtDebugMsg, "Pool query timeout.");
 
+    QElapsedTimer clock;
+    clock.start();
     manager.lQueryServerPool(hosts);
     QTRY_VERIFY_WITH_TIMEOUT(!manager.lIsQuerying(), 20000);
+    QVERIFY2(clock.elapsed() >= 9900, qPrintable(QString::number(clock.elapsed())));
     // Every worker times out at about the same moment; only the first counts.
     QTest::qWait(500);
     QCOMPARE(successes.count(), succeeds ? 1 : 0);
@@ -194,25 +262,151 @@ void TestTimeManager::quorumAtFirstTimeout()
     QCOMPARE(manager.lIsQueryTimedOut(), !succeeds);
 }
 
+void TestTimeManager::quorumForAnyPool_data()
+{
+    QTest::addColumn<QVector<int>>("servers");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<bool>("beforeDeadline");
+    QTest::addColumn<QString>("log");
+
+    const QString early = QStringLiteral("^75% of answers. Finishing pool query: ");
+    const QString atDeadline = QStringLiteral("^Timeout but 50% answers. Finishing pool query: ");
+    const QString failed = QStringLiteral("^Pool query timeout.$");
+    QTest::newRow("no hosts: fails at once") << QVector<int> {} << false << true << failed;
+    QTest::newRow("one silent host fails") << QVector<int> { Silent } << false << false << failed;
+    QTest::newRow("one host that answers") << QVector<int> { 0 } << true << true << early;
+    QTest::newRow("two hosts, one answers") << QVector<int> { Silent, 0 } << true << true << early;
+    QTest::newRow("three hosts, one answers: at the deadline")
+        << QVector<int> { 0, Silent, Silent } << true << false << atDeadline;
+    // Were the refusal the pool's timeout, the query would fail before anyone answered.
+    QTest::newRow("seven hosts, the first refuses and three answer")
+        << QVector<int> { Refuses, 0, 0, 0, Silent, Silent, Silent } << true << false << atDeadline;
+    QTest::newRow("seven hosts, two answers and five refuse")
+        << QVector<int> { 0, 0, Refuses, Refuses, Refuses, Refuses, Refuses } << false << true << failed;
+    QTest::newRow("seven hosts, four answers and three refuse")
+        << QVector<int> { 0, 0, 0, 0, Refuses, Refuses, Refuses } << true << true << atDeadline;
+    QTest::newRow("seven hosts all refuse") << QVector<int>(7, Refuses) << false << true << failed;
+}
+
+// The quorum of seven (five early, three at the deadline) scaled to any pool,
+// never below one answer; a server that refused us is one without an answer.
+void TestTimeManager::quorumForAnyPool()
+{
+    QFETCH(QVector<int>, servers);
+    QFETCH(bool, succeeds);
+    QFETCH(bool, beforeDeadline);
+    QFETCH(QString, log);
+
+    answerInTurn(40, servers);
+    TimeManager manager;
+    manager.lSetServerPort(port);
+    manager.lSetQueryTimings(RequestIntervalMs, QueryTimeoutMs);
+    QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
+    QSignalSpy timeouts(&manager, &TimeManager::sQueryTimeout);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(log));
+
+    QElapsedTimer clock;
+    clock.start();
+    manager.lQueryServerPool(hosts.mid(0, servers.size()));
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.lIsQuerying(), 5000);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2((elapsed < QueryTimeoutMs - 300) == beforeDeadline, qPrintable(QString::number(elapsed)));
+    QTest::qWait(300);
+    QCOMPARE(successes.count(), succeeds ? 1 : 0);
+    QCOMPARE(timeouts.count(), succeeds ? 0 : 1);
+    QCOMPARE(manager.lIsQuerySuccessful(), succeeds);
+    QCOMPARE(manager.lIsQueryTimedOut(), !succeeds);
+    if (succeeds)
+        QVERIFY(qAbs(manager.lReferenceTime().msecsTo(QDateTime::currentDateTimeUtc())) <= SlackMs + 1000);
+}
+
 void TestTimeManager::secondPoolQueryDiscardsFirst()
 {
-    answerInTurn(60);
+    answerInTurn(60, { 1, 2, 3, 4, 5, 6, 7 });
     TimeManager manager;
     manager.lSetServerPort(port);
     QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
 
     manager.lQueryServerPool(hosts);
     // Three answers in: the first query has counted them and four are on their way.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        manager.lReferenceTime() >= Base.addSecs(3) && manager.lReferenceTime() < Base.addSecs(60), 5000);
+    QSignalSpy replies(responders[2].get(), &SntpResponder::replied);
+    QVERIFY(replies.wait(5000));
     manager.lQueryServerPool(hosts);
 
     // Had the first query's answers still been counted, or its late workers
     // still been heard, the query would have finished before the fifth
-    // answer of the second, with another reference.
-    QCOMPARE(referenceAtSuccess(manager), Base.addSecs(5));
+    // answer of the second, with another median.
+    const std::optional<qint64> ahead = referenceAheadAtSuccess(manager);
+    QVERIFY(ahead.has_value());
+    QVERIFY2(qAbs(*ahead - 3 * SecondMs) <= SlackMs, qPrintable(QString::number(*ahead)));
     QTest::qWait(600);
     QCOMPARE(successes.count(), 1);
+}
+
+void TestTimeManager::overlappingQueries_data()
+{
+    QTest::addColumn<bool>("poolFirst");
+
+    QTest::newRow("single query started while a pool query runs") << true;
+    QTest::newRow("pool query started while a single query runs") << false;
+}
+
+// The first query's servers answer soon and a day ahead, the second's later
+// and right: only the second query's answers may finish it.
+void TestTimeManager::overlappingQueries()
+{
+    QFETCH(bool, poolFirst);
+
+    const QStringList firstHosts = poolFirst ? hosts.mid(0, 6) : hosts.mid(6, 1);
+    const QStringList secondHosts = poolFirst ? hosts.mid(6, 1) : hosts.mid(0, 6);
+    for (int i = 0; i < PoolSize; ++i) {
+        const bool first = firstHosts.contains(hosts.at(i));
+        responders[i]->setClockAhead(first ? DayMs : 0);
+        responders[i]->setReplyDelay(first ? 100 : 400);
+    }
+    TimeManager manager;
+    manager.lSetServerPort(port);
+    QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
+    QSignalSpy timeouts(&manager, &TimeManager::sQueryTimeout);
+
+    if (poolFirst) {
+        manager.lQueryServerPool(firstHosts);
+        manager.lQuerySingleServer(secondHosts.first());
+    } else {
+        manager.lQuerySingleServer(firstHosts.first());
+        manager.lQueryServerPool(secondHosts);
+    }
+    QCOMPARE(manager.lIsPoolMode(), !poolFirst);
+
+    const std::optional<qint64> ahead = referenceAheadAtSuccess(manager);
+    QVERIFY(ahead.has_value());
+    QVERIFY2(qAbs(*ahead) <= SlackMs, qPrintable(QString::number(*ahead)));
+    QTest::qWait(300);
+    QCOMPARE(successes.count(), 1);
+    QCOMPARE(timeouts.count(), 0);
+}
+
+// Workers of a replaced pool query are silenced at once, not when they are deleted.
+void TestTimeManager::replacedWorkersStopSending()
+{
+    for (int i = 0; i < 3; ++i)
+        responders[i]->setSilent(true);
+    constexpr int SlowRequestIntervalMs = 200;
+    TimeManager manager;
+    manager.lSetServerPort(port);
+    manager.lSetQueryTimings(SlowRequestIntervalMs, 5000);
+
+    manager.lQueryServerPool(hosts.mid(0, 3));
+    QTRY_VERIFY_WITH_TIMEOUT(responders[2]->requestCount() >= 2, 5000);
+    manager.lQueryServerPool(hosts.mid(3, 4));
+    // A request sent just before may still be on its way.
+    QTest::qWait(SlowRequestIntervalMs / 4);
+    QVector<int> asked;
+    for (int i = 0; i < 3; ++i)
+        asked.append(responders[i]->requestCount());
+    QTest::qWait(4 * SlowRequestIntervalMs);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(responders[i]->requestCount(), asked[i]);
 }
 
 void TestTimeManager::singleQueryAfterPoolReportsServerName()
@@ -232,6 +426,49 @@ void TestTimeManager::singleQueryAfterPoolReportsServerName()
     QVERIFY(manager.lServerName().isEmpty());
     QVERIFY(manager.lIsPoolMode());
     QVERIFY(successes.wait(5000));
+}
+
+void TestTimeManager::referenceInTheNextEra_data()
+{
+    QTest::addColumn<QDateTime>("computerClock");
+    QTest::addColumn<qint64>("serversAheadMs");
+    QTest::addColumn<bool>("pool");
+
+    QTest::newRow("single server in 2037") << utc(2037, 6, 15, 12) << 0LL << false;
+    QTest::newRow("pool in 2037") << utc(2037, 6, 15, 12) << 0LL << true;
+    QTest::newRow("pool in 2040, servers an hour ahead") << utc(2040, 2, 29, 12) << HourMs << true;
+    QTest::newRow("computer in 2036 before the wrap, servers a day after it") << utc(2036, 2, 7, 0) << DayMs << true;
+}
+
+// The computer's clock in the next NTP era, and servers there too: the
+// reference follows them and never falls back to 1900.
+void TestTimeManager::referenceInTheNextEra()
+{
+    QFETCH(QDateTime, computerClock);
+    QFETCH(qint64, serversAheadMs);
+    QFETCH(bool, pool);
+
+    const qint64 shift = computerClock.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch();
+    for (const auto& responder : responders)
+        responder->setClockAhead(shift + serversAheadMs);
+    TimeManager manager;
+    manager.lSetServerPort(port);
+    manager.lSetClock(clockFrom(computerClock));
+    QVERIFY(qAbs(manager.lReferenceTime().msecsTo(computerClock)) < 1000);
+
+    qint64 referenceAhead = 0;
+    connect(&manager, &TimeManager::sQuerySuccesful, this, [&] {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch() + shift;
+        referenceAhead = manager.lReferenceTime().toMSecsSinceEpoch() - now;
+    });
+    if (pool)
+        manager.lQueryServerPool(hosts);
+    else
+        manager.lQuerySingleServer(hosts.first());
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.lIsQuerying(), 5000);
+    QVERIFY(manager.lIsQuerySuccessful());
+    QVERIFY2(qAbs(referenceAhead - serversAheadMs) <= SlackMs, qPrintable(QString::number(referenceAhead)));
+    QVERIFY(manager.lReferenceTime().date().year() >= 2036);
 }
 
 QTEST_GUILESS_MAIN(TestTimeManager)

@@ -1,3 +1,4 @@
+#include "BuildDate.h"
 #include "SntpResponder.h"
 #include "TimePoolWorker.h"
 
@@ -5,10 +6,21 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 namespace {
-const QDateTime ServerTime(QDate(2021, 6, 1), QTime(10, 20, 30, 456), Qt::UTC);
-const QDateTime FaultyTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+// Later than the day this build was made: the worker takes no earlier time.
+const QDateTime ServerTime = QDateTime::currentDateTimeUtc().addDays(40);
+const QDateTime FaultyTime = ServerTime.addDays(300);
+const QDateTime BuildDate = QDateTime::fromSecsSinceEpoch(velmoraBuildDateSecs, Qt::UTC);
 const QString Server = QStringLiteral("127.0.0.1");
+// A server's standing clock is read back plus half the round trip; a running
+// one give or take half the difference between the ways there and back. On a
+// loaded machine either is far below the seconds a test tells apart.
+constexpr qint64 SlackMs = 300;
+// Where a test only tells which answer was taken, the answers lie days apart;
+// a reply held on a standing clock reads back late by half the hold.
+constexpr qint64 WhichAnswerSlackMs = 60 * 1000;
 
 SntpReplyShape shape(std::function<void(SntpReplyShape&)> edit)
 {
@@ -16,6 +28,59 @@ SntpReplyShape shape(std::function<void(SntpReplyShape&)> edit)
     result.time = FaultyTime;
     edit(result);
     return result;
+}
+
+SntpReplyShape kiss(const char* code)
+{
+    return shape([code](auto& s) {
+        s.stratum = 0;
+        s.referenceId = code;
+    });
+}
+
+QDateTime utc(int year, int month, int day, int hour, int minute = 0, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+}
+
+bool near(const QDateTime& time, const QDateTime& expected, qint64 slackMs = SlackMs)
+{
+    return time.isValid() && qAbs(time.msecsTo(expected)) <= slackMs;
+}
+
+QString shown(const QDateTime& time, const QDateTime& expected)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs) + QStringLiteral(", expected ")
+        + expected.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QDateTime answerOf(const QSignalSpy& successes)
+{
+    return successes.isEmpty() ? QDateTime() : successes.first().first().toDateTime();
+}
+
+// A computer clock that runs at the real pace from `now`.
+ClockFunction clockFrom(const QDateTime& now)
+{
+    const qint64 shift = now.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch();
+    return [shift] { return QDateTime::currentMSecsSinceEpoch() + shift; };
+}
+
+// In the address tests the first address is asked at 0 and 250 ms, the
+// second at 500 and 750 ms, the first again from 1000 ms: a reply 600 ms late
+// arrives while the second is asked.
+constexpr int TurnIntervalMs = 250;
+constexpr int LateReplyMs = 600;
+
+// How the responders behave in the address tests.
+void behave(SntpResponder& responder, const QString& behaviour)
+{
+    if (behaviour == QLatin1String("silent"))
+        responder.setSilent(true);
+    else if (behaviour == QLatin1String("refuses"))
+        responder.setFault(kiss("DENY"), 100);
+    else if (behaviour == QLatin1String("answers late"))
+        responder.setReplyDelay(LateReplyMs);
 }
 }
 
@@ -25,10 +90,16 @@ class TestTimePoolWorker : public QObject
 
 private slots:
     void init();
-    void answerGivesTransmitTime();
+    void answerGivesServerTime();
     void silentServerTimesOutAfterTenSeconds();
     void refusedReplies_data();
     void refusedReplies();
+    void kissOfDeath_data();
+    void kissOfDeath();
+    void timesOfTheNextEra_data();
+    void timesOfTheNextEra();
+    void roundTripCorrection_data();
+    void roundTripCorrection();
     void noiseFromServerIsIgnored();
     void secondReplyIsIgnored();
     void replyAroundTimeout_data();
@@ -36,6 +107,10 @@ private slots:
     void unresolvableHost_data();
     void unresolvableHost();
     void newQueryDropsTheEarlierLookup();
+    void addressesInTurn_data();
+    void addressesInTurn();
+    void unboundSocketIsAServerWithoutAnswer();
+    void cancelStopsSending();
 
 private:
     std::unique_ptr<SntpResponder> responder;
@@ -48,7 +123,7 @@ void TestTimePoolWorker::init()
     responder->setServerTime(ServerTime);
 }
 
-void TestTimePoolWorker::answerGivesTransmitTime()
+void TestTimePoolWorker::answerGivesServerTime()
 {
     TimePoolWorker worker(responder->port(), 100, 600);
     QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
@@ -57,12 +132,14 @@ void TestTimePoolWorker::answerGivesTransmitTime()
     QTest::ignoreMessage(QtDebugMsg, "[PoolWorker] Querying: 127.0.0.1");
     QTest::ignoreMessage(QtDebugMsg, "[PoolWorker] Got HostInfo: 127.0.0.1");
     QTest::ignoreMessage(QtDebugMsg, "[PoolWorker] Emitting NTP request against 127.0.0.1");
-    QTest::ignoreMessage(QtDebugMsg, "[PoolWorker] Got NTP reply: 2021-06-01T10:20:30.456Z");
+    QTest::ignoreMessage(QtDebugMsg,
+        QRegularExpression(
+            QStringLiteral("^\\[PoolWorker\\] Got NTP reply: \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$")));
     worker.lQuery(Server);
     QVERIFY(successes.wait(5000));
 
-    const QDateTime time = successes.first().first().toDateTime();
-    QCOMPARE(time, ServerTime);
+    const QDateTime time = answerOf(successes);
+    QVERIFY2(near(time, ServerTime), qPrintable(shown(time, ServerTime)));
     QCOMPARE(time.timeSpec(), Qt::LocalTime);
     // Past several request ticks and the timeout: the query is over.
     QTest::qWait(900);
@@ -109,7 +186,10 @@ void TestTimePoolWorker::refusedReplies_data()
     QTest::newRow("version 2") << shape([](auto& s) { s.version = 2; }) << false;
     QTest::newRow("version 5") << shape([](auto& s) { s.version = 5; }) << false;
     QTest::newRow("version 3 accepted") << shape([](auto& s) { s.version = 3; }) << true;
-    QTest::newRow("stratum 0 kiss-o'-death") << shape([](auto& s) { s.stratum = 0; }) << false;
+    QTest::newRow("stratum 0 without a kiss code") << shape([](auto& s) { s.stratum = 0; }) << false;
+    QTest::newRow("stratum 0 kiss code INIT: asked again") << kiss("INIT") << false;
+    QTest::newRow("DENY as a stratum 2 source address accepted")
+        << shape([](auto& s) { s.referenceId = "DENY"; }) << true;
     QTest::newRow("stratum 16 unsynchronised") << shape([](auto& s) { s.stratum = 16; }) << false;
     QTest::newRow("stratum 1 accepted") << shape([](auto& s) { s.stratum = 1; }) << true;
     QTest::newRow("stratum 15 accepted") << shape([](auto& s) { s.stratum = 15; }) << true;
@@ -117,6 +197,9 @@ void TestTimePoolWorker::refusedReplies_data()
     QTest::newRow("leap 1 accepted") << shape([](auto& s) { s.leap = 1; }) << true;
     QTest::newRow("zero transmit time") << shape([](auto& s) { s.zeroTransmit = true; }) << false;
     QTest::newRow("origin of no request") << shape([](auto& s) { s.wrongOrigin = true; }) << false;
+    QTest::newRow("a day before the build date") << shape([](auto& s) { s.time = BuildDate.addDays(-1); }) << false;
+    QTest::newRow("a clock reset to 1990") << shape([](auto& s) { s.time = utc(1990, 1, 1, 0); }) << false;
+    QTest::newRow("on the build date accepted") << shape([](auto& s) { s.time = BuildDate; }) << true;
 }
 
 // A refused reply leaves the query running: the next request's sound answer is taken.
@@ -129,13 +212,151 @@ void TestTimePoolWorker::refusedReplies()
     TimePoolWorker worker(responder->port(), 100, 5000);
     QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
     QSignalSpy timeouts(&worker, &TimePoolWorker::sQueryTimeout);
+    if (!accepted)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[PoolWorker\\] Ignoring NTP reply: ")));
     worker.lQuery(Server);
     QVERIFY(successes.wait(5000));
 
-    QCOMPARE(successes.first().first().toDateTime(), accepted ? FaultyTime : ServerTime);
+    const QDateTime expected = accepted ? fault.time : ServerTime;
+    QVERIFY2(near(answerOf(successes), expected, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), expected)));
     QCOMPARE(responder->requestCount() >= 2, !accepted);
     QCOMPARE(successes.count(), 1);
     QCOMPARE(timeouts.count(), 0);
+}
+
+void TestTimePoolWorker::kissOfDeath_data()
+{
+    QTest::addColumn<SntpReplyShape>("fault");
+    QTest::addColumn<bool>("stops");
+
+    QTest::newRow("DENY: access denied") << kiss("DENY") << true;
+    QTest::newRow("RSTR: access restricted") << kiss("RSTR") << true;
+    QTest::newRow("RATE: rate exceeded") << kiss("RATE") << true;
+    // Nobody but the server asked may silence it.
+    SntpReplyShape forged = kiss("DENY");
+    forged.wrongOrigin = true;
+    QTest::newRow("DENY echoing no request of ours") << forged << false;
+    forged = kiss("DENY");
+    forged.source = SntpReplyShape::Source::OtherAddress;
+    QTest::newRow("DENY from another address") << forged << false;
+}
+
+// A kiss-o'-death from the only address of the name ends the query at once,
+// as one without an answer, and the server is not asked again.
+void TestTimePoolWorker::kissOfDeath()
+{
+    QFETCH(SntpReplyShape, fault);
+    QFETCH(bool, stops);
+
+    responder->setFault(fault, 1);
+    // Long enough between requests for the refusal to arrive before the next one is due.
+    constexpr int RequestIntervalMs = 400;
+    TimePoolWorker worker(responder->port(), RequestIntervalMs, 5000);
+    QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
+    QSignalSpy timeouts(&worker, &TimePoolWorker::sQueryTimeout);
+    if (stops) {
+        QTest::ignoreMessage(QtDebugMsg,
+            QRegularExpression(QStringLiteral(
+                "^\\[PoolWorker\\] Ignoring NTP reply: kiss-o'-death %1 from 127.0.0.1, not asked again$")
+                                   .arg(QString::fromLatin1(fault.referenceId))));
+        QTest::ignoreMessage(QtDebugMsg, "[PoolWorker] Refused by 127.0.0.1");
+    }
+    QElapsedTimer clock;
+    clock.start();
+    worker.lQuery(Server);
+
+    if (!stops) {
+        QVERIFY(successes.wait(5000));
+        QVERIFY2(near(answerOf(successes), ServerTime, WhichAnswerSlackMs),
+            qPrintable(shown(answerOf(successes), ServerTime)));
+        return;
+    }
+    QVERIFY(timeouts.wait(5000));
+    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    // Past the next requests' times: nothing more was sent.
+    QTest::qWait(3 * RequestIntervalMs);
+    QCOMPARE(responder->requestCount(), 1);
+    QCOMPARE(timeouts.count(), 1);
+    QCOMPARE(successes.count(), 0);
+}
+
+void TestTimePoolWorker::timesOfTheNextEra_data()
+{
+    QTest::addColumn<QDateTime>("computerClock");
+    QTest::addColumn<QDateTime>("serverClock");
+
+    QTest::newRow("computer and server in 2037") << utc(2037, 6, 15, 12) << utc(2037, 6, 15, 12);
+    QTest::newRow("server an hour ahead in 2040") << utc(2040, 2, 29, 12) << utc(2040, 2, 29, 13);
+    QTest::newRow("computer before the wrap, server after it")
+        << utc(2036, 2, 7, 6, 28, 10) << utc(2036, 2, 7, 6, 28, 20);
+    QTest::newRow("computer after the wrap, server before it")
+        << utc(2036, 2, 7, 6, 28, 20) << utc(2036, 2, 7, 6, 28, 12);
+    QTest::newRow("computer today, server in 2038") << QDateTime::currentDateTimeUtc() << utc(2038, 3, 1, 0);
+    QTest::newRow("computer in 2039, server today") << utc(2039, 11, 30, 23) << QDateTime::currentDateTimeUtc();
+}
+
+// Both clocks run; the request is stamped from the computer's clock, so the
+// origin a server echoes and the arrival are in the next era too.
+void TestTimePoolWorker::timesOfTheNextEra()
+{
+    QFETCH(QDateTime, computerClock);
+    QFETCH(QDateTime, serverClock);
+
+    const qint64 serverAhead = serverClock.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch();
+    responder->setServerTime(QDateTime());
+    responder->setClockAhead(serverAhead);
+    TimePoolWorker worker(responder->port(), 1000, 5000);
+    worker.lSetClock(clockFrom(computerClock));
+    QDateTime serverAtArrival;
+    QDateTime answer;
+    connect(&worker, &TimePoolWorker::sQuerySuccesful, this, [&](const QDateTime& time) {
+        answer = time;
+        serverAtArrival = QDateTime::currentDateTimeUtc().addMSecs(serverAhead);
+    });
+    worker.lQuery(Server);
+
+    QTRY_VERIFY_WITH_TIMEOUT(answer.isValid(), 5000);
+    QVERIFY2(near(answer, serverAtArrival), qPrintable(shown(answer, serverAtArrival)));
+    QCOMPARE(responder->requestCount(), 1);
+}
+
+void TestTimePoolWorker::roundTripCorrection_data()
+{
+    QTest::addColumn<int>("inboundMs");
+    QTest::addColumn<int>("heldMs");
+    QTest::addColumn<int>("outboundMs");
+
+    QTest::newRow("no delay") << 0 << 0 << 0;
+    // Taken as the time it was sent, this reply would leave the reference a second behind.
+    QTest::newRow("two seconds on the way, one each way") << 1000 << 0 << 1000;
+    QTest::newRow("held a second and a half by the server") << 0 << 1500 << 0;
+    QTest::newRow("delayed both ways and held") << 400 << 700 << 400;
+}
+
+// The server's clock runs an hour ahead; the answer is its time when the reply arrived.
+void TestTimePoolWorker::roundTripCorrection()
+{
+    QFETCH(int, inboundMs);
+    QFETCH(int, heldMs);
+    QFETCH(int, outboundMs);
+
+    constexpr qint64 HourMs = 3600 * 1000;
+    responder->setServerTime(QDateTime());
+    responder->setClockAhead(HourMs);
+    responder->setPathDelay(inboundMs, outboundMs);
+    responder->setReplyDelay(heldMs);
+    // One request only, so that the reply under test is the only one.
+    TimePoolWorker worker(responder->port(), 60000, 8000);
+    QDateTime serverAtArrival;
+    QDateTime answer;
+    connect(&worker, &TimePoolWorker::sQuerySuccesful, this, [&](const QDateTime& time) {
+        answer = time;
+        serverAtArrival = QDateTime::currentDateTimeUtc().addMSecs(HourMs);
+    });
+    worker.lQuery(Server);
+
+    QTRY_VERIFY_WITH_TIMEOUT(answer.isValid(), 7000);
+    QVERIFY2(near(answer, serverAtArrival), qPrintable(shown(answer, serverAtArrival)));
 }
 
 void TestTimePoolWorker::noiseFromServerIsIgnored()
@@ -145,7 +366,8 @@ void TestTimePoolWorker::noiseFromServerIsIgnored()
     QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
     worker.lQuery(Server);
     QVERIFY(successes.wait(5000));
-    QCOMPARE(successes.first().first().toDateTime(), ServerTime);
+    QVERIFY2(
+        near(answerOf(successes), ServerTime, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), ServerTime)));
 }
 
 void TestTimePoolWorker::secondReplyIsIgnored()
@@ -164,7 +386,8 @@ void TestTimePoolWorker::secondReplyIsIgnored()
     QTRY_VERIFY_WITH_TIMEOUT(replies.count() >= 2, 5000);
     QTest::qWait(200);
     QCOMPARE(successes.count(), 1);
-    QCOMPARE(successes.first().first().toDateTime(), FaultyTime);
+    QVERIFY2(
+        near(answerOf(successes), FaultyTime, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), FaultyTime)));
 }
 
 void TestTimePoolWorker::replyAroundTimeout_data()
@@ -241,8 +464,133 @@ void TestTimePoolWorker::newQueryDropsTheEarlierLookup()
     QVERIFY(successes.wait(5000));
     QTest::qWait(300);
     QCOMPARE(successes.count(), 1);
-    QCOMPARE(successes.first().first().toDateTime(), ServerTime);
+    QVERIFY2(
+        near(answerOf(successes), ServerTime, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), ServerTime)));
     QCOMPARE(previous.requestCount(), 0);
+}
+
+void TestTimePoolWorker::addressesInTurn_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("answeredBy");
+    QTest::addColumn<int>("firstRequests");
+    QTest::addColumn<int>("secondRequests");
+
+    // A negative count -n: at least n.
+    QTest::newRow("first silent: the second is asked after two requests") << "silent"
+                                                                          << "answers"
+                                                                          << "second" << 2 << 1;
+    QTest::newRow("first refuses: the second is asked at once") << "refuses"
+                                                                << "answers"
+                                                                << "second" << 1 << 1;
+    QTest::newRow("first answers: the second is never asked") << "answers"
+                                                              << "answers"
+                                                              << "first" << 1 << 0;
+    QTest::newRow("first answers late, while the second is asked") << "answers late"
+                                                                   << "silent"
+                                                                   << "first" << 2 << -1;
+    QTest::newRow("both silent: asked in turn until the timeout") << "silent"
+                                                                  << "silent"
+                                                                  << "" << -3 << -3;
+    QTest::newRow("both refuse: the query ends at once") << "refuses"
+                                                         << "refuses"
+                                                         << "" << 1 << 1;
+}
+
+// A name that stands for two addresses, as a name with an IPv6 address first
+// may on a network without IPv6; the resolver is scripted, as this machine has
+// no such name to offer.
+void TestTimePoolWorker::addressesInTurn()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, answeredBy);
+    QFETCH(int, firstRequests);
+    QFETCH(int, secondRequests);
+
+    SntpResponder firstServer;
+    SntpResponder secondServer;
+    QVERIFY(SntpResponder::listenPool({ &secondServer, &firstServer }));
+    firstServer.setServerTime(ServerTime);
+    secondServer.setServerTime(FaultyTime);
+    behave(firstServer, first);
+    behave(secondServer, second);
+    constexpr int QueryTimeoutMs = 10 * TurnIntervalMs;
+    TimePoolWorker worker(firstServer.port(), TurnIntervalMs, QueryTimeoutMs);
+    worker.lSetHostLookup([&](const QString&) {
+        return QList<QHostAddress> { firstServer.address(), secondServer.address() };
+    });
+    QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
+    QSignalSpy timeouts(&worker, &TimePoolWorker::sQueryTimeout);
+    QElapsedTimer clock;
+    clock.start();
+    worker.lQuery(QStringLiteral("two.example"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(successes.count() + timeouts.count() == 1, 5000);
+    const qint64 elapsed = clock.elapsed();
+    QTest::qWait(300);
+    QCOMPARE(successes.count() + timeouts.count(), 1);
+    if (answeredBy.isEmpty()) {
+        QCOMPARE(timeouts.count(), 1);
+        // Refused by every address, the query does not wait out its time.
+        QCOMPARE(elapsed < QueryTimeoutMs - 200, first == QLatin1String("refuses"));
+    } else {
+        const QDateTime expected = answeredBy == QLatin1String("first") ? ServerTime : FaultyTime;
+        QVERIFY2(
+            near(answerOf(successes), expected, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), expected)));
+    }
+    const auto checkRequests = [](const SntpResponder& server, int expected) {
+        if (expected >= 0)
+            return server.requestCount() == expected;
+        return server.requestCount() >= -expected;
+    };
+    QVERIFY2(checkRequests(firstServer, firstRequests) && checkRequests(secondServer, secondRequests),
+        qPrintable(
+            QStringLiteral("%1 and %2 requests").arg(firstServer.requestCount()).arg(secondServer.requestCount())));
+}
+
+// Without a socket (here: no file descriptor left when the worker was made)
+// the worker says so and its query runs out like one against a silent server.
+void TestTimePoolWorker::unboundSocketIsAServerWithoutAnswer()
+{
+    rlimit limits {};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &limits), 0);
+    const rlimit none { 0, limits.rlim_max };
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
+    auto worker = std::make_unique<TimePoolWorker>(responder->port(), 100, 600);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &limits), 0);
+
+    QSignalSpy successes(worker.get(), &TimePoolWorker::sQuerySuccesful);
+    QSignalSpy timeouts(worker.get(), &TimePoolWorker::sQueryTimeout);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^\\[PoolWorker\\] Cannot bind NTP socket: ")));
+    QElapsedTimer clock;
+    clock.start();
+    worker->lQuery(Server);
+    QVERIFY(timeouts.wait(5000));
+    QVERIFY(clock.elapsed() >= 590);
+    QCOMPARE(successes.count(), 0);
+    QCOMPARE(responder->requestCount(), 0);
+}
+
+void TestTimePoolWorker::cancelStopsSending()
+{
+    responder->setSilent(true);
+    constexpr int RequestIntervalMs = 200;
+    TimePoolWorker worker(responder->port(), RequestIntervalMs, 5000);
+    QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
+    QSignalSpy timeouts(&worker, &TimePoolWorker::sQueryTimeout);
+    worker.lQuery(Server);
+    QTRY_VERIFY_WITH_TIMEOUT(responder->requestCount() >= 2, 5000);
+
+    worker.lCancel();
+    // A request sent just before may still be on its way.
+    QTest::qWait(RequestIntervalMs / 4);
+    const int requests = responder->requestCount();
+    QTest::qWait(4 * RequestIntervalMs);
+    QCOMPARE(responder->requestCount(), requests);
+    QCOMPARE(successes.count() + timeouts.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestTimePoolWorker)
