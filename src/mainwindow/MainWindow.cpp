@@ -5,6 +5,7 @@
 #include "GuideDialog.h"
 #include "PasswordDialog.h"
 #include "PresetStorage.h"
+#include "ReportTextCleaner.h"
 #include "SettingsDialog.h"
 #include "TimeManager.h"
 #include "TimeZoneDialog.h"
@@ -40,6 +41,7 @@ MainWindow::MainWindow(QWidget* parent)
     , unlockDialog(new PasswordDialog(this))
     , advancedDialog(new AdvancedOptionsDialog(this))
     , productPageUrl(VelmoraWeb::productPageUrl().toString())
+    , textCleaner(std::make_unique<ReportTextCleaner>(&MainWindow::lTransliterate))
 {
     ui->setupUi(this);
     fillTables();

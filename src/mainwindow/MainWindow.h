@@ -23,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class ReportTextCleaner;
 class SettingsDialog;
 class TimeManager;
 class TimeZoneDialog;
@@ -190,4 +191,5 @@ private:
     bool pendingModifications = false;
     PresetFileChooser saveFileChooser;
     PresetFileChooser openFileChooser;
+    std::unique_ptr<ReportTextCleaner> textCleaner;
 };
