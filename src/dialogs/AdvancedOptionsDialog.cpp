@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
@@ -270,7 +271,7 @@ QString AdvancedOptionsDialog::dateText(const QString& caption, bool enabled, co
 {
     if (!enabled)
         return caption + QStringLiteral(" - ");
-    return caption + date.toString(DateFormat) + QStringLiteral(" (") + zoneName + QStringLiteral(")");
+    return caption + QLocale().toString(date, DateFormat) + QStringLiteral(" (") + zoneName + QStringLiteral(")");
 }
 
 void AdvancedOptionsDialog::plUpdateDateTimeDisplays()

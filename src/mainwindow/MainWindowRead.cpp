@@ -10,6 +10,7 @@
 #include "TimeManager.h"
 #include "VelmoraInterface.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
 
@@ -197,7 +198,7 @@ void MainWindow::showLastReset(const QDateTime& time)
 {
     if (!time.isValid())
         return;
-    ui->labelLastReset->setText(time.toUTC().toString(displayDateFormat) + QStringLiteral(" (GMT)"));
+    ui->labelLastReset->setText(QLocale().toString(time.toUTC(), displayDateFormat) + QStringLiteral(" (GMT)"));
     ui->labelLastReset->show();
     ui->labelLastResetStatic->show();
 }
