@@ -435,8 +435,12 @@ void TestMainWindow::storedSettingsAreApplied_data()
     QTest::newRow("stored font size and slow mode")
         << Entries { { "fontsize", "14" }, { "disablefast", "1" } } << 14 << false;
     QTest::newRow("font size far too large") << Entries { { "fontsize", "100000" } } << 40 << true;
-    QTest::newRow("font size negative") << Entries { { "fontsize", "-7" } } << 4 << true;
-    QTest::newRow("font size not a number") << Entries { { "fontsize", "huge" } } << 4 << true;
+    // A size that means nothing is the normal size, never the smallest.
+    QTest::newRow("font size missing") << Entries { { "disablefast", "0" } } << 0 << true;
+    QTest::newRow("font size zero") << Entries { { "fontsize", "0" } } << 0 << true;
+    QTest::newRow("font size negative") << Entries { { "fontsize", "-7" } } << 0 << true;
+    QTest::newRow("font size not a number") << Entries { { "fontsize", "huge" } } << 0 << true;
+    QTest::newRow("font size below the smallest") << Entries { { "fontsize", "2" } } << 4 << true;
 }
 
 void TestMainWindow::storedSettingsAreApplied()
