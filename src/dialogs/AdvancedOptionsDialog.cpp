@@ -1,6 +1,7 @@
 #include "AdvancedOptionsDialog.h"
 
 #include "ScheduleValidator.h"
+#include "ScreenFit.h"
 #include "ui_advancedoptionsdialog.h"
 
 #include <QCalendarWidget>
@@ -112,6 +113,8 @@ void AdvancedOptionsDialog::showEvent(QShowEvent* event)
     form->checkLockButton->setChecked(lockButton);
     plCheckIfPasswFieldEnabled();
     plUpdateDateTimeDisplays();
+    // As large as the texts need, within the screen: OK and Cancel stay in view.
+    ScreenFit::lFit(this);
     QDialog::showEvent(event);
 }
 

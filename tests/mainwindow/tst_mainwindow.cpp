@@ -491,12 +491,13 @@ void TestMainWindow::acceptedSettingsEnableThePresetButton()
 void TestMainWindow::storedWindowSize_data()
 {
     QTest::addColumn<Entries>("entries");
-    QTest::addColumn<QSize>("size"); // invalid: no larger than the screen allows
+    QTest::addColumn<QSize>("size"); // (0, 0): the designed size; invalid: no larger than the screen allows
 
-    QTest::newRow("both stored") << Entries { { "winwidth", "770" }, { "winheight", "680" } } << QSize(770, 680);
-    QTest::newRow("height missing") << Entries { { "winwidth", "900" } } << QSize(850, 789);
-    QTest::newRow("width zero") << Entries { { "winwidth", "0" }, { "winheight", "700" } } << QSize(850, 789);
-    QTest::newRow("negative") << Entries { { "winwidth", "-5" }, { "winheight", "700" } } << QSize(850, 789);
+    const QSize designed(0, 0);
+    QTest::newRow("both stored") << Entries { { "winwidth", "700" }, { "winheight", "500" } } << QSize(700, 500);
+    QTest::newRow("height missing") << Entries { { "winwidth", "900" } } << designed;
+    QTest::newRow("width zero") << Entries { { "winwidth", "0" }, { "winheight", "700" } } << designed;
+    QTest::newRow("negative") << Entries { { "winwidth", "-5" }, { "winheight", "700" } } << designed;
     QTest::newRow("far larger than any screen")
         << Entries { { "winwidth", "100000" }, { "winheight", "100000" } } << QSize();
 }
@@ -505,6 +506,9 @@ void TestMainWindow::storedWindowSize()
 {
     QFETCH(Entries, entries);
     QFETCH(QSize, size);
+    // Without a configuration file the window has its designed size, within the screen.
+    if (size == QSize(0, 0))
+        size = MainWindow().size();
     writeConfig(entries);
     const auto window = showWindow();
     if (size.isValid()) {

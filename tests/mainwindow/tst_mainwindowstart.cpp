@@ -130,7 +130,7 @@ void TestMainWindowStart::start()
     QCOMPARE(fixture->lModel().state, started ? SimulatedLogger::kStateRecording : SimulatedLogger::kStateIdle);
     QCOMPARE(fixture->lWindow().lDeviceLink()->lIsConnected(), connected);
     QCOMPARE(fixture->lWidget<QPushButton>("buttonConnect")->text(),
-        connected ? QStringLiteral("Disconnect") : QStringLiteral("Connect"));
+        connected ? QStringLiteral("Dis&connect") : QStringLiteral("&Connect"));
 }
 
 QTEST_MAIN(TestMainWindowStart)
