@@ -297,7 +297,7 @@ Se ha truncado el texto introducido.</translation>
     </message>
     <message>
         <source>Date/time of last reset:</source>
-        <translation>Fecha/hora del último reinicio:</translation>
+        <translation>Último reinicio:</translation>
     </message>
     <message>
         <source>Date/time on device:</source>
@@ -305,7 +305,7 @@ Se ha truncado el texto introducido.</translation>
     </message>
     <message>
         <source>Time Zone on device:</source>
-        <translation>Zona horaria en el dispositivo:</translation>
+        <translation>Zona horaria:</translation>
     </message>
     <message>
         <source>Device Setup</source>
@@ -821,11 +821,11 @@ Se ignorará la zona horaria.</translation>
     </message>
     <message>
         <source>Custom time (minutes):</source>
-        <translation>Intervalo personalizado (minutos):</translation>
+        <translation>Personalizado (minutos):</translation>
     </message>
     <message>
         <source>Custom delay (minutes)</source>
-        <translation>Retardo personalizado (minutos)</translation>
+        <translation>Personalizado (minutos)</translation>
     </message>
 </context>
 <context>

@@ -821,11 +821,11 @@ Il fuso orario verrà ignorato.</translation>
     </message>
     <message>
         <source>Custom time (minutes):</source>
-        <translation>Intervallo personalizzato (minuti):</translation>
+        <translation>Personalizzato (minuti):</translation>
     </message>
     <message>
         <source>Custom delay (minutes)</source>
-        <translation>Ritardo personalizzato (minuti)</translation>
+        <translation>Personalizzato (minuti)</translation>
     </message>
 </context>
 <context>

@@ -297,7 +297,7 @@ O texto digitado foi truncado.</translation>
     </message>
     <message>
         <source>Date/time of last reset:</source>
-        <translation>Data/hora da última redefinição:</translation>
+        <translation>Última redefinição:</translation>
     </message>
     <message>
         <source>Date/time on device:</source>
@@ -305,7 +305,7 @@ O texto digitado foi truncado.</translation>
     </message>
     <message>
         <source>Time Zone on device:</source>
-        <translation>Fuso horário no dispositivo:</translation>
+        <translation>Fuso horário:</translation>
     </message>
     <message>
         <source>Device Setup</source>
@@ -821,11 +821,11 @@ O fuso horário será ignorado.</translation>
     </message>
     <message>
         <source>Custom time (minutes):</source>
-        <translation>Intervalo personalizado (minutos):</translation>
+        <translation>Personalizado (minutos):</translation>
     </message>
     <message>
         <source>Custom delay (minutes)</source>
-        <translation>Atraso personalizado (minutos)</translation>
+        <translation>Personalizado (minutos)</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,8 @@ bool WindowsInLanguage::lShowMainWindow()
         combo->setCurrentIndex(combo->count() - 1);
     }
     window->findChild<QWidget*>(QStringLiteral("buttonToolTimeZone"))->setEnabled(true);
+    // The layouts follow the controls shown.
+    QApplication::processEvents();
     return true;
 }
 
