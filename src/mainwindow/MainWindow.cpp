@@ -8,6 +8,7 @@
 #include "ReportTextCleaner.h"
 #include "ScreenFit.h"
 #include "SettingsDialog.h"
+#include "StatusMessageKeeper.h"
 #include "TimeManager.h"
 #include "TimeZoneDialog.h"
 #include "ToolVersion.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
     , textCleaner(std::make_unique<ReportTextCleaner>(&MainWindow::lTransliterate))
 {
     ui->setupUi(this);
+    new StatusMessageKeeper(this);
     fillTables();
     defaultZoneName = timeManager->lTimeZones().value(0).name;
     deviceZoneName = defaultZoneName;
@@ -181,8 +183,8 @@ void MainWindow::createShortcuts()
 
     // F10 opens the menus, as Alt does.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this,
-        [this]() { ui->menuBar->setActiveAction(ui->menuFile->menuAction()); });
+    connect(
+        menuKey, &QShortcut::activated, this, [this]() { ui->menuBar->setActiveAction(ui->menuFile->menuAction()); });
 }
 
 void MainWindow::connectDeviceButtons()
