@@ -32,8 +32,9 @@ double readCpuFraction();
 // completes the quorum: how much the pool machinery itself adds.
 double poolFinishRatio();
 
-// The real program, started with the offscreen platform: median time from
-// process start to the first show of the main window, and the median peak
-// resident memory at that moment.
+// The real program, started with the offscreen platform in German, so that
+// its own and Qt's translations are loaded: median time from process start to
+// the first show of the main window, and the median peak resident memory at
+// that moment.
 double startupMs();
 double startupRssMb();
