@@ -319,7 +319,10 @@ bool AdvancedOptionsDialog::pickDate(QDateTime* date, const QString& title)
     auto* buttonOk = new QPushButton(tr("Ok"), &picker);
     auto* buttonCancel = new QPushButton(tr("Cancel"), &picker);
     layout->addWidget(calendar, 0, 0, 1, 4);
-    layout->addWidget(new QLabel(zoneName + QStringLiteral(": "), &picker), 2, 0);
+    // The zone names the field, for screen readers too.
+    auto* zoneLabel = new QLabel(zoneName + QStringLiteral(": "), &picker);
+    zoneLabel->setBuddy(edit);
+    layout->addWidget(zoneLabel, 2, 0);
     layout->addWidget(edit, 2, 1, 1, 2);
     layout->addWidget(buttonNow, 2, 3);
     layout->addWidget(buttonOk, 4, 0, 1, 2);
