@@ -42,9 +42,10 @@ double poolFinishRatio();
 // markup naming a large local file as a picture: the largest of three runs.
 double hostileTextRssMb();
 
-// The real program, started with the offscreen platform: median time from
-// process start to the first show of the main window, and the median peak
-// resident memory at that moment.
+// The real program, started with the offscreen platform in German, so that
+// its own and Qt's translations are loaded: median time from process start to
+// the first show of the main window, and the median peak resident memory at
+// that moment.
 double startupMs();
 double startupRssMb();
 

@@ -1,5 +1,8 @@
 #include "Benchmark.h"
 
+#include "PresetStorage.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,6 +14,9 @@
 namespace {
 constexpr int WarmUpRuns = 1;
 constexpr int MeasuredRuns = 9;
+// A translated start loads the most: the tool's translation and Qt's own.
+const QString Language = QStringLiteral("de_de");
+const QString TranslationBaseName = QStringLiteral("velmara-config-gui_de");
 
 struct StartupRun
 {
@@ -24,12 +30,25 @@ qint64 steadyNowNs()
         .count();
 }
 
-// Starts the real program in an empty working directory with the probe plugin,
+// A working directory as a German user's: the configuration names the
+// language and the translation lies beside it.
+bool prepare(const QTemporaryDir& workDir)
+{
+    PresetStorage config;
+    config.lSetValue(QStringLiteral("language"), Language);
+    const QString translation = TranslationBaseName + QStringLiteral(".qm");
+    return config.lSave(workDir.filePath(QStringLiteral("vlconf")))
+        && QFile::copy(QStringLiteral(VELMORA_RUN_DIR "/") + translation, workDir.filePath(translation));
+}
+
+// Starts the real program in that working directory with the probe plugin,
 // which prints the steady clock and the peak resident memory at the first show
 // of the main window and ends the program.
 StartupRun startOnce()
 {
     QTemporaryDir workDir;
+    if (!prepare(workDir))
+        return StartupRun();
     QProcess process;
     process.setWorkingDirectory(workDir.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

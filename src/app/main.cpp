@@ -5,33 +5,103 @@
 #include "LogText.h"
 #include "MainWindow.h"
 #include "PresetStorage.h"
+#include "ToolVersion.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QCommandLineParser>
+#include <QLoggingCategory>
 #include <QTranslator>
+
+#include <cstring>
+
+namespace {
+const QString ConfigFileName = QStringLiteral("vlconf");
+// Debug lines tell the exchanges with the logger and the time servers: for
+// whoever looks into a problem, so only when asked. Warnings always show;
+// QT_LOGGING_RULES still overrides both.
+const QString QuietRules = QStringLiteral("default.debug=false");
+const QString VerboseRules = QStringLiteral("default.debug=true");
+
+// The toolkit takes its own arguments (-platform, -style, -plugin...) when the
+// application is created; the parser sees what is left.
+void describe(QCommandLineParser& parser, const QCommandLineOption& verbose)
+{
+    parser.setApplicationDescription(QCoreApplication::translate("main",
+        "Prepares a Velmora USB temperature data logger for a shipment: reads and sets its configuration, report "
+        "texts and clock, and starts the recording."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(verbose);
+}
+
+bool asksForHelpOrVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* name : { "-h", "--help", "-help", "-?", "-v", "--version", "-version" }) {
+            if (std::strcmp(argv[i], name) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Help and version need no window and no display: they are answered before
+// the toolkit starts, in the configured language.
+void answerHelpOrVersion(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTranslator translator;
+    PresetStorage config;
+    config.lLoad(ConfigFileName);
+    InterfaceLanguage::lInstall(app, translator, config, InterfaceLanguage::lTable());
+    QCommandLineParser parser;
+    const QCommandLineOption verbose(
+        QStringLiteral("verbose"), QCoreApplication::translate("main", "Print the diagnostic log as well."));
+    describe(parser, verbose);
+    // The toolkit's arguments are unknown here; they do not matter for the answer.
+    parser.parse(app.arguments());
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+}
+}
 
 int main(int argc, char* argv[])
 {
+    QLoggingCategory::setFilterRules(QuietRules);
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-config"));
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(ToolVersion::Major).arg(ToolVersion::Minor).arg(ToolVersion::Patch));
+    if (asksForHelpOrVersion(argc, argv))
+        answerHelpOrVersion(argc, argv);
+
+    QApplication app(argc, argv);
     // The resources live in the GUI library, a static one: nothing else links them in.
     Q_INIT_RESOURCE(resources);
-    QApplication app(argc, argv);
-    // The icons live in the static GUI library; nothing else pulls them in.
-    Q_INIT_RESOURCE(resources);
     QTranslator translator;
-
     PresetStorage config;
-    const QString configFile = QStringLiteral("vlconf");
-    const PresetStorage::LoadStatus status = config.lLoadWithStatus(configFile);
+    const PresetStorage::LoadStatus status = config.lLoadWithStatus(ConfigFileName);
     if (status != PresetStorage::LoadStatus::Loaded) {
-        const QString path = QDir::toNativeSeparators(QFileInfo(configFile).absoluteFilePath());
+        const QString path = QDir::toNativeSeparators(QFileInfo(ConfigFileName).absoluteFilePath());
         qWarning().noquote() << "Unable to read configuration file."
                              << LogText::escaped(path) + QStringLiteral(": ") + PresetStorage::lStatusText(status);
     }
 
     const LanguageMap table = InterfaceLanguage::lTable();
     InterfaceLanguage::lInstall(app, translator, config, table);
+
+    QCommandLineParser parser;
+    const QCommandLineOption verbose(
+        QStringLiteral("verbose"), QCoreApplication::translate("main", "Print the diagnostic log as well."));
+    describe(parser, verbose);
+    parser.process(app);
+    if (parser.isSet(verbose))
+        QLoggingCategory::setFilterRules(VerboseRules);
 
     MainWindow window;
     window.lSetLanguageMap(table);

@@ -1,6 +1,7 @@
 #include "AdvancedOptionsDialog.h"
 
 #include "ScheduleValidator.h"
+#include "ScreenFit.h"
 #include "ui_advancedoptionsdialog.h"
 
 #include <QCalendarWidget>
@@ -8,6 +9,7 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
@@ -111,6 +113,8 @@ void AdvancedOptionsDialog::showEvent(QShowEvent* event)
     form->checkLockButton->setChecked(lockButton);
     plCheckIfPasswFieldEnabled();
     plUpdateDateTimeDisplays();
+    // As large as the texts need, within the screen: OK and Cancel stay in view.
+    ScreenFit::lFit(this);
     QDialog::showEvent(event);
 }
 
@@ -270,7 +274,7 @@ QString AdvancedOptionsDialog::dateText(const QString& caption, bool enabled, co
 {
     if (!enabled)
         return caption + QStringLiteral(" - ");
-    return caption + date.toString(DateFormat) + QStringLiteral(" (") + zoneName + QStringLiteral(")");
+    return caption + QLocale().toString(date, DateFormat) + QStringLiteral(" (") + zoneName + QStringLiteral(")");
 }
 
 void AdvancedOptionsDialog::plUpdateDateTimeDisplays()
@@ -315,7 +319,10 @@ bool AdvancedOptionsDialog::pickDate(QDateTime* date, const QString& title)
     auto* buttonOk = new QPushButton(tr("Ok"), &picker);
     auto* buttonCancel = new QPushButton(tr("Cancel"), &picker);
     layout->addWidget(calendar, 0, 0, 1, 4);
-    layout->addWidget(new QLabel(zoneName + QStringLiteral(": "), &picker), 2, 0);
+    // The zone names the field, for screen readers too.
+    auto* zoneLabel = new QLabel(zoneName + QStringLiteral(": "), &picker);
+    zoneLabel->setBuddy(edit);
+    layout->addWidget(zoneLabel, 2, 0);
     layout->addWidget(edit, 2, 1, 1, 2);
     layout->addWidget(buttonNow, 2, 3);
     layout->addWidget(buttonOk, 4, 0, 1, 2);

@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
 const QString EnglishCode = QStringLiteral("en_us");
+const QString LanguageKey = QStringLiteral("language");
 }
 
 LanguageMap InterfaceLanguage::lTable()
@@ -23,12 +25,38 @@ LanguageMap InterfaceLanguage::lTable()
     return table;
 }
 
+// The codes name language and country ("pt_br"), in lower case.
+QLocale InterfaceLanguage::lLocale(const QString& code)
+{
+    if (!lTable().contains(code))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return QLocale(
+        code.section(QLatin1Char('_'), 0, 0) + QLatin1Char('_') + code.section(QLatin1Char('_'), 1).toUpper());
+}
+
+bool InterfaceLanguage::lInstallQtTranslation(QCoreApplication& app, const QString& code)
+{
+    if (code == EnglishCode || !lTable().contains(code))
+        return false;
+    auto* qtTranslator = new QTranslator(&app);
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!qtTranslator->load(lLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        qWarning().noquote() << "Unable to load Qt's translation for" << code << "from" << folder;
+        delete qtTranslator;
+        return false;
+    }
+    return app.installTranslator(qtTranslator);
+}
+
 void InterfaceLanguage::lInstall(
     QCoreApplication& app, QTranslator& translator, const PresetStorage& config, const LanguageMap& table)
 {
-    if (!config.lContains(QStringLiteral("language")))
+    // Without a choice, or with one that cannot be followed, the program runs
+    // in English, dates included.
+    QLocale::setDefault(lLocale(EnglishCode));
+    if (!config.lContains(LanguageKey))
         return;
-    const QString code = config.lValue(QStringLiteral("language"));
+    const QString code = config.lValue(LanguageKey);
     if (!table.contains(code)) {
         qWarning().noquote() << "Unsupported language setting:" << code;
         return;
@@ -42,4 +70,6 @@ void InterfaceLanguage::lInstall(
         return;
     }
     app.installTranslator(&translator);
+    QLocale::setDefault(lLocale(code));
+    lInstallQtTranslation(app, code);
 }

@@ -22,6 +22,7 @@ const QString DisableFastKey = QStringLiteral("disablefast");
 const QString LanguageKey = QStringLiteral("language");
 const QString WidthKey = QStringLiteral("winwidth");
 const QString HeightKey = QStringLiteral("winheight");
+const QString PresetFolderKey = QStringLiteral("presetfolder");
 const QString EnglishCode = QStringLiteral("en_us");
 
 const QString RecommendedServer = QStringLiteral("time.cloudflare.com");
@@ -96,6 +97,7 @@ void SettingsDialog::prepareFontSize()
     int points = font().pointSize();
     if (points <= 0)
         points = QFontInfo(font()).pointSize();
+    normalFontSize = points;
     ui->spinFont->setRange(qMin(points, 4), qMax(points, 40));
     ui->spinFont->setValue(points);
 }
@@ -126,7 +128,11 @@ bool SettingsDialog::lLoadSettings()
     if (configFileName.isEmpty() || !configStore->lLoad(configFileName))
         return false;
     settingsLoading = true;
-    ui->spinFont->setValue(configStore->lValue(FontSizeKey).toInt());
+    // A size that is missing, zero or not a number is the normal size, not
+    // the smallest the box allows; any other is kept within the box's range.
+    bool sizeRead = false;
+    const int fontSize = configStore->lValue(FontSizeKey).toInt(&sizeRead);
+    ui->spinFont->setValue(sizeRead && fontSize > 0 ? fontSize : normalFontSize);
     ui->checkPreset->setChecked(configStore->lValue(PresetEnabledKey).toInt() != 0);
     ui->lineFilename->setText(configStore->lValue(PresetPathKey));
     selectStoredServer();
@@ -197,30 +203,93 @@ void SettingsDialog::selectStoredLanguage()
 
 void SettingsDialog::plOpenPreset()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Select preset"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        QStringLiteral("Velmora preset files (*.vpr)"))
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Select preset"), lPresetFolder(), QStringLiteral("Velmora preset files (*.vpr)"))
                                  .trimmed();
     if (fileName.isEmpty())
         return;
     ui->lineFilename->setText(fileName);
     ui->checkPreset->setChecked(true);
+    lSetPresetFolder(QFileInfo(fileName).absolutePath());
 }
 
+QString SettingsDialog::lPresetFolder() const
+{
+    const QString last = configStore->lValue(PresetFolderKey);
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void SettingsDialog::lSetPresetFolder(const QString& folder)
+{
+    configStore->lSetValue(PresetFolderKey, folder);
+}
+
+// The notice tells at once what the choice means; the choice itself is
+// kept only if the dialog is confirmed.
 void SettingsDialog::plProcessLanguageChoice(int selectedLangIndex)
 {
     if (!isVisible() || settingsLoading || selectedLangIndex < 0)
         return;
-    const QString code = ui->comboLanguage->itemData(selectedLangIndex).toString();
-    configStore->lSetValue(LanguageKey, code);
-    showRestartNotice(this, code);
+    languageChosen = true;
+    showRestartNotice(this, ui->comboLanguage->itemData(selectedLangIndex).toString());
 }
 
 void SettingsDialog::plAccept()
 {
     if (ui->checkPreset->isChecked() && ui->lineFilename->text().isEmpty())
         ui->checkPreset->setChecked(false);
+    if (languageChosen)
+        configStore->lSetValue(LanguageKey, ui->comboLanguage->currentData().toString());
+    languageChosen = false;
     lSaveSettings();
+}
+
+void SettingsDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    openedWith = currentControls();
+    languageChosen = false;
+}
+
+void SettingsDialog::reject()
+{
+    restoreControls(openedWith);
+    languageChosen = false;
+    QDialog::reject();
+}
+
+SettingsDialog::Controls SettingsDialog::currentControls() const
+{
+    Controls controls;
+    controls.fontSize = ui->spinFont->value();
+    controls.presetEnabled = ui->checkPreset->isChecked();
+    controls.presetPath = ui->lineFilename->text();
+    controls.server = ui->comboServerList->currentIndex();
+    controls.timeDisabled = ui->checkDisableTime->isChecked();
+    controls.pool = ui->checkUsePool->isChecked();
+    controls.fastDisabled = ui->checkDisableFast->isChecked();
+    controls.language = ui->comboLanguage->currentIndex();
+    return controls;
+}
+
+void SettingsDialog::restoreControls(const Controls& controls)
+{
+    // Putting the language back is no choice: no notice.
+    settingsLoading = true;
+    ui->spinFont->setValue(controls.fontSize);
+    ui->checkPreset->setChecked(controls.presetEnabled);
+    ui->lineFilename->setText(controls.presetPath);
+    ui->comboServerList->setCurrentIndex(controls.server);
+    ui->checkDisableTime->setChecked(controls.timeDisabled);
+    ui->checkUsePool->setChecked(controls.pool);
+    ui->checkDisableFast->setChecked(controls.fastDisabled);
+    ui->comboLanguage->setCurrentIndex(controls.language);
+    settingsLoading = false;
 }
 
 // With time configuration off nothing about the servers matters; with the

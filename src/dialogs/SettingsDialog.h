@@ -43,6 +43,18 @@ public:
     QString lSelectedTimeServer() const;
     QStringList lServerList() const;
     QSize lWindowSize() const;
+    // Where the preset file dialogs start: the folder of the preset file last
+    // chosen, else the documents folder, else the home folder.
+    QString lPresetFolder() const;
+    // Kept in the configuration file with the next save.
+    void lSetPresetFolder(const QString& folder);
+
+public slots:
+    // Cancel puts back every control as the dialog opened, the language included.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void plOpenPreset();
@@ -57,10 +69,30 @@ private:
     void selectStoredLanguage();
     bool storedFlag(const QString& key, bool absent) const;
 
+    // The controls as the dialog opened.
+    struct Controls
+    {
+        int fontSize = 0;
+        bool presetEnabled = false;
+        QString presetPath;
+        int server = 0;
+        bool timeDisabled = false;
+        bool pool = false;
+        bool fastDisabled = false;
+        int language = -1;
+    };
+    Controls currentControls() const;
+    void restoreControls(const Controls& controls);
+
     std::unique_ptr<Ui::SettingsDialog> ui;
     std::unique_ptr<PresetStorage> configStore;
     QString configFileName;
     QStringList serverEntries;
     LanguageMap languageMap;
     bool settingsLoading = false;
+    // The application's own font size, for a file that names none.
+    int normalFontSize = 0;
+    Controls openedWith;
+    // A language chosen while the dialog is open is stored when OK is pressed.
+    bool languageChosen = false;
 };

@@ -5,7 +5,10 @@
 #include "GuideDialog.h"
 #include "PasswordDialog.h"
 #include "PresetStorage.h"
+#include "ReportTextCleaner.h"
+#include "ScreenFit.h"
 #include "SettingsDialog.h"
+#include "StatusMessageKeeper.h"
 #include "TimeManager.h"
 #include "TimeZoneDialog.h"
 #include "ToolVersion.h"
@@ -41,9 +44,11 @@ MainWindow::MainWindow(QWidget* parent)
     , advancedDialog(new AdvancedOptionsDialog(this))
     , returnWatch(new LoggerReturnWatch(*deviceLink))
     , productPageUrl(VelmoraWeb::productPageUrl().toString())
+    , textCleaner(std::make_unique<ReportTextCleaner>(&MainWindow::lTransliterate))
 {
     ui->setupUi(this);
     showOutsideValuesAsText();
+    new StatusMessageKeeper(this);
     fillTables();
     defaultZoneName = timeManager->lTimeZones().value(0).name;
     deviceZoneName = defaultZoneName;
@@ -189,6 +194,14 @@ void MainWindow::createShortcuts()
     }
     ui->buttonAdvanced->setToolTip(tr("Advanced security and startup options"));
     ui->buttonAdvanced->hide();
+    // A button without words says what it does to the mouse and to screen readers.
+    ui->buttonToolTimeZone->setToolTip(tr("Change the time zone of the device"));
+    ui->buttonToolTimeZone->setAccessibleName(tr("Time Zone Editor"));
+
+    // F10 opens the menus, as Alt does.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(
+        menuKey, &QShortcut::activated, this, [this]() { ui->menuBar->setActiveAction(ui->menuFile->menuAction()); });
 }
 
 void MainWindow::connectDeviceButtons()
@@ -220,6 +233,8 @@ void MainWindow::connectLabelMenus()
 void MainWindow::connectMenus()
 {
     connect(ui->actionSettings, &QAction::triggered, settingsDialog.data(), &QDialog::exec);
+    // Closing asks about unwritten changes, as the window's close button does.
+    connect(ui->actionQuit, &QAction::triggered, this, &QWidget::close);
     // The dialog saves the file on its own accepted signal, connected first, so
     // the settings are applied from what was written.
     connect(settingsDialog.data(), &QDialog::accepted, this, &MainWindow::plSettingsAccepted);
@@ -232,7 +247,7 @@ void MainWindow::applyStoredWindowSize()
         return;
     // A hand-edited or foreign file may name any size; a window larger than the
     // screen helps no one and a huge one would exhaust memory.
-    resize(stored.boundedTo(screen()->availableSize()));
+    resize(stored.boundedTo(ScreenFit::lRoom(this)));
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -326,7 +341,13 @@ void MainWindow::lDisableDeviceControls(bool disable)
 
 void MainWindow::plSettingsAccepted()
 {
-    setStyleSheet(QStringLiteral("font-size: ") + QString::number(settingsDialog->lFontSize()) + QStringLiteral("pt"));
+    const QString fontSheet
+        = QStringLiteral("font-size: ") + QString::number(settingsDialog->lFontSize()) + QStringLiteral("pt");
+    // A larger font makes the window grow to show it, as far as the screen allows.
+    if (fontSheet != styleSheet()) {
+        setStyleSheet(fontSheet);
+        ScreenFit::lFit(this);
+    }
     if (!deviceControlsDisabled && !DeviceState::lIsReadOnly(deviceState)) {
         ui->buttonPreset->setEnabled(settingsDialog->lIsPresetEnabled());
         ui->buttonToolTimeZone->setEnabled(settingsDialog->lIsTimeConfigEnabled());

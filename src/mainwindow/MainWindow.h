@@ -27,6 +27,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class ReportTextCleaner;
 class SettingsDialog;
 class TimeManager;
 class TimeZoneDialog;
@@ -234,4 +235,5 @@ private:
     QString connectedSerial; // the logger the window shows as connected, empty while none is
     int deviceState = DeviceState::NotRead;
     QList<SetupValueCheck::Finding> heldValues; // values of the last read the panels do not show as held
+    std::unique_ptr<ReportTextCleaner> textCleaner;
 };

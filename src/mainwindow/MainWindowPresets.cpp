@@ -15,8 +15,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace {
 const QString PresetFilter = QStringLiteral("Velmora preset files (*.vpr)");
@@ -209,11 +209,6 @@ QString flagText(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 // The dates are the logger's wall clock, not the computer's: read as UTC, so
 // that a time the computer's own zone skips (a daylight-saving gap) is kept.
 QDateTime wallClockDate(const QString& text, const QString& format)
@@ -270,9 +265,11 @@ void MainWindow::lSetPresetFileChoosers(PresetFileChooser save, PresetFileChoose
 
 void MainWindow::plSave()
 {
-    QString fileName = saveFileChooser(tr("Save to preset"), documentsFolder(), PresetFilter).trimmed();
+    QString fileName = saveFileChooser(tr("Save to preset"), settingsDialog->lPresetFolder(), PresetFilter).trimmed();
     if (fileName.isEmpty())
         return;
+    // The next preset dialog starts where this one ended.
+    settingsDialog->lSetPresetFolder(QFileInfo(fileName).absolutePath());
     // Compared as written: "Cold.VPR" becomes "Cold.VPR.vpr".
     if (!fileName.endsWith(PresetExtension, Qt::CaseSensitive))
         fileName += PresetExtension;
@@ -319,9 +316,11 @@ void MainWindow::storePreset()
 
 void MainWindow::plLoad()
 {
-    const QString fileName = openFileChooser(tr("Load preset"), documentsFolder(), PresetFilter).trimmed();
+    const QString fileName
+        = openFileChooser(tr("Load preset"), settingsDialog->lPresetFolder(), PresetFilter).trimmed();
     if (fileName.isEmpty())
         return;
+    settingsDialog->lSetPresetFolder(QFileInfo(fileName).absolutePath());
     lLoadPreset(fileName);
 }
 

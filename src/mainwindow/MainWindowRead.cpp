@@ -12,6 +12,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSpinBox>
@@ -266,7 +267,7 @@ void MainWindow::showLastReset(const QDateTime& time)
 {
     if (!time.isValid())
         return;
-    ui->labelLastReset->setText(time.toUTC().toString(displayDateFormat) + QStringLiteral(" (GMT)"));
+    ui->labelLastReset->setText(QLocale().toString(time.toUTC(), displayDateFormat) + QStringLiteral(" (GMT)"));
     ui->labelLastReset->show();
     ui->labelLastResetStatic->show();
 }

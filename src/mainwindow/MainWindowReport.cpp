@@ -4,6 +4,8 @@
 #include "MainWindow.h"
 #include "ui_mainwindow.h"
 
+#include "ReportTextCleaner.h"
+
 namespace {
 const QString TransliterationSource
     = QStringLiteral("ŠŒŽšœžŸ¥µÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿ");
@@ -35,6 +37,10 @@ const QStringList TransliterationTarget = {
 
 void MainWindow::connectTextFields()
 {
+    textCleaner->lWatch(ui->lineSender, reportTextLimit);
+    textCleaner->lWatch(ui->lineRecipient, reportTextLimit);
+    textCleaner->lWatch(ui->lineInfo, reportTextLimit);
+    textCleaner->lWatch(ui->lineBarcode, barcodeLimit);
     connect(ui->lineSender, &QLineEdit::textChanged, this,
         [this]() { lUpdateTextField(ui->lineSender, ui->labelCountSender, reportTextLimit); });
     connect(ui->lineRecipient, &QLineEdit::textChanged, this,
@@ -60,11 +66,12 @@ QString MainWindow::lTransliterate(const QString& text)
     return result;
 }
 
-// Sets the text even when nothing changed: that puts the cursor at the end.
-// A changed text comes back through textChanged once, already clean.
+// The cleaning is an edit of the field: the cursor stays where the user
+// typed and Ctrl+Z still works. A changed text comes back through
+// textChanged once, already clean.
 void MainWindow::lUpdateTextField(QLineEdit* field, QLabel* counter, int limit)
 {
-    field->setText(lTransliterate(field->text()).left(limit));
+    textCleaner->lClean(field, limit);
     counter->setText(QStringLiteral("(%1/%2)").arg(field->text().size()).arg(limit));
 }
 

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "AdvancedOptionsDialog.h"
+#include "GuideDialog.h"
 #include "SettingsDialog.h"
 #include "TimeManager.h"
 #include "TimeZoneDialog.h"
@@ -13,13 +14,13 @@
 #include <QDebug>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
-const QString DisclaimerResource = QStringLiteral(":/docs/doc/tz_disclaimer_en.html");
 constexpr int DisclaimerSide = 450;
 }
 
@@ -90,7 +91,7 @@ void MainWindow::plOnTimeManagerTimeout()
 // The clock holds the logger's wall-clock digits labelled UTC, so they are shown as UTC.
 void MainWindow::plUpdateDateTime()
 {
-    ui->labelDateTime->setText(deviceClock.lTimeUtc().toString(displayDateFormat));
+    ui->labelDateTime->setText(QLocale().toString(deviceClock.lTimeUtc(), displayDateFormat));
 }
 
 void MainWindow::lUpdateTimeZoneDisplay()
@@ -143,7 +144,8 @@ void MainWindow::plProcessTimeZoneDialog()
 // True when the user confirmed, or when there is no page to confirm.
 bool MainWindow::acceptDisclaimer()
 {
-    QFile page(DisclaimerResource);
+    // In the language of the guide, which has the page in more languages than English.
+    QFile page(guideDialog->lDisclaimerPage());
     if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
         return true;
 

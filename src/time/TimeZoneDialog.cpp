@@ -5,6 +5,7 @@
 #include "ui_timezonedialog.h"
 
 #include <QDebug>
+#include <QLocale>
 #include <QMessageBox>
 #include <QShowEvent>
 
@@ -75,7 +76,7 @@ QString TimeZoneDialog::zoneSuffix(const TimeZoneEntry& zone) const
 
 QString TimeZoneDialog::shown(const QDateTime& time) const
 {
-    return time.toString(dateTimeFormat);
+    return QLocale().toString(time, dateTimeFormat);
 }
 
 void TimeZoneDialog::showEvent(QShowEvent* event)

@@ -20,10 +20,6 @@
         <translation>&lt;p&gt;Verhindert, dass die Einstellungen MESSINTERVALL und TEMPERATURÜBERWACHUNGSBEREICH über die Taste am Gerät geändert werden.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Disable changes via button</source>
-        <translation>Änderungen über die Taste sperren</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Requires password to perform any configuration via software tool.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Verlangt ein Passwort für jede Konfiguration über die Software.&lt;/p&gt;</translation>
     </message>
@@ -54,14 +50,6 @@
     <message>
         <source>Require password always when accessing reports</source>
         <translation>Passwort bei jedem Zugriff auf die Berichte verlangen</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -106,10 +94,6 @@
     <message>
         <source>START automatically on: -</source>
         <translation>Automatischer START am: -</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically STOP on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -249,6 +233,70 @@ Ihre Eingabe wurde gekürzt.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Disable changes via &amp;button</source>
+        <translation>Änderungen über &amp;die Taste sperren</translation>
+    </message>
+    <message>
+        <source>Require password for software &amp;configuration</source>
+        <translation>Passwort &amp;für die Konfiguration per Software verlangen</translation>
+    </message>
+    <message>
+        <source>Do &amp;not require password to view reports</source>
+        <translation>&amp;Kein Passwort zum Anzeigen der Berichte verlangen</translation>
+    </message>
+    <message>
+        <source>Require password only to access report for the &amp;first time</source>
+        <translation>Passwort &amp;nur beim ersten Zugriff auf die Berichte verlangen</translation>
+    </message>
+    <message>
+        <source>Require password al&amp;ways when accessing reports</source>
+        <translation>Passwort bei &amp;jedem Zugriff auf die Berichte verlangen</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>S&amp;how</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Allow &amp;START via physical button</source>
+        <translation>&amp;START über die Taste am Gerät erlauben</translation>
+    </message>
+    <message>
+        <source>Allow START via s&amp;oftware tool</source>
+        <translation>START über die Software &amp;erlauben</translation>
+    </message>
+    <message>
+        <source>Allow S&amp;TOP via physical button</source>
+        <translation>STOP über die &amp;Taste am Gerät erlauben</translation>
+    </message>
+    <message>
+        <source>STOP device immediately when attached to &amp;USB port</source>
+        <translation>Sofortiger STOP &amp;beim Anschließen an einen USB-Anschluss</translation>
+    </message>
+    <message>
+        <source>Choose the START date and time</source>
+        <translation>START-Datum und -Uhrzeit wählen</translation>
+    </message>
+    <message>
+        <source>START date and time</source>
+        <translation>START-Datum und -Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Choose the STOP date and time</source>
+        <translation>STOP-Datum und -Uhrzeit wählen</translation>
+    </message>
+    <message>
+        <source>STOP date and time</source>
+        <translation>STOP-Datum und -Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Allow device RESET at any ti&amp;me</source>
+        <translation>&amp;RESET des Geräts jederzeit erlauben</translation>
+    </message>
 </context>
 <context>
     <name>ChainReport</name>
@@ -347,104 +395,12 @@ Ihre Eingabe wurde gekürzt.</translation>
         <translation>Eigene Verzögerung (Minuten)</translation>
     </message>
     <message>
-        <source>Operating temperature range</source>
-        <translation>Betriebstemperaturbereich</translation>
-    </message>
-    <message>
-        <source>Minimum (°C):</source>
-        <translation>Minimum (°C):</translation>
-    </message>
-    <message>
-        <source>Maximum (°C):</source>
-        <translation>Maximum (°C):</translation>
-    </message>
-    <message>
-        <source>Disable changes via button</source>
-        <translation>Änderungen über die Taste sperren</translation>
-    </message>
-    <message>
-        <source>Advanced Options</source>
-        <translation>Erweiterte Optionen</translation>
-    </message>
-    <message>
         <source>Report Information (optional)</source>
         <translation>Berichtsinformationen (optional)</translation>
     </message>
     <message>
-        <source>Sender:</source>
-        <translation>Absender:</translation>
-    </message>
-    <message>
-        <source>Recipient:</source>
-        <translation>Empfänger:</translation>
-    </message>
-    <message>
-        <source>Information:</source>
-        <translation>Informationen:</translation>
-    </message>
-    <message>
         <source>Tracking Information (optional)</source>
         <translation>Sendungsverfolgung (optional)</translation>
-    </message>
-    <message>
-        <source>Barcode on logger:</source>
-        <translation>Barcode auf dem Logger:</translation>
-    </message>
-    <message>
-        <source>Shipment type:</source>
-        <translation>Versandart:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Verbinden</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lesen</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Schreiben</translation>
-    </message>
-    <message>
-        <source>Defaut preset    </source>
-        <translation>Standardvorlage    </translation>
-    </message>
-    <message>
-        <source>Start  </source>
-        <translation>Starten  </translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Save all to preset</source>
-        <translation>Alles als Vorlage speichern</translation>
-    </message>
-    <message>
-        <source>Load from preset</source>
-        <translation>Aus Vorlage laden</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Online help</source>
-        <translation>Online-Hilfe</translation>
-    </message>
-    <message>
-        <source>Quickstart guide</source>
-        <translation>Schnellstartanleitung</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
     </message>
     <message>
         <source>1 minute</source>
@@ -619,10 +575,6 @@ Möchten Sie die Verbindung wirklich trennen?</translation>
     <message>
         <source>Disconnected from %1</source>
         <translation>Verbindung zu %1 getrennt</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Trennen</translation>
     </message>
     <message>
         <source>Disconnect from device (%1)</source>
@@ -1124,6 +1076,122 @@ Ihre Einstellungen bleiben erhalten: Schreiben Sie sie erneut, sobald er wieder 
         <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;Writing replaces them with the values shown. Do you wish to write?&lt;/p&gt;</source>
         <translation>&lt;p&gt;Das Gerät enthält Werte, die die Felder nicht genau anzeigen können oder die nicht gelesen werden konnten:&lt;/p&gt;%1&lt;p&gt;Beim Schreiben werden sie durch die angezeigten Werte ersetzt. Möchten Sie schreiben?&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Sa&amp;mpling time</source>
+        <translation>&amp;Messintervall</translation>
+    </message>
+    <message>
+        <source>Start de&amp;lay</source>
+        <translation>Startver&amp;zögerung</translation>
+    </message>
+    <message>
+        <source>&amp;Operating temperature range</source>
+        <translation>&amp;Betriebstemperaturbereich</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimum (°C):</source>
+        <translation>Minim&amp;um (°C):</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximum (°C):</source>
+        <translation>Ma&amp;ximum (°C):</translation>
+    </message>
+    <message>
+        <source>Disable changes via &amp;button</source>
+        <translation>Änderungen über die &amp;Taste sperren</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced Options</source>
+        <translation>Erweiterte &amp;Optionen</translation>
+    </message>
+    <message>
+        <source>S&amp;ender:</source>
+        <translation>&amp;Absender:</translation>
+    </message>
+    <message>
+        <source>Reci&amp;pient:</source>
+        <translation>&amp;Empfänger:</translation>
+    </message>
+    <message>
+        <source>&amp;Information:</source>
+        <translation>&amp;Informationen:</translation>
+    </message>
+    <message>
+        <source>Barcode on lo&amp;gger:</source>
+        <translation>Barcode au&amp;f dem Logger:</translation>
+    </message>
+    <message>
+        <source>Shipment t&amp;ype:</source>
+        <translation>&amp;Versandart:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>Ve&amp;rbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>S&amp;chreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Defaut preset    </source>
+        <translation>Sta&amp;ndardvorlage    </translation>
+    </message>
+    <message>
+        <source>&amp;Start  </source>
+        <translation>&amp;Starten  </translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Save all to preset</source>
+        <translation>&amp;Alles als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load from preset</source>
+        <translation>Aus &amp;Vorlage laden</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Online help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Quickstart guide</source>
+        <translation>&amp;Schnellstartanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Change the time zone of the device</source>
+        <translation>Zeitzone des Geräts ändern</translation>
+    </message>
+    <message>
+        <source>Time Zone Editor</source>
+        <translation>Zeitzonen-Editor</translation>
+    </message>
+    <message>
+        <source>Dis&amp;connect</source>
+        <translation>T&amp;rennen</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -1275,32 +1343,12 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
         <translation>Standardvorlage</translation>
     </message>
     <message>
-        <source>Enable preset</source>
-        <translation>Vorlage aktivieren</translation>
-    </message>
-    <message>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <source>Application font size:</source>
-        <translation>Schriftgröße der Anwendung:</translation>
-    </message>
-    <message>
-        <source>Application language:</source>
-        <translation>Sprache der Anwendung:</translation>
-    </message>
-    <message>
         <source>Device Time Configuration</source>
         <translation>Zeiteinstellung des Geräts</translation>
-    </message>
-    <message>
-        <source>Time Server (NTP):</source>
-        <translation>Zeitserver (NTP):</translation>
-    </message>
-    <message>
-        <source>Disable Time Configuration</source>
-        <translation>Zeiteinstellung deaktivieren</translation>
     </message>
     <message>
         <source>Enable/disable Time Zone Editor functinality.</source>
@@ -1315,20 +1363,12 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
         <translation>Bezieht die Referenzzeit von einem Zeitserver, statt die lokale Uhrzeit des Computers zu verwenden.</translation>
     </message>
     <message>
-        <source>Use multiple time servers (recommended)</source>
-        <translation>Mehrere Zeitserver verwenden (empfohlen)</translation>
-    </message>
-    <message>
         <source>Fetch time reference from multiple servers. Using single servers is disencouraged, as they may send slightly outdated references.</source>
         <translation>Bezieht die Referenzzeit von mehreren Servern. Von einzelnen Servern wird abgeraten, da sie eine leicht veraltete Referenz senden können.</translation>
     </message>
     <message>
         <source>General Device Settings</source>
         <translation>Allgemeine Geräteeinstellungen</translation>
-    </message>
-    <message>
-        <source>Disable fast Read/Write (recommended for slower computers)</source>
-        <translation>Schnelles Lesen/Schreiben deaktivieren (empfohlen für langsamere Computer)</translation>
     </message>
     <message>
         <source>Disables the standard fast Read/Write. Recommended if the computer is facing issues during Read/Write operations to the device.</source>
@@ -1341,6 +1381,46 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>Select preset</source>
         <translation>Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Preset file:</source>
+        <translation>&amp;Vorlagendatei:</translation>
+    </message>
+    <message>
+        <source>Choose the default preset file</source>
+        <translation>Datei der Standardvorlage wählen</translation>
+    </message>
+    <message>
+        <source>Choose preset file</source>
+        <translation>Vorlagendatei wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Enable preset</source>
+        <translation>Vorlage &amp;aktivieren</translation>
+    </message>
+    <message>
+        <source>Application &amp;font size:</source>
+        <translation>&amp;Schriftgröße der Anwendung:</translation>
+    </message>
+    <message>
+        <source>Application &amp;language:</source>
+        <translation>Sprache &amp;der Anwendung:</translation>
+    </message>
+    <message>
+        <source>Time &amp;Server (NTP):</source>
+        <translation>Zeitserver (&amp;NTP):</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Time Configuration</source>
+        <translation>&amp;Zeiteinstellung deaktivieren</translation>
+    </message>
+    <message>
+        <source>Use &amp;multiple time servers (recommended)</source>
+        <translation>&amp;Mehrere Zeitserver verwenden (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
+        <translation>Schnelles &amp;Lesen/Schreiben deaktivieren (empfohlen für langsamere Computer)</translation>
     </message>
 </context>
 <context>
@@ -1378,10 +1458,6 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
         <translation>Aktuelle Zeit:</translation>
     </message>
     <message>
-        <source>Set to:</source>
-        <translation>Neue Zeitzone:</translation>
-    </message>
-    <message>
         <source>Updated date/time:</source>
         <translation>Neue Zeit:</translation>
     </message>
@@ -1401,12 +1477,27 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
         <translation>Möchten Sie die Zeiteinstellung des Geräts wirklich ändern?</translation>
     </message>
+    <message>
+        <source>&amp;Set to:</source>
+        <translation>&amp;Neue Zeitzone:</translation>
+    </message>
 </context>
 <context>
     <name>VelmoraInterface</name>
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>E/A-Fehler beim Lesen von %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Prepares a Velmora USB temperature data logger for a shipment: reads and sets its configuration, report texts and clock, and starts the recording.</source>
+        <translation>Bereitet einen Velmora-USB-Temperaturdatenlogger für einen Versand vor: liest und setzt seine Konfiguration, die Berichtstexte und die Uhr und startet die Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>Print the diagnostic log as well.</source>
+        <translation>Auch das Diagnoseprotokoll ausgeben.</translation>
     </message>
 </context>
 </TS>

@@ -20,10 +20,6 @@
         <translation>&lt;p&gt;Impide que el botón físico modifique la configuración de INTERVALO DE MUESTREO y RANGO DE MONITORIZACIÓN DE TEMPERATURA.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Disable changes via button</source>
-        <translation>Desactivar los cambios mediante el botón</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Requires password to perform any configuration via software tool.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Exige una contraseña para realizar cualquier configuración mediante el software.&lt;/p&gt;</translation>
     </message>
@@ -54,14 +50,6 @@
     <message>
         <source>Require password always when accessing reports</source>
         <translation>Exigir siempre la contraseña para acceder a los informes</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Contraseña:</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -106,10 +94,6 @@
     <message>
         <source>START automatically on: -</source>
         <translation>START automático el: -</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically STOP on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -249,6 +233,70 @@ Se ha truncado el texto introducido.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Disable changes via &amp;button</source>
+        <translation>&amp;Desactivar los cambios mediante el botón</translation>
+    </message>
+    <message>
+        <source>Require password for software &amp;configuration</source>
+        <translation>Exigir contraseña para &amp;la configuración por software</translation>
+    </message>
+    <message>
+        <source>Do &amp;not require password to view reports</source>
+        <translation>&amp;No exigir contraseña para ver los informes</translation>
+    </message>
+    <message>
+        <source>Require password only to access report for the &amp;first time</source>
+        <translation>&amp;Exigir contraseña solo en el primer acceso a los informes</translation>
+    </message>
+    <message>
+        <source>Require password al&amp;ways when accessing reports</source>
+        <translation>Exigir &amp;siempre la contraseña para acceder a los informes</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>S&amp;how</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>Allow &amp;START via physical button</source>
+        <translation>&amp;Permitir el START mediante el botón físico</translation>
+    </message>
+    <message>
+        <source>Allow START via s&amp;oftware tool</source>
+        <translation>Permitir el START mediante la &amp;herramienta de software</translation>
+    </message>
+    <message>
+        <source>Allow S&amp;TOP via physical button</source>
+        <translation>Permitir el STOP mediante el &amp;botón físico</translation>
+    </message>
+    <message>
+        <source>STOP device immediately when attached to &amp;USB port</source>
+        <translation>STOP &amp;inmediato del dispositivo al conectarlo a un puerto USB</translation>
+    </message>
+    <message>
+        <source>Choose the START date and time</source>
+        <translation>Elegir la fecha y la hora del START</translation>
+    </message>
+    <message>
+        <source>START date and time</source>
+        <translation>Fecha y hora del START</translation>
+    </message>
+    <message>
+        <source>Choose the STOP date and time</source>
+        <translation>Elegir la fecha y la hora del STOP</translation>
+    </message>
+    <message>
+        <source>STOP date and time</source>
+        <translation>Fecha y hora del STOP</translation>
+    </message>
+    <message>
+        <source>Allow device RESET at any ti&amp;me</source>
+        <translation>Permitir el &amp;RESET del dispositivo en cualquier momento</translation>
+    </message>
 </context>
 <context>
     <name>ChainReport</name>
@@ -347,104 +395,12 @@ Se ha truncado el texto introducido.</translation>
         <translation>Retardo personalizado (minutos)</translation>
     </message>
     <message>
-        <source>Operating temperature range</source>
-        <translation>Rango de temperatura de funcionamiento</translation>
-    </message>
-    <message>
-        <source>Minimum (°C):</source>
-        <translation>Mínima (°C):</translation>
-    </message>
-    <message>
-        <source>Maximum (°C):</source>
-        <translation>Máxima (°C):</translation>
-    </message>
-    <message>
-        <source>Disable changes via button</source>
-        <translation>Desactivar los cambios mediante el botón</translation>
-    </message>
-    <message>
-        <source>Advanced Options</source>
-        <translation>Opciones avanzadas</translation>
-    </message>
-    <message>
         <source>Report Information (optional)</source>
         <translation>Información del informe (opcional)</translation>
     </message>
     <message>
-        <source>Sender:</source>
-        <translation>Remitente:</translation>
-    </message>
-    <message>
-        <source>Recipient:</source>
-        <translation>Destinatario:</translation>
-    </message>
-    <message>
-        <source>Information:</source>
-        <translation>Información:</translation>
-    </message>
-    <message>
         <source>Tracking Information (optional)</source>
         <translation>Información de seguimiento (opcional)</translation>
-    </message>
-    <message>
-        <source>Barcode on logger:</source>
-        <translation>Código de barras del registrador:</translation>
-    </message>
-    <message>
-        <source>Shipment type:</source>
-        <translation>Tipo de envío:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Conectar</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Leer</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Escribir</translation>
-    </message>
-    <message>
-        <source>Defaut preset    </source>
-        <translation>Preajuste predeterminado    </translation>
-    </message>
-    <message>
-        <source>Start  </source>
-        <translation>Iniciar  </translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Save all to preset</source>
-        <translation>Guardar todo en un preajuste</translation>
-    </message>
-    <message>
-        <source>Load from preset</source>
-        <translation>Cargar desde un preajuste</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>Online help</source>
-        <translation>Ayuda en línea</translation>
-    </message>
-    <message>
-        <source>Quickstart guide</source>
-        <translation>Guía de inicio rápido</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
     </message>
     <message>
         <source>1 minute</source>
@@ -619,10 +575,6 @@ Do you really wish to disconnect?</source>
     <message>
         <source>Disconnected from %1</source>
         <translation>Desconectado de %1</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Disconnect from device (%1)</source>
@@ -1124,6 +1076,122 @@ Su configuración se conserva: vuelva a escribirla cuando esté conectado de nue
         <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;Writing replaces them with the values shown. Do you wish to write?&lt;/p&gt;</source>
         <translation>&lt;p&gt;El dispositivo contiene valores que los paneles no pueden mostrar con exactitud o que no se han podido leer:&lt;/p&gt;%1&lt;p&gt;Al escribir, se sustituyen por los valores mostrados. ¿Desea escribir?&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Sa&amp;mpling time</source>
+        <translation>Intervalo de m&amp;uestreo</translation>
+    </message>
+    <message>
+        <source>Start de&amp;lay</source>
+        <translation>Retardo &amp;de inicio</translation>
+    </message>
+    <message>
+        <source>&amp;Operating temperature range</source>
+        <translation>Rango de temperatura de &amp;funcionamiento</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimum (°C):</source>
+        <translation>&amp;Mínima (°C):</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximum (°C):</source>
+        <translation>Má&amp;xima (°C):</translation>
+    </message>
+    <message>
+        <source>Disable changes via &amp;button</source>
+        <translation>Desacti&amp;var los cambios mediante el botón</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced Options</source>
+        <translation>&amp;Opciones avanzadas</translation>
+    </message>
+    <message>
+        <source>S&amp;ender:</source>
+        <translation>&amp;Remitente:</translation>
+    </message>
+    <message>
+        <source>Reci&amp;pient:</source>
+        <translation>De&amp;stinatario:</translation>
+    </message>
+    <message>
+        <source>&amp;Information:</source>
+        <translation>I&amp;nformación:</translation>
+    </message>
+    <message>
+        <source>Barcode on lo&amp;gger:</source>
+        <translation>Código de &amp;barras del registrador:</translation>
+    </message>
+    <message>
+        <source>Shipment t&amp;ype:</source>
+        <translation>&amp;Tipo de envío:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Leer</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Escribir</translation>
+    </message>
+    <message>
+        <source>&amp;Defaut preset    </source>
+        <translation>&amp;Preajuste predeterminado    </translation>
+    </message>
+    <message>
+        <source>&amp;Start  </source>
+        <translation>&amp;Iniciar  </translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Save all to preset</source>
+        <translation>&amp;Guardar todo en un preajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Load from preset</source>
+        <translation>Cargar &amp;desde un preajuste</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Online help</source>
+        <translation>Ayuda &amp;en línea</translation>
+    </message>
+    <message>
+        <source>&amp;Quickstart guide</source>
+        <translation>&amp;Guía de inicio rápido</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Change the time zone of the device</source>
+        <translation>Cambiar la zona horaria del dispositivo</translation>
+    </message>
+    <message>
+        <source>Time Zone Editor</source>
+        <translation>Editor de zona horaria</translation>
+    </message>
+    <message>
+        <source>Dis&amp;connect</source>
+        <translation>Des&amp;conectar</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -1275,32 +1343,12 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
         <translation>Preajuste predeterminado</translation>
     </message>
     <message>
-        <source>Enable preset</source>
-        <translation>Activar preajuste</translation>
-    </message>
-    <message>
         <source>General</source>
         <translation>General</translation>
     </message>
     <message>
-        <source>Application font size:</source>
-        <translation>Tamaño de letra de la aplicación:</translation>
-    </message>
-    <message>
-        <source>Application language:</source>
-        <translation>Idioma de la aplicación:</translation>
-    </message>
-    <message>
         <source>Device Time Configuration</source>
         <translation>Configuración de la hora del dispositivo</translation>
-    </message>
-    <message>
-        <source>Time Server (NTP):</source>
-        <translation>Servidor de hora (NTP):</translation>
-    </message>
-    <message>
-        <source>Disable Time Configuration</source>
-        <translation>Desactivar la configuración de la hora</translation>
     </message>
     <message>
         <source>Enable/disable Time Zone Editor functinality.</source>
@@ -1315,20 +1363,12 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
         <translation>Obtiene la hora de referencia del servidor de hora en lugar de usar la hora local del ordenador.</translation>
     </message>
     <message>
-        <source>Use multiple time servers (recommended)</source>
-        <translation>Usar varios servidores de hora (recomendado)</translation>
-    </message>
-    <message>
         <source>Fetch time reference from multiple servers. Using single servers is disencouraged, as they may send slightly outdated references.</source>
         <translation>Obtiene la hora de referencia de varios servidores. No se recomienda usar un único servidor, ya que puede enviar una referencia ligeramente desfasada.</translation>
     </message>
     <message>
         <source>General Device Settings</source>
         <translation>Ajustes generales del dispositivo</translation>
-    </message>
-    <message>
-        <source>Disable fast Read/Write (recommended for slower computers)</source>
-        <translation>Desactivar lectura/escritura rápida (recomendado para ordenadores lentos)</translation>
     </message>
     <message>
         <source>Disables the standard fast Read/Write. Recommended if the computer is facing issues during Read/Write operations to the device.</source>
@@ -1341,6 +1381,46 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>Select preset</source>
         <translation>Seleccionar un preajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Preset file:</source>
+        <translation>&amp;Archivo de preajuste:</translation>
+    </message>
+    <message>
+        <source>Choose the default preset file</source>
+        <translation>Elegir el archivo del preajuste predeterminado</translation>
+    </message>
+    <message>
+        <source>Choose preset file</source>
+        <translation>Elegir archivo de preajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Enable preset</source>
+        <translation>Activar &amp;preajuste</translation>
+    </message>
+    <message>
+        <source>Application &amp;font size:</source>
+        <translation>&amp;Tamaño de letra de la aplicación:</translation>
+    </message>
+    <message>
+        <source>Application &amp;language:</source>
+        <translation>&amp;Idioma de la aplicación:</translation>
+    </message>
+    <message>
+        <source>Time &amp;Server (NTP):</source>
+        <translation>&amp;Servidor de hora (NTP):</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Time Configuration</source>
+        <translation>&amp;Desactivar la configuración de la hora</translation>
+    </message>
+    <message>
+        <source>Use &amp;multiple time servers (recommended)</source>
+        <translation>&amp;Usar varios servidores de hora (recomendado)</translation>
+    </message>
+    <message>
+        <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
+        <translation>Desactivar &amp;lectura/escritura rápida (recomendado para ordenadores lentos)</translation>
     </message>
 </context>
 <context>
@@ -1378,10 +1458,6 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
         <translation>Fecha/hora actual:</translation>
     </message>
     <message>
-        <source>Set to:</source>
-        <translation>Nueva zona horaria:</translation>
-    </message>
-    <message>
         <source>Updated date/time:</source>
         <translation>Nueva fecha/hora:</translation>
     </message>
@@ -1401,12 +1477,27 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
         <source>Are you sure you want to change the device&apos;s time setting?</source>
         <translation>¿Está seguro de que desea cambiar la configuración de la hora del dispositivo?</translation>
     </message>
+    <message>
+        <source>&amp;Set to:</source>
+        <translation>&amp;Nueva zona horaria:</translation>
+    </message>
 </context>
 <context>
     <name>VelmoraInterface</name>
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Error de E/S al leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Prepares a Velmora USB temperature data logger for a shipment: reads and sets its configuration, report texts and clock, and starts the recording.</source>
+        <translation>Prepara un registrador de datos de temperatura USB Velmora para un envío: lee y ajusta su configuración, los textos del informe y el reloj, e inicia el registro.</translation>
+    </message>
+    <message>
+        <source>Print the diagnostic log as well.</source>
+        <translation>Mostrar también el registro de diagnóstico.</translation>
     </message>
 </context>
 </TS>

@@ -20,10 +20,6 @@
         <translation>&lt;p&gt;Empêche le bouton physique de modifier les paramètres INTERVALLE D&apos;ÉCHANTILLONNAGE et PLAGE DE SURVEILLANCE DE LA TEMPÉRATURE.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Disable changes via button</source>
-        <translation>Désactiver les modifications par le bouton</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Requires password to perform any configuration via software tool.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Exige un mot de passe pour toute configuration par le logiciel.&lt;/p&gt;</translation>
     </message>
@@ -54,14 +50,6 @@
     <message>
         <source>Require password always when accessing reports</source>
         <translation>Toujours exiger le mot de passe pour accéder aux rapports</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Afficher</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -106,10 +94,6 @@
     <message>
         <source>START automatically on: -</source>
         <translation>START automatique le&#xa0;: -</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically STOP on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -249,6 +233,70 @@ Votre saisie a été tronquée.</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Disable changes via &amp;button</source>
+        <translation>&amp;Désactiver les modifications par le bouton</translation>
+    </message>
+    <message>
+        <source>Require password for software &amp;configuration</source>
+        <translation>Exiger &amp;un mot de passe pour la configuration par logiciel</translation>
+    </message>
+    <message>
+        <source>Do &amp;not require password to view reports</source>
+        <translation>&amp;Ne pas exiger de mot de passe pour consulter les rapports</translation>
+    </message>
+    <message>
+        <source>Require password only to access report for the &amp;first time</source>
+        <translation>&amp;Exiger le mot de passe uniquement lors du premier accès aux rapports</translation>
+    </message>
+    <message>
+        <source>Require password al&amp;ways when accessing reports</source>
+        <translation>&amp;Toujours exiger le mot de passe pour accéder aux rapports</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>S&amp;how</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>Allow &amp;START via physical button</source>
+        <translation>Autoriser &amp;le START par le bouton physique</translation>
+    </message>
+    <message>
+        <source>Allow START via s&amp;oftware tool</source>
+        <translation>Autoriser le &amp;START par l&apos;outil logiciel</translation>
+    </message>
+    <message>
+        <source>Allow S&amp;TOP via physical button</source>
+        <translation>Autoriser le STOP &amp;par le bouton physique</translation>
+    </message>
+    <message>
+        <source>STOP device immediately when attached to &amp;USB port</source>
+        <translation>STOP &amp;immédiat de l&apos;appareil lors du branchement sur un port USB</translation>
+    </message>
+    <message>
+        <source>Choose the START date and time</source>
+        <translation>Choisir la date et l&apos;heure du START</translation>
+    </message>
+    <message>
+        <source>START date and time</source>
+        <translation>Date et heure du START</translation>
+    </message>
+    <message>
+        <source>Choose the STOP date and time</source>
+        <translation>Choisir la date et l&apos;heure du STOP</translation>
+    </message>
+    <message>
+        <source>STOP date and time</source>
+        <translation>Date et heure du STOP</translation>
+    </message>
+    <message>
+        <source>Allow device RESET at any ti&amp;me</source>
+        <translation>Autoriser le &amp;RESET de l&apos;appareil à tout moment</translation>
+    </message>
 </context>
 <context>
     <name>ChainReport</name>
@@ -347,104 +395,12 @@ Votre saisie a été tronquée.</translation>
         <translation>Délai personnalisé (minutes)</translation>
     </message>
     <message>
-        <source>Operating temperature range</source>
-        <translation>Plage de température de fonctionnement</translation>
-    </message>
-    <message>
-        <source>Minimum (°C):</source>
-        <translation>Minimum (°C)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Maximum (°C):</source>
-        <translation>Maximum (°C)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Disable changes via button</source>
-        <translation>Désactiver les modifications par le bouton</translation>
-    </message>
-    <message>
-        <source>Advanced Options</source>
-        <translation>Options avancées</translation>
-    </message>
-    <message>
         <source>Report Information (optional)</source>
         <translation>Informations du rapport (facultatif)</translation>
     </message>
     <message>
-        <source>Sender:</source>
-        <translation>Expéditeur&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Recipient:</source>
-        <translation>Destinataire&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Information:</source>
-        <translation>Informations&#xa0;:</translation>
-    </message>
-    <message>
         <source>Tracking Information (optional)</source>
         <translation>Informations de suivi (facultatif)</translation>
-    </message>
-    <message>
-        <source>Barcode on logger:</source>
-        <translation>Code-barres de l&apos;enregistreur&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Shipment type:</source>
-        <translation>Type d&apos;expédition&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Connecter</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Écrire</translation>
-    </message>
-    <message>
-        <source>Defaut preset    </source>
-        <translation>Préréglage par défaut    </translation>
-    </message>
-    <message>
-        <source>Start  </source>
-        <translation>Démarrer  </translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Save all to preset</source>
-        <translation>Tout enregistrer dans un préréglage</translation>
-    </message>
-    <message>
-        <source>Load from preset</source>
-        <translation>Charger depuis un préréglage</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Online help</source>
-        <translation>Aide en ligne</translation>
-    </message>
-    <message>
-        <source>Quickstart guide</source>
-        <translation>Guide de démarrage rapide</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
     </message>
     <message>
         <source>1 minute</source>
@@ -619,10 +575,6 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     <message>
         <source>Disconnected from %1</source>
         <translation>Déconnecté de %1</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Disconnect from device (%1)</source>
@@ -1124,6 +1076,122 @@ Vos réglages sont conservés&#xa0;: écrivez-les de nouveau une fois qu&apos;il
         <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;Writing replaces them with the values shown. Do you wish to write?&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;appareil contient des valeurs que les panneaux ne peuvent pas afficher exactement ou qui n&apos;ont pas pu être lues&#xa0;:&lt;/p&gt;%1&lt;p&gt;L&apos;écriture les remplace par les valeurs affichées. Voulez-vous écrire&#xa0;?&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Sa&amp;mpling time</source>
+        <translation>&amp;Intervalle d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Start de&amp;lay</source>
+        <translation>Délai de démarra&amp;ge</translation>
+    </message>
+    <message>
+        <source>&amp;Operating temperature range</source>
+        <translation>Plage de &amp;température de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimum (°C):</source>
+        <translation>&amp;Minimum (°C)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximum (°C):</source>
+        <translation>Ma&amp;ximum (°C)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Disable changes via &amp;button</source>
+        <translation>Bloq&amp;uer les modifications par le bouton</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced Options</source>
+        <translation>&amp;Options avancées</translation>
+    </message>
+    <message>
+        <source>S&amp;ender:</source>
+        <translation>&amp;Expéditeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reci&amp;pient:</source>
+        <translation>De&amp;stinataire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Information:</source>
+        <translation>I&amp;nformations&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Barcode on lo&amp;gger:</source>
+        <translation>Code-&amp;barres de l&apos;enregistreur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Shipment t&amp;ype:</source>
+        <translation>T&amp;ype d&apos;expédition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Lire</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>Éc&amp;rire</translation>
+    </message>
+    <message>
+        <source>&amp;Defaut preset    </source>
+        <translation>&amp;Préréglage par défaut    </translation>
+    </message>
+    <message>
+        <source>&amp;Start  </source>
+        <translation>&amp;Démarrer  </translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Save all to preset</source>
+        <translation>&amp;Tout enregistrer dans un préréglage</translation>
+    </message>
+    <message>
+        <source>&amp;Load from preset</source>
+        <translation>&amp;Charger depuis un préréglage</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Online help</source>
+        <translation>&amp;Aide en ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Quickstart guide</source>
+        <translation>&amp;Guide de démarrage rapide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Change the time zone of the device</source>
+        <translation>Changer le fuseau horaire de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Time Zone Editor</source>
+        <translation>Éditeur de fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Dis&amp;connect</source>
+        <translation>Dé&amp;connecter</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -1275,32 +1343,12 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
         <translation>Préréglage par défaut</translation>
     </message>
     <message>
-        <source>Enable preset</source>
-        <translation>Activer le préréglage</translation>
-    </message>
-    <message>
         <source>General</source>
         <translation>Général</translation>
     </message>
     <message>
-        <source>Application font size:</source>
-        <translation>Taille de police de l&apos;application&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Application language:</source>
-        <translation>Langue de l&apos;application&#xa0;:</translation>
-    </message>
-    <message>
         <source>Device Time Configuration</source>
         <translation>Configuration de l&apos;heure de l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Time Server (NTP):</source>
-        <translation>Serveur de temps (NTP)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Disable Time Configuration</source>
-        <translation>Désactiver la configuration de l&apos;heure</translation>
     </message>
     <message>
         <source>Enable/disable Time Zone Editor functinality.</source>
@@ -1315,20 +1363,12 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
         <translation>Obtient l&apos;heure de référence d&apos;un serveur de temps au lieu d&apos;utiliser l&apos;heure locale de l&apos;ordinateur.</translation>
     </message>
     <message>
-        <source>Use multiple time servers (recommended)</source>
-        <translation>Utiliser plusieurs serveurs de temps (recommandé)</translation>
-    </message>
-    <message>
         <source>Fetch time reference from multiple servers. Using single servers is disencouraged, as they may send slightly outdated references.</source>
         <translation>Obtient l&apos;heure de référence de plusieurs serveurs. Un serveur unique est déconseillé, car il peut envoyer une référence légèrement décalée.</translation>
     </message>
     <message>
         <source>General Device Settings</source>
         <translation>Paramètres généraux de l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Disable fast Read/Write (recommended for slower computers)</source>
-        <translation>Désactiver la lecture/écriture rapide (recommandé pour les ordinateurs lents)</translation>
     </message>
     <message>
         <source>Disables the standard fast Read/Write. Recommended if the computer is facing issues during Read/Write operations to the device.</source>
@@ -1341,6 +1381,46 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>Select preset</source>
         <translation>Sélectionner un préréglage</translation>
+    </message>
+    <message>
+        <source>&amp;Preset file:</source>
+        <translation>&amp;Fichier de préréglage :</translation>
+    </message>
+    <message>
+        <source>Choose the default preset file</source>
+        <translation>Choisir le fichier du préréglage par défaut</translation>
+    </message>
+    <message>
+        <source>Choose preset file</source>
+        <translation>Choisir le fichier de préréglage</translation>
+    </message>
+    <message>
+        <source>&amp;Enable preset</source>
+        <translation>&amp;Activer le préréglage</translation>
+    </message>
+    <message>
+        <source>Application &amp;font size:</source>
+        <translation>&amp;Taille de police de l&apos;application&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Application &amp;language:</source>
+        <translation>&amp;Langue de l&apos;application&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Time &amp;Server (NTP):</source>
+        <translation>&amp;Serveur de temps (NTP)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Time Configuration</source>
+        <translation>Désactiver la &amp;configuration de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Use &amp;multiple time servers (recommended)</source>
+        <translation>&amp;Utiliser plusieurs serveurs de temps (recommandé)</translation>
+    </message>
+    <message>
+        <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
+        <translation>&amp;Désactiver la lecture/écriture rapide (recommandé pour les ordinateurs lents)</translation>
     </message>
 </context>
 <context>
@@ -1378,10 +1458,6 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
         <translation>Date/heure actuelle&#xa0;:</translation>
     </message>
     <message>
-        <source>Set to:</source>
-        <translation>Nouveau fuseau horaire&#xa0;:</translation>
-    </message>
-    <message>
         <source>Updated date/time:</source>
         <translation>Nouvelle date/heure&#xa0;:</translation>
     </message>
@@ -1401,12 +1477,27 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
         <source>Are you sure you want to change the device&apos;s time setting?</source>
         <translation>Voulez-vous vraiment modifier le réglage de l&apos;heure de l&apos;appareil&#xa0;?</translation>
     </message>
+    <message>
+        <source>&amp;Set to:</source>
+        <translation>&amp;Nouveau fuseau horaire&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>VelmoraInterface</name>
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Erreur d&apos;E/S lors de la lecture de %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Prepares a Velmora USB temperature data logger for a shipment: reads and sets its configuration, report texts and clock, and starts the recording.</source>
+        <translation>Prépare un enregistreur de température USB Velmora pour une expédition : lit et règle sa configuration, les textes du rapport et l&apos;horloge, puis démarre l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Print the diagnostic log as well.</source>
+        <translation>Afficher aussi le journal de diagnostic.</translation>
     </message>
 </context>
 </TS>

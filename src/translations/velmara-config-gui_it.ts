@@ -20,10 +20,6 @@
         <translation>&lt;p&gt;Impedisce al pulsante fisico di modificare le impostazioni INTERVALLO DI CAMPIONAMENTO e INTERVALLO DI MONITORAGGIO DELLA TEMPERATURA.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Disable changes via button</source>
-        <translation>Disattiva le modifiche tramite il pulsante</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Requires password to perform any configuration via software tool.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Richiede una password per qualsiasi configurazione tramite il software.&lt;/p&gt;</translation>
     </message>
@@ -54,14 +50,6 @@
     <message>
         <source>Require password always when accessing reports</source>
         <translation>Richiedi sempre la password per accedere ai report</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Mostra</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -106,10 +94,6 @@
     <message>
         <source>START automatically on: -</source>
         <translation>START automatico il: -</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically STOP on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -249,6 +233,70 @@ Il testo inserito è stato troncato.</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Disable changes via &amp;button</source>
+        <translation>&amp;Disattiva le modifiche tramite il pulsante</translation>
+    </message>
+    <message>
+        <source>Require password for software &amp;configuration</source>
+        <translation>&amp;Richiedi la password per la configurazione tramite software</translation>
+    </message>
+    <message>
+        <source>Do &amp;not require password to view reports</source>
+        <translation>&amp;Non richiedere la password per visualizzare i report</translation>
+    </message>
+    <message>
+        <source>Require password only to access report for the &amp;first time</source>
+        <translation>Richiedi la password solo &amp;al primo accesso ai report</translation>
+    </message>
+    <message>
+        <source>Require password al&amp;ways when accessing reports</source>
+        <translation>Richiedi &amp;sempre la password per accedere ai report</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>S&amp;how</source>
+        <translation>&amp;Mostra</translation>
+    </message>
+    <message>
+        <source>Allow &amp;START via physical button</source>
+        <translation>&amp;Consenti lo START tramite il pulsante fisico</translation>
+    </message>
+    <message>
+        <source>Allow START via s&amp;oftware tool</source>
+        <translation>Consenti &amp;lo START tramite il software</translation>
+    </message>
+    <message>
+        <source>Allow S&amp;TOP via physical button</source>
+        <translation>Consenti lo STOP &amp;tramite il pulsante fisico</translation>
+    </message>
+    <message>
+        <source>STOP device immediately when attached to &amp;USB port</source>
+        <translation>&amp;Esegui subito lo STOP del dispositivo al collegamento a una porta USB</translation>
+    </message>
+    <message>
+        <source>Choose the START date and time</source>
+        <translation>Scegli la data e l&apos;ora dello START</translation>
+    </message>
+    <message>
+        <source>START date and time</source>
+        <translation>Data e ora dello START</translation>
+    </message>
+    <message>
+        <source>Choose the STOP date and time</source>
+        <translation>Scegli la data e l&apos;ora dello STOP</translation>
+    </message>
+    <message>
+        <source>STOP date and time</source>
+        <translation>Data e ora dello STOP</translation>
+    </message>
+    <message>
+        <source>Allow device RESET at any ti&amp;me</source>
+        <translation>Consenti &amp;il RESET del dispositivo in qualsiasi momento</translation>
+    </message>
 </context>
 <context>
     <name>ChainReport</name>
@@ -347,104 +395,12 @@ Il testo inserito è stato troncato.</translation>
         <translation>Ritardo personalizzato (minuti)</translation>
     </message>
     <message>
-        <source>Operating temperature range</source>
-        <translation>Intervallo di temperatura operativo</translation>
-    </message>
-    <message>
-        <source>Minimum (°C):</source>
-        <translation>Minima (°C):</translation>
-    </message>
-    <message>
-        <source>Maximum (°C):</source>
-        <translation>Massima (°C):</translation>
-    </message>
-    <message>
-        <source>Disable changes via button</source>
-        <translation>Disattiva le modifiche tramite il pulsante</translation>
-    </message>
-    <message>
-        <source>Advanced Options</source>
-        <translation>Opzioni avanzate</translation>
-    </message>
-    <message>
         <source>Report Information (optional)</source>
         <translation>Informazioni per il report (facoltative)</translation>
     </message>
     <message>
-        <source>Sender:</source>
-        <translation>Mittente:</translation>
-    </message>
-    <message>
-        <source>Recipient:</source>
-        <translation>Destinatario:</translation>
-    </message>
-    <message>
-        <source>Information:</source>
-        <translation>Informazioni:</translation>
-    </message>
-    <message>
         <source>Tracking Information (optional)</source>
         <translation>Informazioni di tracciamento (facoltative)</translation>
-    </message>
-    <message>
-        <source>Barcode on logger:</source>
-        <translation>Codice a barre sul logger:</translation>
-    </message>
-    <message>
-        <source>Shipment type:</source>
-        <translation>Tipo di spedizione:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Connetti</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Leggi</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Scrivi</translation>
-    </message>
-    <message>
-        <source>Defaut preset    </source>
-        <translation>Preset predefinito    </translation>
-    </message>
-    <message>
-        <source>Start  </source>
-        <translation>Avvia  </translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>Save all to preset</source>
-        <translation>Salva tutto in un preset</translation>
-    </message>
-    <message>
-        <source>Load from preset</source>
-        <translation>Carica da un preset</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Online help</source>
-        <translation>Guida online</translation>
-    </message>
-    <message>
-        <source>Quickstart guide</source>
-        <translation>Guida rapida</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Informazioni sul programma</translation>
     </message>
     <message>
         <source>1 minute</source>
@@ -619,10 +575,6 @@ Disconnettere davvero il dispositivo?</translation>
     <message>
         <source>Disconnected from %1</source>
         <translation>Disconnesso da %1</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Disconnect from device (%1)</source>
@@ -1124,6 +1076,122 @@ Le impostazioni vengono mantenute: scrivile di nuovo quando sarà ricollegato.</
         <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;Writing replaces them with the values shown. Do you wish to write?&lt;/p&gt;</source>
         <translation>&lt;p&gt;Il dispositivo contiene valori che i pannelli non possono mostrare esattamente o che non è stato possibile leggere:&lt;/p&gt;%1&lt;p&gt;La scrittura li sostituisce con i valori mostrati. Vuoi scrivere?&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Sa&amp;mpling time</source>
+        <translation>&amp;Intervallo di campionamento</translation>
+    </message>
+    <message>
+        <source>Start de&amp;lay</source>
+        <translation>&amp;Ritardo di avvio</translation>
+    </message>
+    <message>
+        <source>&amp;Operating temperature range</source>
+        <translation>Intervallo di temperat&amp;ura operativo</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimum (°C):</source>
+        <translation>Mi&amp;nima (°C):</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximum (°C):</source>
+        <translation>&amp;Massima (°C):</translation>
+    </message>
+    <message>
+        <source>Disable changes via &amp;button</source>
+        <translation>Disattiva &amp;le modifiche tramite il pulsante</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced Options</source>
+        <translation>&amp;Opzioni avanzate</translation>
+    </message>
+    <message>
+        <source>S&amp;ender:</source>
+        <translation>Mitt&amp;ente:</translation>
+    </message>
+    <message>
+        <source>Reci&amp;pient:</source>
+        <translation>&amp;Destinatario:</translation>
+    </message>
+    <message>
+        <source>&amp;Information:</source>
+        <translation>Informa&amp;zioni:</translation>
+    </message>
+    <message>
+        <source>Barcode on lo&amp;gger:</source>
+        <translation>Codice a &amp;barre sul logger:</translation>
+    </message>
+    <message>
+        <source>Shipment t&amp;ype:</source>
+        <translation>&amp;Tipo di spedizione:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connetti</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>Le&amp;ggi</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Scrivi</translation>
+    </message>
+    <message>
+        <source>&amp;Defaut preset    </source>
+        <translation>&amp;Preset predefinito    </translation>
+    </message>
+    <message>
+        <source>&amp;Start  </source>
+        <translation>A&amp;vvia  </translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Save all to preset</source>
+        <translation>&amp;Salva tutto in un preset</translation>
+    </message>
+    <message>
+        <source>&amp;Load from preset</source>
+        <translation>&amp;Carica da un preset</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Online help</source>
+        <translation>Guida &amp;online</translation>
+    </message>
+    <message>
+        <source>&amp;Quickstart guide</source>
+        <translation>&amp;Guida rapida</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni sul programma</translation>
+    </message>
+    <message>
+        <source>Change the time zone of the device</source>
+        <translation>Cambia il fuso orario del dispositivo</translation>
+    </message>
+    <message>
+        <source>Time Zone Editor</source>
+        <translation>Editor del fuso orario</translation>
+    </message>
+    <message>
+        <source>Dis&amp;connect</source>
+        <translation>Dis&amp;connetti</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -1275,32 +1343,12 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
         <translation>Preset predefinito</translation>
     </message>
     <message>
-        <source>Enable preset</source>
-        <translation>Attiva preset</translation>
-    </message>
-    <message>
         <source>General</source>
         <translation>Generale</translation>
     </message>
     <message>
-        <source>Application font size:</source>
-        <translation>Dimensione del carattere:</translation>
-    </message>
-    <message>
-        <source>Application language:</source>
-        <translation>Lingua dell&apos;applicazione:</translation>
-    </message>
-    <message>
         <source>Device Time Configuration</source>
         <translation>Configurazione dell&apos;ora del dispositivo</translation>
-    </message>
-    <message>
-        <source>Time Server (NTP):</source>
-        <translation>Server dell&apos;ora (NTP):</translation>
-    </message>
-    <message>
-        <source>Disable Time Configuration</source>
-        <translation>Disattiva la configurazione dell&apos;ora</translation>
     </message>
     <message>
         <source>Enable/disable Time Zone Editor functinality.</source>
@@ -1315,20 +1363,12 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
         <translation>Ottiene l&apos;ora di riferimento dal server invece di usare l&apos;ora locale del computer.</translation>
     </message>
     <message>
-        <source>Use multiple time servers (recommended)</source>
-        <translation>Usa più server dell&apos;ora (consigliato)</translation>
-    </message>
-    <message>
         <source>Fetch time reference from multiple servers. Using single servers is disencouraged, as they may send slightly outdated references.</source>
         <translation>Ottiene l&apos;ora di riferimento da più server. L&apos;uso di un solo server è sconsigliato, perché potrebbe inviare un riferimento leggermente in ritardo.</translation>
     </message>
     <message>
         <source>General Device Settings</source>
         <translation>Impostazioni generali del dispositivo</translation>
-    </message>
-    <message>
-        <source>Disable fast Read/Write (recommended for slower computers)</source>
-        <translation>Disattiva lettura/scrittura veloce (consigliato per computer lenti)</translation>
     </message>
     <message>
         <source>Disables the standard fast Read/Write. Recommended if the computer is facing issues during Read/Write operations to the device.</source>
@@ -1341,6 +1381,46 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>Select preset</source>
         <translation>Seleziona un preset</translation>
+    </message>
+    <message>
+        <source>&amp;Preset file:</source>
+        <translation>&amp;File del preset:</translation>
+    </message>
+    <message>
+        <source>Choose the default preset file</source>
+        <translation>Scegli il file del preset predefinito</translation>
+    </message>
+    <message>
+        <source>Choose preset file</source>
+        <translation>Scegli il file del preset</translation>
+    </message>
+    <message>
+        <source>&amp;Enable preset</source>
+        <translation>&amp;Attiva preset</translation>
+    </message>
+    <message>
+        <source>Application &amp;font size:</source>
+        <translation>&amp;Dimensione del carattere:</translation>
+    </message>
+    <message>
+        <source>Application &amp;language:</source>
+        <translation>&amp;Lingua dell&apos;applicazione:</translation>
+    </message>
+    <message>
+        <source>Time &amp;Server (NTP):</source>
+        <translation>&amp;Server dell&apos;ora (NTP):</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Time Configuration</source>
+        <translation>Disattiva la &amp;configurazione dell&apos;ora</translation>
+    </message>
+    <message>
+        <source>Use &amp;multiple time servers (recommended)</source>
+        <translation>&amp;Usa più server dell&apos;ora (consigliato)</translation>
+    </message>
+    <message>
+        <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
+        <translation>Disattiva lettura/scrittura &amp;veloce (consigliato per computer lenti)</translation>
     </message>
 </context>
 <context>
@@ -1378,10 +1458,6 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
         <translation>Data/ora attuale:</translation>
     </message>
     <message>
-        <source>Set to:</source>
-        <translation>Nuovo fuso orario:</translation>
-    </message>
-    <message>
         <source>Updated date/time:</source>
         <translation>Nuova data/ora:</translation>
     </message>
@@ -1401,12 +1477,27 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
         <source>Are you sure you want to change the device&apos;s time setting?</source>
         <translation>Vuoi davvero modificare l&apos;impostazione dell&apos;ora del dispositivo?</translation>
     </message>
+    <message>
+        <source>&amp;Set to:</source>
+        <translation>&amp;Nuovo fuso orario:</translation>
+    </message>
 </context>
 <context>
     <name>VelmoraInterface</name>
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Errore di I/O durante la lettura di %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Prepares a Velmora USB temperature data logger for a shipment: reads and sets its configuration, report texts and clock, and starts the recording.</source>
+        <translation>Prepara un data logger di temperatura USB Velmora per una spedizione: legge e imposta la configurazione, i testi del report e l&apos;orologio, e avvia la registrazione.</translation>
+    </message>
+    <message>
+        <source>Print the diagnostic log as well.</source>
+        <translation>Mostra anche il registro diagnostico.</translation>
     </message>
 </context>
 </TS>

@@ -20,10 +20,6 @@
         <translation>&lt;p&gt;Impede que o botão físico altere as configurações de INTERVALO DE AMOSTRAGEM e FAIXA DE MONITORAMENTO DE TEMPERATURA.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Disable changes via button</source>
-        <translation>Desativar alterações pelo botão</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Requires password to perform any configuration via software tool.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Exige senha para realizar qualquer configuração pelo software.&lt;/p&gt;</translation>
     </message>
@@ -54,14 +50,6 @@
     <message>
         <source>Require password always when accessing reports</source>
         <translation>Sempre exigir senha ao acessar os relatórios</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Senha:</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -106,10 +94,6 @@
     <message>
         <source>START automatically on: -</source>
         <translation>START automático em: -</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically STOP on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -249,6 +233,70 @@ O texto digitado foi truncado.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Disable changes via &amp;button</source>
+        <translation>&amp;Desativar alterações pelo botão</translation>
+    </message>
+    <message>
+        <source>Require password for software &amp;configuration</source>
+        <translation>Exigir senha para a &amp;configuração pelo software</translation>
+    </message>
+    <message>
+        <source>Do &amp;not require password to view reports</source>
+        <translation>&amp;Não exigir senha para visualizar os relatórios</translation>
+    </message>
+    <message>
+        <source>Require password only to access report for the &amp;first time</source>
+        <translation>Exigir senha &amp;apenas no primeiro acesso aos relatórios</translation>
+    </message>
+    <message>
+        <source>Require password al&amp;ways when accessing reports</source>
+        <translation>Sempre &amp;exigir senha ao acessar os relatórios</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Senha:</translation>
+    </message>
+    <message>
+        <source>S&amp;how</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>Allow &amp;START via physical button</source>
+        <translation>&amp;Permitir o START pelo botão físico</translation>
+    </message>
+    <message>
+        <source>Allow START via s&amp;oftware tool</source>
+        <translation>Permitir &amp;o START pela ferramenta de software</translation>
+    </message>
+    <message>
+        <source>Allow S&amp;TOP via physical button</source>
+        <translation>Permitir o STOP pelo &amp;botão físico</translation>
+    </message>
+    <message>
+        <source>STOP device immediately when attached to &amp;USB port</source>
+        <translation>STOP &amp;imediato do dispositivo ao ser conectado a uma porta USB</translation>
+    </message>
+    <message>
+        <source>Choose the START date and time</source>
+        <translation>Escolher a data e a hora do START</translation>
+    </message>
+    <message>
+        <source>START date and time</source>
+        <translation>Data e hora do START</translation>
+    </message>
+    <message>
+        <source>Choose the STOP date and time</source>
+        <translation>Escolher a data e a hora do STOP</translation>
+    </message>
+    <message>
+        <source>STOP date and time</source>
+        <translation>Data e hora do STOP</translation>
+    </message>
+    <message>
+        <source>Allow device RESET at any ti&amp;me</source>
+        <translation>Permitir o &amp;RESET do dispositivo a qualquer momento</translation>
+    </message>
 </context>
 <context>
     <name>ChainReport</name>
@@ -347,104 +395,12 @@ O texto digitado foi truncado.</translation>
         <translation>Atraso personalizado (minutos)</translation>
     </message>
     <message>
-        <source>Operating temperature range</source>
-        <translation>Faixa de temperatura de operação</translation>
-    </message>
-    <message>
-        <source>Minimum (°C):</source>
-        <translation>Mínima (°C):</translation>
-    </message>
-    <message>
-        <source>Maximum (°C):</source>
-        <translation>Máxima (°C):</translation>
-    </message>
-    <message>
-        <source>Disable changes via button</source>
-        <translation>Desativar alterações pelo botão</translation>
-    </message>
-    <message>
-        <source>Advanced Options</source>
-        <translation>Opções avançadas</translation>
-    </message>
-    <message>
         <source>Report Information (optional)</source>
         <translation>Informações do relatório (opcional)</translation>
     </message>
     <message>
-        <source>Sender:</source>
-        <translation>Remetente:</translation>
-    </message>
-    <message>
-        <source>Recipient:</source>
-        <translation>Destinatário:</translation>
-    </message>
-    <message>
-        <source>Information:</source>
-        <translation>Informações:</translation>
-    </message>
-    <message>
         <source>Tracking Information (optional)</source>
         <translation>Informações de rastreamento (opcional)</translation>
-    </message>
-    <message>
-        <source>Barcode on logger:</source>
-        <translation>Código de barras no registrador:</translation>
-    </message>
-    <message>
-        <source>Shipment type:</source>
-        <translation>Tipo de remessa:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Conectar</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Ler</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Gravar</translation>
-    </message>
-    <message>
-        <source>Defaut preset    </source>
-        <translation>Predefinição padrão    </translation>
-    </message>
-    <message>
-        <source>Start  </source>
-        <translation>Iniciar  </translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Save all to preset</source>
-        <translation>Salvar tudo em uma predefinição</translation>
-    </message>
-    <message>
-        <source>Load from preset</source>
-        <translation>Carregar de uma predefinição</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>Online help</source>
-        <translation>Ajuda online</translation>
-    </message>
-    <message>
-        <source>Quickstart guide</source>
-        <translation>Guia de início rápido</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Sobre</translation>
     </message>
     <message>
         <source>1 minute</source>
@@ -619,10 +575,6 @@ Deseja realmente desconectar?</translation>
     <message>
         <source>Disconnected from %1</source>
         <translation>Desconectado de %1</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Disconnect from device (%1)</source>
@@ -1124,6 +1076,122 @@ Suas configurações foram mantidas: grave-as novamente quando ele for reconecta
         <source>&lt;p&gt;The device holds values that the panels cannot show exactly or could not read:&lt;/p&gt;%1&lt;p&gt;Writing replaces them with the values shown. Do you wish to write?&lt;/p&gt;</source>
         <translation>&lt;p&gt;O dispositivo contém valores que os painéis não conseguem exibir com exatidão ou que não puderam ser lidos:&lt;/p&gt;%1&lt;p&gt;A gravação os substitui pelos valores exibidos. Deseja gravar?&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Sa&amp;mpling time</source>
+        <translation>Inter&amp;valo de amostragem</translation>
+    </message>
+    <message>
+        <source>Start de&amp;lay</source>
+        <translation>Atra&amp;so de início</translation>
+    </message>
+    <message>
+        <source>&amp;Operating temperature range</source>
+        <translation>&amp;Faixa de temperatura de operação</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimum (°C):</source>
+        <translation>&amp;Mínima (°C):</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximum (°C):</source>
+        <translation>Má&amp;xima (°C):</translation>
+    </message>
+    <message>
+        <source>Disable changes via &amp;button</source>
+        <translation>Desativar alterações pelo &amp;botão</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced Options</source>
+        <translation>&amp;Opções avançadas</translation>
+    </message>
+    <message>
+        <source>S&amp;ender:</source>
+        <translation>&amp;Remetente:</translation>
+    </message>
+    <message>
+        <source>Reci&amp;pient:</source>
+        <translation>&amp;Destinatário:</translation>
+    </message>
+    <message>
+        <source>&amp;Information:</source>
+        <translation>Informaçõ&amp;es:</translation>
+    </message>
+    <message>
+        <source>Barcode on lo&amp;gger:</source>
+        <translation>Código de barras &amp;no registrador:</translation>
+    </message>
+    <message>
+        <source>Shipment t&amp;ype:</source>
+        <translation>&amp;Tipo de remessa:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Ler</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>&amp;Defaut preset    </source>
+        <translation>&amp;Predefinição padrão    </translation>
+    </message>
+    <message>
+        <source>&amp;Start  </source>
+        <translation>&amp;Iniciar  </translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;Save all to preset</source>
+        <translation>Salvar &amp;tudo em uma predefinição</translation>
+    </message>
+    <message>
+        <source>&amp;Load from preset</source>
+        <translation>Carregar &amp;de uma predefinição</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Online help</source>
+        <translation>&amp;Ajuda online</translation>
+    </message>
+    <message>
+        <source>&amp;Quickstart guide</source>
+        <translation>&amp;Guia de início rápido</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Change the time zone of the device</source>
+        <translation>Alterar o fuso horário do dispositivo</translation>
+    </message>
+    <message>
+        <source>Time Zone Editor</source>
+        <translation>Editor de fuso horário</translation>
+    </message>
+    <message>
+        <source>Dis&amp;connect</source>
+        <translation>Des&amp;conectar</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -1275,32 +1343,12 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
         <translation>Predefinição padrão</translation>
     </message>
     <message>
-        <source>Enable preset</source>
-        <translation>Ativar predefinição</translation>
-    </message>
-    <message>
         <source>General</source>
         <translation>Geral</translation>
     </message>
     <message>
-        <source>Application font size:</source>
-        <translation>Tamanho da fonte do aplicativo:</translation>
-    </message>
-    <message>
-        <source>Application language:</source>
-        <translation>Idioma do aplicativo:</translation>
-    </message>
-    <message>
         <source>Device Time Configuration</source>
         <translation>Configuração de hora do dispositivo</translation>
-    </message>
-    <message>
-        <source>Time Server (NTP):</source>
-        <translation>Servidor de hora (NTP):</translation>
-    </message>
-    <message>
-        <source>Disable Time Configuration</source>
-        <translation>Desativar a configuração de hora</translation>
     </message>
     <message>
         <source>Enable/disable Time Zone Editor functinality.</source>
@@ -1315,20 +1363,12 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
         <translation>Obtém a hora de referência do servidor de hora em vez de usar a hora local do computador.</translation>
     </message>
     <message>
-        <source>Use multiple time servers (recommended)</source>
-        <translation>Usar vários servidores de hora (recomendado)</translation>
-    </message>
-    <message>
         <source>Fetch time reference from multiple servers. Using single servers is disencouraged, as they may send slightly outdated references.</source>
         <translation>Obtém a hora de referência de vários servidores. O uso de um único servidor não é recomendado, pois ele pode enviar uma referência ligeiramente desatualizada.</translation>
     </message>
     <message>
         <source>General Device Settings</source>
         <translation>Configurações gerais do dispositivo</translation>
-    </message>
-    <message>
-        <source>Disable fast Read/Write (recommended for slower computers)</source>
-        <translation>Desativar leitura/gravação rápida (recomendado para computadores mais lentos)</translation>
     </message>
     <message>
         <source>Disables the standard fast Read/Write. Recommended if the computer is facing issues during Read/Write operations to the device.</source>
@@ -1341,6 +1381,46 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>Select preset</source>
         <translation>Selecionar uma predefinição</translation>
+    </message>
+    <message>
+        <source>&amp;Preset file:</source>
+        <translation>&amp;Arquivo de predefinição:</translation>
+    </message>
+    <message>
+        <source>Choose the default preset file</source>
+        <translation>Escolher o arquivo da predefinição padrão</translation>
+    </message>
+    <message>
+        <source>Choose preset file</source>
+        <translation>Escolher arquivo de predefinição</translation>
+    </message>
+    <message>
+        <source>&amp;Enable preset</source>
+        <translation>Ativar &amp;predefinição</translation>
+    </message>
+    <message>
+        <source>Application &amp;font size:</source>
+        <translation>&amp;Tamanho da fonte do aplicativo:</translation>
+    </message>
+    <message>
+        <source>Application &amp;language:</source>
+        <translation>&amp;Idioma do aplicativo:</translation>
+    </message>
+    <message>
+        <source>Time &amp;Server (NTP):</source>
+        <translation>&amp;Servidor de hora (NTP):</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Time Configuration</source>
+        <translation>&amp;Desativar a configuração de hora</translation>
+    </message>
+    <message>
+        <source>Use &amp;multiple time servers (recommended)</source>
+        <translation>&amp;Usar vários servidores de hora (recomendado)</translation>
+    </message>
+    <message>
+        <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
+        <translation>Desativar &amp;leitura/gravação rápida (recomendado para computadores mais lentos)</translation>
     </message>
 </context>
 <context>
@@ -1378,10 +1458,6 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
         <translation>Data/hora atual:</translation>
     </message>
     <message>
-        <source>Set to:</source>
-        <translation>Novo fuso horário:</translation>
-    </message>
-    <message>
         <source>Updated date/time:</source>
         <translation>Nova data/hora:</translation>
     </message>
@@ -1401,12 +1477,27 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
         <source>Are you sure you want to change the device&apos;s time setting?</source>
         <translation>Tem certeza de que deseja alterar a configuração de hora do dispositivo?</translation>
     </message>
+    <message>
+        <source>&amp;Set to:</source>
+        <translation>&amp;Novo fuso horário:</translation>
+    </message>
 </context>
 <context>
     <name>VelmoraInterface</name>
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Erro de E/S ao ler %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Prepares a Velmora USB temperature data logger for a shipment: reads and sets its configuration, report texts and clock, and starts the recording.</source>
+        <translation>Prepara um registrador de dados de temperatura USB Velmora para uma remessa: lê e ajusta a configuração, os textos do relatório e o relógio, e inicia a gravação.</translation>
+    </message>
+    <message>
+        <source>Print the diagnostic log as well.</source>
+        <translation>Mostrar também o registro de diagnóstico.</translation>
     </message>
 </context>
 </TS>

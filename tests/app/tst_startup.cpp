@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,7 +25,10 @@ struct Run
     int exitCode = -1;
     QMap<QString, QString> texts;
     QString log;
+    QString output;
 };
+
+const QStringList ProbeTexts = { QStringLiteral("-plugin"), QStringLiteral("velmoraprobe:texts") };
 
 QString compiled(const QString& baseName)
 {
@@ -47,9 +51,14 @@ private slots:
     void badInputStartsInEnglish();
     void configurationThatIsNoFileStartsInEnglish_data();
     void configurationThatIsNoFileStartsInEnglish();
+    void commandLine_data();
+    void commandLine();
+    void debugLinesOnlyWhenAsked_data();
+    void debugLinesOnlyWhenAsked();
 
 private:
-    Run runProgram();
+    Run runProgram(const QStringList& arguments = { QStringLiteral("-plugin"), QStringLiteral("velmoraprobe:texts") },
+        bool platformFromEnvironment = true);
     void writeConfig(const QString& language);
     void copyTranslation(const QString& baseName, const QString& asName);
     static void verifyEnglish(const Run& run);
@@ -71,15 +80,20 @@ void TestStartup::init()
     QVERIFY(workDir->isValid());
 }
 
-Run TestStartup::runProgram()
+Run TestStartup::runProgram(const QStringList& arguments, bool platformFromEnvironment)
 {
     QProcess process;
     process.setWorkingDirectory(workDir->path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (platformFromEnvironment)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VELMORA_PROBE_PLUGIN_PATH));
+    // Every log line says its kind.
+    environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}: %{message}"));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELMORA_PROGRAM), { QStringLiteral("-plugin"), QStringLiteral("velmoraprobe:texts") });
+    process.start(QStringLiteral(VELMORA_PROGRAM), arguments);
     Run run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -88,7 +102,8 @@ Run TestStartup::runProgram()
     }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.log = QString::fromUtf8(process.readAllStandardError());
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    const QStringList lines = run.output.split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         const int tab = line.indexOf(QLatin1Char('\t'));
         if (tab > 0)
@@ -128,7 +143,7 @@ void TestStartup::verifyLogged(const Run& run, const QString& expected)
 {
     for (const QString& warning : { ConfigMissing, Unsupported, TranslationMissing }) {
         if (expected.startsWith(warning))
-            QVERIFY2(run.log.contains(expected + QLatin1Char('\n')), qPrintable(run.log));
+            QVERIFY2(run.log.contains(QStringLiteral("warning: ") + expected + QLatin1Char('\n')), qPrintable(run.log));
         else
             QVERIFY2(!run.log.contains(warning), qPrintable(run.log));
     }
@@ -140,26 +155,31 @@ void TestStartup::language_data()
     QTest::addColumn<QStringList>("present"); // translations copied in under their own base names
     QTest::addColumn<QString>("expected"); // the translation in effect; empty for English
     QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("qtSuffix"); // of Qt's own translation in effect
 
     const QString it = QStringLiteral("velmara-config-gui_it");
-    QTest::newRow("Italian with its file") << "it_ch" << QStringList { it } << it << QString();
-    QTest::newRow("Spanish with its file") << "es_es" << QStringList { QStringLiteral("velmara-config-gui_es") }
-                                           << QStringLiteral("velmara-config-gui_es") << QString();
-    QTest::newRow("Portuguese with its file") << "pt_br" << QStringList { QStringLiteral("velmara-config-gui_ptbr") }
-                                              << QStringLiteral("velmara-config-gui_ptbr") << QString();
-    QTest::newRow("French with its file") << "fr_fr" << QStringList { QStringLiteral("velmara-config-gui_fr") }
-                                          << QStringLiteral("velmara-config-gui_fr") << QString();
-    QTest::newRow("German with its file") << "de_de" << QStringList { QStringLiteral("velmara-config-gui_de") }
-                                          << QStringLiteral("velmara-config-gui_de") << QString();
-    QTest::newRow("Italian without its file")
-        << "it_ch" << QStringList() << QString() << QStringLiteral("Unable to load translation file ") + it;
-    QTest::newRow("Italian code in upper case")
-        << "IT_CH" << QStringList { it } << QString() << QStringLiteral("Unsupported language setting: IT_CH");
+    QTest::newRow("Italian with its file") << "it_ch" << QStringList { it } << it << QString() << QStringLiteral("it");
+    QTest::newRow("Spanish with its file")
+        << "es_es" << QStringList { QStringLiteral("velmara-config-gui_es") } << QStringLiteral("velmara-config-gui_es")
+        << QString() << QStringLiteral("es");
+    QTest::newRow("Portuguese with its file")
+        << "pt_br" << QStringList { QStringLiteral("velmara-config-gui_ptbr") }
+        << QStringLiteral("velmara-config-gui_ptbr") << QString() << QStringLiteral("pt_BR");
+    QTest::newRow("French with its file")
+        << "fr_fr" << QStringList { QStringLiteral("velmara-config-gui_fr") } << QStringLiteral("velmara-config-gui_fr")
+        << QString() << QStringLiteral("fr");
+    QTest::newRow("German with its file")
+        << "de_de" << QStringList { QStringLiteral("velmara-config-gui_de") } << QStringLiteral("velmara-config-gui_de")
+        << QString() << QStringLiteral("de");
+    QTest::newRow("Italian without its file") << "it_ch" << QStringList() << QString()
+                                              << QStringLiteral("Unable to load translation file ") + it << QString();
+    QTest::newRow("Italian code in upper case") << "IT_CH" << QStringList { it } << QString()
+                                                << QStringLiteral("Unsupported language setting: IT_CH") << QString();
     QTest::newRow("unknown code") << "xx_yy" << QStringList { it } << QString()
-                                  << QStringLiteral("Unsupported language setting: xx_yy");
+                                  << QStringLiteral("Unsupported language setting: xx_yy") << QString();
     // "en" is the English row's base name: a file of that name must not be loaded.
     QTest::newRow("English loads no file")
-        << "en_us" << QStringList { QStringLiteral("en"), it } << QString() << QString();
+        << "en_us" << QStringList { QStringLiteral("en"), it } << QString() << QString() << QString();
 }
 
 void TestStartup::language()
@@ -168,6 +188,7 @@ void TestStartup::language()
     QFETCH(QStringList, present);
     QFETCH(QString, expected);
     QFETCH(QString, warning);
+    QFETCH(QString, qtSuffix);
 
     writeConfig(language);
     for (const QString& baseName : present) {
@@ -186,7 +207,13 @@ void TestStartup::language()
     QVERIFY(translation.load(compiled(expected)));
     const QString title = translation.translate("MainWindow", "Device Information");
     const QString period = translation.translate("MainWindow", "1 minute");
-    const QString toolTip = translation.translate("MainWindow", "Connect to device (%1)").arg(QStringLiteral("Ctrl+K"));
+    // Qt's own translation names the keys, from the system's Qt translations.
+    QTranslator qtTranslation;
+    QVERIFY(qtTranslation.load(
+        QStringLiteral("qtbase_") + qtSuffix, QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+    const QString ctrl = qtTranslation.translate("QShortcut", "Ctrl");
+    const QString toolTip = translation.translate("MainWindow", "Connect to device (%1)")
+                                .arg((ctrl.isEmpty() ? QStringLiteral("Ctrl") : ctrl) + QStringLiteral("+K"));
     QVERIFY(!title.isEmpty() && title != QLatin1String("Device Information"));
     QCOMPARE(run.texts.value(QStringLiteral("groupInfo")), title);
     QCOMPARE(run.texts.value(QStringLiteral("comboSampling[0]")), period);
@@ -283,6 +310,67 @@ void TestStartup::configurationThatIsNoFileStartsInEnglish()
     QCOMPARE(run.exitCode, 0);
     verifyLogged(run, configReason(reason));
     verifyEnglish(run);
+}
+
+void TestStartup::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("platformInEnvironment"); // QT_QPA_PLATFORM=offscreen; false: no platform, or an argument
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // a line the program prints
+    QTest::addColumn<QString>("log"); // a line it logs
+    QTest::addColumn<bool>("window"); // the main window was shown
+
+    const QString version = QStringLiteral("velmora-config %1\n").arg(QStringLiteral(VELMORA_VERSION));
+    QTest::newRow("help") << QStringList { "--help" } << false << 0 << "  --verbose" << QString() << false;
+    QTest::newRow("short help") << QStringList { "-h" } << false << 0 << "  --verbose" << QString() << false;
+    QTest::newRow("version") << QStringList { "--version" } << false << 0 << version << QString() << false;
+    QTest::newRow("version beside the toolkit's arguments")
+        << QStringList { "-platform", "offscreen", "-v" } << false << 0 << version << QString() << false;
+    QTest::newRow("unknown option") << QStringList { "--frobnicate" } << true << 1 << QString()
+                                    << "Unknown option 'frobnicate'." << false;
+    QTest::newRow("the toolkit's platform argument") << ProbeTexts + QStringList { "-platform", "offscreen" } << false
+                                                     << 0 << "groupInfo\tDevice Information" << QString() << true;
+    QTest::newRow("verbose") << ProbeTexts + QStringList { "--verbose" } << true << 0 << "groupInfo\tDevice Information"
+                             << QString() << true;
+}
+
+// The program's own options next to the toolkit's: help and version answer
+// without a window, also where there is no display to open one on.
+void TestStartup::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, platformInEnvironment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, log);
+    QFETCH(bool, window);
+
+    const Run run = runProgram(arguments, platformInEnvironment);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.output.contains(output), qPrintable(run.output));
+    QVERIFY2(run.log.contains(log), qPrintable(run.log));
+    QCOMPARE(run.texts.contains(QStringLiteral("windowTitle")), window);
+}
+
+void TestStartup::debugLinesOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("verbose");
+    QTest::newRow("by default") << false;
+    QTest::newRow("--verbose") << true;
+}
+
+// The window queries the time servers at once and logs that it does.
+void TestStartup::debugLinesOnlyWhenAsked()
+{
+    QFETCH(bool, verbose);
+    PresetStorage config;
+    config.lSetValue(QStringLiteral("disabletime"), QStringLiteral("0"));
+    QVERIFY(config.lSave(workDir->filePath(QStringLiteral("vlconf"))));
+
+    const Run run = runProgram(verbose ? ProbeTexts + QStringList { "--verbose" } : ProbeTexts);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.log.contains(QStringLiteral("debug: ")), verbose);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

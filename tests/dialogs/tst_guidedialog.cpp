@@ -110,6 +110,10 @@ private slots:
     void links();
     void pagesAreComplete_data();
     void pagesAreComplete();
+    void picturesFollowTheWidth_data();
+    void picturesFollowTheWidth();
+    void disclaimerOfTheGuideLanguage_data();
+    void disclaimerOfTheGuideLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> workDir;
@@ -163,9 +167,9 @@ void TestGuideDialog::pageOfTheStoredLanguage()
     QVERIFY(!expected.isEmpty());
     QCOMPARE(browserOf(dialog)->toPlainText(), expected);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Quickstart Guide"));
-    // Nor a picture nor a line is wider than the window at its smallest.
+    // Nor a picture nor a line is wider than the window; the pictures are fitted once it is laid out.
     QCOMPARE(dialog.size(), QSize(800, 600));
-    QCOMPARE(browserOf(dialog)->horizontalScrollBar()->maximum(), 0);
+    QTRY_COMPARE(browserOf(dialog)->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestGuideDialog::configurationThatIsNoStoreFileShowsEnglish_data()
@@ -289,6 +293,90 @@ void TestGuideDialog::pagesAreComplete()
         else
             QVERIFY2(link.startsWith(QLatin1String("https://")), qPrintable(link));
     }
+}
+
+void TestGuideDialog::picturesFollowTheWidth_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_us";
+    QTest::newRow("Italian") << "it_ch";
+    QTest::newRow("Spanish") << "es_es";
+    QTest::newRow("Brazilian Portuguese") << "pt_br";
+}
+
+// Narrower than its pictures, the window shrinks them to its width; wider,
+// it shows them at their own size.
+void TestGuideDialog::picturesFollowTheWidth()
+{
+    QFETCH(QString, language);
+    writeLanguage(language);
+    GuideDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTextBrowser* browser = browserOf(dialog);
+
+    // The width each picture is shown at, and the width it has on the page
+    // before fitting: its own, or the one the page gives it.
+    const auto pictureWidths = [](QTextDocument* document) {
+        QList<qreal> widths;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto part = block.begin(); !part.atEnd(); ++part) {
+                const QTextCharFormat format = part.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                const QTextImageFormat image = format.toImageFormat();
+                widths.append(
+                    image.width() > 0 ? image.width() : QImage(QLatin1Char(':') + QUrl(image.name()).path()).width());
+            }
+        }
+        return widths;
+    };
+    QTextDocument unfitted;
+    unfitted.setHtml(pageSource(GuideDialog::lPageForLanguage(language)));
+    const QList<qreal> own = pictureWidths(&unfitted);
+    QVERIFY(!own.isEmpty());
+
+    dialog.resize(dialog.minimumSize());
+    QTRY_COMPARE(dialog.size(), dialog.minimumSize());
+    QTRY_COMPARE(browser->horizontalScrollBar()->maximum(), 0);
+    QList<qreal> shown = pictureWidths(browser->document());
+    QCOMPARE(shown.size(), own.size());
+    bool shrunk = false;
+    for (int i = 0; i < shown.size(); ++i) {
+        QVERIFY(shown.at(i) > 0 && shown.at(i) <= own.at(i));
+        shrunk |= shown.at(i) < own.at(i);
+    }
+    QVERIFY(shrunk);
+
+    dialog.resize(1600, 900);
+    QTRY_COMPARE(dialog.size(), QSize(1600, 900));
+    QTRY_COMPARE(pictureWidths(browser->document()), own);
+}
+
+void TestGuideDialog::disclaimerOfTheGuideLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // empty: no configuration file
+    QTest::addColumn<QString>("page");
+
+    const QString english = QStringLiteral(":/docs/doc/tz_disclaimer_en.html");
+    QTest::newRow("no configuration file") << "" << english;
+    QTest::newRow("English") << "en_us" << english;
+    QTest::newRow("Italian") << "it_ch" << QStringLiteral(":/docs/doc/tz_disclaimer_it.html");
+    QTest::newRow("Spanish") << "es_es" << QStringLiteral(":/docs/doc/tz_disclaimer_es.html");
+    QTest::newRow("Brazilian Portuguese") << "pt_br" << QStringLiteral(":/docs/doc/tz_disclaimer_pt_br.html");
+    QTest::newRow("French reads the English page") << "fr_fr" << english;
+    QTest::newRow("German reads the English page") << "de_de" << english;
+}
+
+void TestGuideDialog::disclaimerOfTheGuideLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    if (!language.isEmpty())
+        writeLanguage(language);
+    GuideDialog dialog;
+    QCOMPARE(dialog.lDisclaimerPage(), page);
+    QVERIFY(QFile::exists(page));
 }
 
 QTEST_MAIN(TestGuideDialog)

@@ -66,6 +66,10 @@ private slots:
     void languageChoice();
     void loadingShowsNoLanguageNotice();
     void unwritableFileIsLogged();
+    void cancelPutsEverythingBack_data();
+    void cancelPutsEverythingBack();
+    void presetFolder_data();
+    void presetFolder();
 
 private:
     QString configPath() const { return workDir->filePath(QStringLiteral("vlconf")); }
@@ -184,7 +188,8 @@ void TestSettingsDialog::defaults()
     QCOMPARE(dialog->lLoadSettings(), fileRead);
 
     const int applicationSize = QApplication::font().pointSize();
-    QCOMPARE(dialog->lFontSize(), fileRead ? qMin(applicationSize, 4) : applicationSize);
+    // A file without the size gives the normal size, as no file does.
+    QCOMPARE(dialog->lFontSize(), applicationSize);
     QVERIFY(!dialog->lIsPresetEnabled());
     QCOMPARE(dialog->lPresetPath(), QString());
     QCOMPARE(child<QComboBox>("comboServerList")->currentIndex(), 0);
@@ -205,8 +210,13 @@ void TestSettingsDialog::storedValues_data()
 
     const int top = qMax(QApplication::font().pointSize(), 40);
     const int bottom = qMin(QApplication::font().pointSize(), 4);
+    const int normal = QApplication::font().pointSize();
     QTest::newRow("font size above the maximum") << Entries { { "fontsize", "100000" } } << top << 0 << true << "en_us";
-    QTest::newRow("font size below the minimum") << Entries { { "fontsize", "-3" } } << bottom << 0 << true << "en_us";
+    QTest::newRow("font size below the minimum")
+        << Entries { { "fontsize", "2" } } << qMax(bottom, 2) << 0 << true << "en_us";
+    QTest::newRow("negative font size") << Entries { { "fontsize", "-3" } } << normal << 0 << true << "en_us";
+    QTest::newRow("font size zero") << Entries { { "fontsize", "0" } } << normal << 0 << true << "en_us";
+    QTest::newRow("font size not a number") << Entries { { "fontsize", "large" } } << normal << 0 << true << "en_us";
     QTest::newRow("recommended host") << Entries { { "timeserver", "time.cloudflare.com" } } << -1 << 0 << true
                                       << "en_us";
     QTest::newRow("third host") << Entries { { "timeserver", "ntp1.inrim.it" } } << -1 << 2 << true << "en_us";
@@ -415,6 +425,113 @@ void TestSettingsDialog::unwritableFileIsLogged()
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("Unable to write configuration file: ") + unwritable), 1);
     QTest::qWait(50);
     QCOMPARE(answerer.lAnsweredCount(), 0);
+}
+
+void TestSettingsDialog::cancelPutsEverythingBack_data()
+{
+    QTest::addColumn<Entries>("stored");
+    QTest::newRow("language stored") << Entries { { "fontsize", "11" }, { "preseten", "1" },
+        { "presetpath", "/data/cold.vpr" }, { "timeserver", "ntp1.inrim.it" }, { "disabletime", "0" },
+        { "useserverpool", "0" }, { "disablefast", "0" }, { "language", "it_ch" } };
+    QTest::newRow("no language stored") << Entries { { "fontsize", "9" }, { "disabletime", "1" } };
+}
+
+// Cancel, Escape and the window's close button leave the settings as they
+// were when the dialog opened, in the dialog and in the file written later.
+void TestSettingsDialog::cancelPutsEverythingBack()
+{
+    QFETCH(Entries, stored);
+    writeConfig(stored);
+    makeDialog(configPath());
+    const auto controls = [this]() {
+        return QStringList { QString::number(dialog->lFontSize()), QString::number(dialog->lIsPresetEnabled()),
+            dialog->lPresetPath(), dialog->lSelectedTimeServer(), QString::number(dialog->lIsTimeConfigEnabled()),
+            QString::number(dialog->lUseServerPool()), QString::number(dialog->lIsFastEnabled()),
+            child<QComboBox>("comboLanguage")->currentData().toString() };
+    };
+    const QStringList before = controls();
+
+    for (int pass = 0; pass < 2; ++pass) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        child<QSpinBox>("spinFont")->setValue(20);
+        child<QCheckBox>("checkPreset")->toggle();
+        child<QComboBox>("comboServerList")->setCurrentIndex(4);
+        child<QCheckBox>("checkDisableTime")->toggle();
+        child<QCheckBox>("checkUsePool")->toggle();
+        child<QCheckBox>("checkDisableFast")->toggle();
+        ModalAnswerer answerer;
+        answerer.lPress(QMessageBox::Ok);
+        auto* language = child<QComboBox>("comboLanguage");
+        language->setCurrentIndex(language->findData(QStringLiteral("de_de")));
+        QTRY_VERIFY(answerer.lAllAnswered());
+        QVERIFY(controls() != before);
+
+        if (pass == 0)
+            child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(controls(), before);
+        // Putting the language back is no new choice.
+        QCOMPARE(answerer.lAnsweredCount(), 1);
+    }
+
+    // The main window saves the settings when it closes.
+    dialog->lSaveSettings();
+    QCOMPARE(readConfig().value("language"), stored.value("language"));
+    QCOMPARE(readConfig().contains("language"), stored.contains("language"));
+    QCOMPARE(readConfig().value("fontsize"), stored.value("fontsize"));
+}
+
+void TestSettingsDialog::presetFolder_data()
+{
+    QTest::addColumn<bool>("documents"); // the home folder has a Documents folder
+    QTest::addColumn<QString>("last"); // the folder last used, under the home folder; empty: none
+    QTest::addColumn<bool>("lastExists");
+    QTest::addColumn<QString>("expected"); // under the home folder
+
+    QTest::newRow("first use") << true << QString() << false << "Documents";
+    QTest::newRow("first use without Documents") << false << QString() << false << "";
+    QTest::newRow("folder last used") << true << "presets/cold" << true << "presets/cold";
+    QTest::newRow("folder last used is gone") << true << "presets/gone" << false << "Documents";
+    QTest::newRow("folder last used is gone, no Documents") << false << "presets/gone" << false << "";
+}
+
+// Where the preset file dialogs start, kept in the configuration file.
+void TestSettingsDialog::presetFolder()
+{
+    QFETCH(bool, documents);
+    QFETCH(QString, last);
+    QFETCH(bool, lastExists);
+    QFETCH(QString, expected);
+
+    const QDir home(workDir->filePath(QStringLiteral("home")));
+    QVERIFY(QDir().mkpath(home.path()));
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    if (documents)
+        QVERIFY(home.mkpath(QStringLiteral("Documents")));
+    if (lastExists)
+        QVERIFY(home.mkpath(last));
+    if (!last.isEmpty())
+        writeConfig({ { "presetfolder", home.filePath(last) } });
+    makeDialog(configPath());
+
+    const QString folder = dialog->lPresetFolder();
+    qputenv("HOME", previousHome);
+    qputenv("XDG_CONFIG_HOME", previousConfig);
+    QCOMPARE(QDir(folder).absolutePath(), QDir(home.filePath(expected)).absolutePath());
+
+    // The folder of the file chosen in the dialog is the next start, and it is kept.
+    const QString chosen = workDir->filePath(QStringLiteral("elsewhere"));
+    dialog->lSetPresetFolder(chosen);
+    QVERIFY(QDir().mkpath(chosen));
+    QCOMPARE(dialog->lPresetFolder(), chosen);
+    dialog->lSaveSettings();
+    QCOMPARE(readConfig().value("presetfolder"), chosen);
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -435,8 +435,12 @@ void TestMainWindow::storedSettingsAreApplied_data()
     QTest::newRow("stored font size and slow mode")
         << Entries { { "fontsize", "14" }, { "disablefast", "1" } } << 14 << false;
     QTest::newRow("font size far too large") << Entries { { "fontsize", "100000" } } << 40 << true;
-    QTest::newRow("font size negative") << Entries { { "fontsize", "-7" } } << 4 << true;
-    QTest::newRow("font size not a number") << Entries { { "fontsize", "huge" } } << 4 << true;
+    // A size that means nothing is the normal size, never the smallest.
+    QTest::newRow("font size missing") << Entries { { "disablefast", "0" } } << 0 << true;
+    QTest::newRow("font size zero") << Entries { { "fontsize", "0" } } << 0 << true;
+    QTest::newRow("font size negative") << Entries { { "fontsize", "-7" } } << 0 << true;
+    QTest::newRow("font size not a number") << Entries { { "fontsize", "huge" } } << 0 << true;
+    QTest::newRow("font size below the smallest") << Entries { { "fontsize", "2" } } << 4 << true;
 }
 
 void TestMainWindow::storedSettingsAreApplied()
@@ -487,12 +491,13 @@ void TestMainWindow::acceptedSettingsEnableThePresetButton()
 void TestMainWindow::storedWindowSize_data()
 {
     QTest::addColumn<Entries>("entries");
-    QTest::addColumn<QSize>("size"); // invalid: no larger than the screen allows
+    QTest::addColumn<QSize>("size"); // (0, 0): the designed size; invalid: no larger than the screen allows
 
-    QTest::newRow("both stored") << Entries { { "winwidth", "770" }, { "winheight", "680" } } << QSize(770, 680);
-    QTest::newRow("height missing") << Entries { { "winwidth", "900" } } << QSize(850, 789);
-    QTest::newRow("width zero") << Entries { { "winwidth", "0" }, { "winheight", "700" } } << QSize(850, 789);
-    QTest::newRow("negative") << Entries { { "winwidth", "-5" }, { "winheight", "700" } } << QSize(850, 789);
+    const QSize designed(0, 0);
+    QTest::newRow("both stored") << Entries { { "winwidth", "700" }, { "winheight", "500" } } << QSize(700, 500);
+    QTest::newRow("height missing") << Entries { { "winwidth", "900" } } << designed;
+    QTest::newRow("width zero") << Entries { { "winwidth", "0" }, { "winheight", "700" } } << designed;
+    QTest::newRow("negative") << Entries { { "winwidth", "-5" }, { "winheight", "700" } } << designed;
     QTest::newRow("far larger than any screen")
         << Entries { { "winwidth", "100000" }, { "winheight", "100000" } } << QSize();
 }
@@ -501,6 +506,9 @@ void TestMainWindow::storedWindowSize()
 {
     QFETCH(Entries, entries);
     QFETCH(QSize, size);
+    // Without a configuration file the window has its designed size, within the screen.
+    if (size == QSize(0, 0))
+        size = MainWindow().size();
     writeConfig(entries);
     const auto window = showWindow();
     if (size.isValid()) {

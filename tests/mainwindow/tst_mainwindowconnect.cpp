@@ -93,7 +93,7 @@ void TestMainWindowConnect::verifyDisconnected()
 {
     QVERIFY(!fixture->lWindow().lDeviceLink()->lIsConnected());
     auto* button = fixture->lWidget<QPushButton>("buttonConnect");
-    QCOMPARE(button->text(), QStringLiteral("Connect"));
+    QCOMPARE(button->text(), QStringLiteral("&Connect"));
     QCOMPARE(button->toolTip(), QStringLiteral("Connect to device (Ctrl+K)"));
     for (const char* name : { "buttonRead", "buttonWrite", "buttonStart", "lineSender" })
         QVERIFY2(!fixture->lWidget<QWidget>(name)->isEnabled(), name);
@@ -156,7 +156,7 @@ void TestMainWindowConnect::connectThenDisconnect()
     const QString portName = link->lPortName();
     QVERIFY2(fixture->lSimulator().lSlavePath().endsWith(portName), qPrintable(portName));
     auto* button = fixture->lWidget<QPushButton>("buttonConnect");
-    QCOMPARE(button->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(button->text(), QStringLiteral("Dis&connect"));
     QCOMPARE(button->toolTip(), QStringLiteral("Disconnect from device (Ctrl+K)"));
     QCOMPARE(fixture->lStatus(), QStringLiteral("Connected to device on ") + portName);
     QCOMPARE(window.windowTitle(), TitleBase);
@@ -175,7 +175,7 @@ void TestMainWindowConnect::connectThenDisconnect()
 
     if (!disconnects) {
         QVERIFY(link->lIsConnected());
-        QCOMPARE(button->text(), QStringLiteral("Disconnect"));
+        QCOMPARE(button->text(), QStringLiteral("Dis&connect"));
         QCOMPARE(fixture->lWidget<QLineEdit>("lineSender")->text(), QStringLiteral("Acme"));
         QCOMPARE(window.windowTitle(), TitleBase + QLatin1Char('*'));
         return;

@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 #include "ModalAnswerer.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +55,10 @@ private slots:
     void transliterate();
     void editsAreCleanedCutAndCounted_data();
     void editsAreCleanedCutAndCounted();
-    void cursorEndsAtTheEnd();
+    void editsKeepTheCursor_data();
+    void editsKeepTheCursor();
+    void undoAndRedo_data();
+    void undoAndRedo();
     void selectShipmentType_data();
     void selectShipmentType();
 
@@ -303,14 +308,118 @@ void TestMainWindowPanels::editsAreCleanedCutAndCounted()
     QCOMPARE(window->findChild<QLabel*>(counter)->text(), count);
 }
 
-void TestMainWindowPanels::cursorEndsAtTheEnd()
+void TestMainWindowPanels::editsKeepTheCursor_data()
 {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength"); // 0: the cursor stands at selectionStart
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("cursor");
+
+    const QString full(60, QLatin1Char('x'));
+    const QString nearlyFull(55, QLatin1Char('x'));
+    QTest::newRow("letter typed inside a word") << "lineSender"
+                                                << "Hello" << 2 << 0 << "x" << QString() << "Hexllo" << 3;
+    QTest::newRow("accented letter typed inside a word")
+        << "lineSender"
+        << "Hello" << 2 << 0 << QStringLiteral("ü") << QString() << "Heullo" << 3;
+    QTest::newRow("ligature typed inside a word")
+        << "lineRecipient"
+        << "Hello" << 1 << 0 << QStringLiteral("Æ") << QString() << "HAEello" << 3;
+    QTest::newRow("accented text pasted over a selection")
+        << "lineRecipient"
+        << "Hello World" << 6 << 5 << QString() << QStringLiteral("Müller") << "Hello Muller" << 12;
+    QTest::newRow("accented text pasted at the start")
+        << "lineInfo"
+        << "Lager" << 0 << 0 << QString() << QStringLiteral("Kühl") << "KuhlLager" << 4;
+    // What does not fit is cut from the new input, not from the text that was there.
+    QTest::newRow("letter typed into a full field") << "lineInfo" << full << 10 << 0 << "y" << QString() << full << 10;
+    QTest::newRow("paste inside cut to what fits")
+        << "lineInfo" << nearlyFull << 5 << 0 << QString() << QStringLiteral("ÄÖÜßæ12")
+        << QString(5, QLatin1Char('x')) + QStringLiteral("AOUsa") + QString(50, QLatin1Char('x')) << 10;
+    QTest::newRow("digit typed into a full barcode") << "lineBarcode"
+                                                     << "1234567890" << 0 << 0 << "9" << QString() << "1234567890" << 0;
+}
+
+// The fields are cleaned as they are edited, where they are edited: the
+// cursor stays at the place of the change.
+void TestMainWindowPanels::editsKeepTheCursor()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    QFETCH(int, cursor);
+
+    auto* line = window->findChild<QLineEdit*>(field);
+    typeText(line, before);
+    if (selectionLength > 0)
+        line->setSelection(selectionStart, selectionLength);
+    else
+        line->setCursorPosition(selectionStart);
+    typeText(line, typed);
+    if (!pasted.isEmpty())
+        line->insert(pasted);
+    QCOMPARE(line->text(), expected);
+    QCOMPARE(line->cursorPosition(), cursor);
+    QVERIFY(!line->hasSelectedText());
+}
+
+void TestMainWindowPanels::undoAndRedo_data()
+{
+    QTest::addColumn<bool>("fromMenu"); // the field's context menu instead of the keys
+    QTest::newRow("keys") << false;
+    QTest::newRow("context menu") << true;
+}
+
+// Undo goes back to the clean text before the change, never to the raw
+// input the cleaning replaced, and redo brings the clean change back.
+void TestMainWindowPanels::undoAndRedo()
+{
+    QFETCH(bool, fromMenu);
     auto* line = child<QLineEdit>("lineSender");
+    auto* counter = child<QLabel>("labelCountSender");
+    const auto undo = [line, fromMenu](bool back) {
+        if (!fromMenu) {
+            QTest::keyClick(line, back ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+            return;
+        }
+        ModalAnswerer answerer;
+        answerer.lChooseMenuAction(back ? QStringLiteral("&Undo\tCtrl+Z") : QStringLiteral("&Redo\tCtrl+Y"));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(line, &event);
+        QTRY_VERIFY(answerer.lAllAnswered());
+    };
+
     QTest::keyClicks(line, QStringLiteral("Hello"));
     line->setCursorPosition(2);
-    QTest::keyClick(line, 'x');
-    QCOMPARE(line->text(), QStringLiteral("Hexllo"));
+    typeText(line, QStringLiteral("ü"));
+    line->setCursorPosition(6);
+    line->insert(QStringLiteral(" Ærø"));
+    QCOMPARE(line->text(), QStringLiteral("Heullo AEro"));
+
+    undo(true);
+    QCOMPARE(line->text(), QStringLiteral("Heullo"));
     QCOMPARE(line->cursorPosition(), 6);
+    QCOMPARE(counter->text(), QStringLiteral("(6/60)"));
+    undo(true);
+    QCOMPARE(line->text(), QStringLiteral("Hello"));
+    QCOMPARE(line->cursorPosition(), 2);
+    undo(false);
+    QCOMPARE(line->text(), QStringLiteral("Heullo"));
+    undo(false);
+    QCOMPARE(line->text(), QStringLiteral("Heullo AEro"));
+    QCOMPARE(counter->text(), QStringLiteral("(11/60)"));
+    // A change after an undo is cleaned as any other.
+    undo(true);
+    typeText(line, QStringLiteral("!é"));
+    QCOMPARE(line->text(), QStringLiteral("Heullo!e"));
 }
 
 void TestMainWindowPanels::selectShipmentType_data()

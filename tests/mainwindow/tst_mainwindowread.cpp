@@ -101,7 +101,7 @@ void TestMainWindowRead::cleanup()
 void TestMainWindowRead::verifyConnected(bool connected)
 {
     QCOMPARE(fixture->lWindow().lDeviceLink()->lIsConnected(), connected);
-    QCOMPARE(widget<QPushButton>("buttonConnect")->text(), connected ? QStringLiteral("Disconnect") : "Connect");
+    QCOMPARE(widget<QPushButton>("buttonConnect")->text(), connected ? QStringLiteral("Dis&connect") : "&Connect");
     QCOMPARE(widget<QPushButton>("buttonConnect")->isEnabled(), true);
     if (!connected) {
         QVERIFY(!widget<QPushButton>("buttonWrite")->isEnabled());

@@ -195,7 +195,7 @@ void TestMainWindowStart::start()
 
     QCOMPARE(fixture->lWindow().lDeviceLink()->lIsConnected(), connected);
     QCOMPARE(fixture->lWidget<QPushButton>("buttonConnect")->text(),
-        connected ? QStringLiteral("Disconnect") : QStringLiteral("Connect"));
+        connected ? QStringLiteral("Dis&connect") : QStringLiteral("&Connect"));
     if (!status.isEmpty()) {
         QVERIFY2(fixture->lStatus().startsWith(status), qPrintable(fixture->lStatus()));
         QCOMPARE(fixture->lModel().state, stateAfterRead);

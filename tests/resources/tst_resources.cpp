@@ -26,6 +26,7 @@ private slots:
     void images_data();
     void images();
     void windowIconHoldsEverySize();
+    void timeZoneDisclaimer_data();
     void timeZoneDisclaimer();
 };
 
@@ -91,11 +92,37 @@ void tst_Resources::windowIconHoldsEverySize()
     QCOMPARE(iconSizes, IcoSizes);
 }
 
-// The page shown before the zone editor opens for older firmware. It is kept
-// well-formed as XML, so a tag left open cannot swallow the rest of the text.
+void tst_Resources::timeZoneDisclaimer_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("phrases"); // what each page must tell
+    QTest::newRow("English") << QStringLiteral(":/docs/doc/tz_disclaimer_en.html")
+                             << QStringList { "Time Zone Editor", "firmware 1.1.5 and below", "beta", "PDF report",
+                                    "GMT", "multiuse", "RESET", "internet connectivity", "clicking Ok", "Norvale",
+                                    "liability" };
+    QTest::newRow("Italian") << QStringLiteral(":/docs/doc/tz_disclaimer_it.html")
+                             << QStringList { "Editor del fuso orario", "firmware 1.1.5 e precedenti", "beta",
+                                    "rapporto PDF", "GMT", "multiuso", "RESET", "connessione a internet", "clic su OK",
+                                    "Norvale", QString::fromUtf8("responsabilità") };
+    QTest::newRow("Spanish") << QStringLiteral(":/docs/doc/tz_disclaimer_es.html")
+                             << QStringList { "Editor de zona horaria", "firmware 1.1.5 o anterior", "beta",
+                                    "informe PDF", "GMT", "multiuso", "RESET", QString::fromUtf8("conexión a internet"),
+                                    "clic en Aceptar", "Norvale", "responsabilidad" };
+    QTest::newRow("Brazilian Portuguese")
+        << QStringLiteral(":/docs/doc/tz_disclaimer_pt_br.html")
+        << QStringList { QString::fromUtf8("Editor de fuso horário"), "firmware 1.1.5 ou anterior", "beta",
+               QString::fromUtf8("relatório PDF"), "GMT", "multiuso", "RESET",
+               QString::fromUtf8("conexão com a internet"), "clicar em OK", "Norvale", "responsabiliza" };
+}
+
+// The page shown before the zone editor opens for older firmware, in each
+// language of the guide. It is kept well-formed as XML, so a tag left open
+// cannot swallow the rest of the text.
 void tst_Resources::timeZoneDisclaimer()
 {
-    QFile file(QStringLiteral(":/docs/doc/tz_disclaimer_en.html"));
+    QFETCH(QString, page);
+    QFETCH(QStringList, phrases);
+    QFile file(page);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QByteArray content = file.readAll();
     QVERIFY2(content.size() > 1200 && content.size() < 2500, qPrintable(QString::number(content.size())));
@@ -117,12 +144,11 @@ void tst_Resources::timeZoneDisclaimer()
     // The three limitations.
     QCOMPARE(listItems, 3);
 
-    QTextDocument page;
-    page.setHtml(QString::fromUtf8(content));
-    const QString text = page.toPlainText().simplified();
-    for (const char* phrase : { "Time Zone Editor", "firmware 1.1.5 and below", "beta", "PDF report", "GMT", "multiuse",
-             "RESET", "internet connectivity", "clicking Ok", "Norvale", "liability" })
-        QVERIFY2(text.contains(QLatin1String(phrase)), phrase);
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(content));
+    const QString text = document.toPlainText().simplified();
+    for (const QString& phrase : phrases)
+        QVERIFY2(text.contains(phrase), qPrintable(phrase));
 }
 
 QTEST_MAIN(tst_Resources)

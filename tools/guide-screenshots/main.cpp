@@ -218,6 +218,9 @@ bool installTranslation(QTranslator& translator, const QString& language, const 
         return true;
     if (!translator.load(table.value(language).second, directory))
         return false;
+    // The dialogs' standard buttons and the dates speak the language too, as in the tool.
+    QLocale::setDefault(InterfaceLanguage::lLocale(language));
+    InterfaceLanguage::lInstallQtTranslation(*QCoreApplication::instance(), language);
     return QApplication::installTranslator(&translator);
 }
 }

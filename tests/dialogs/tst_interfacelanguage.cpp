@@ -1,0 +1,115 @@
+#include "AdvancedOptionsDialog.h"
+#include "InterfaceLanguage.h"
+#include "PresetStorage.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+// The language chosen in the configuration reaches what Qt itself shows
+// (standard buttons, the file dialog) and the dates with month names, not
+// only the tool's own texts; the machine's own locale plays no part.
+class TestInterfaceLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void languageReachesQtAndDates_data();
+    void languageReachesQtAndDates();
+
+private:
+    std::unique_ptr<QTemporaryDir> workDir;
+    QString previousDir;
+    std::unique_ptr<QTranslator> translator;
+};
+
+void TestInterfaceLanguage::init()
+{
+    workDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(workDir->isValid());
+    previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workDir->path()));
+    translator = std::make_unique<QTranslator>();
+}
+
+void TestInterfaceLanguage::cleanup()
+{
+    translator.reset();
+    qDeleteAll(qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
+    QLocale::setDefault(QLocale::system());
+    QDir::setCurrent(previousDir);
+    workDir.reset();
+}
+
+void TestInterfaceLanguage::languageReachesQtAndDates_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("lookIn"); // the file dialog's folder caption
+    QTest::addColumn<QString>("march");
+
+    QTest::newRow("English") << "en_us"
+                             << "Cancel"
+                             << "Look in:"
+                             << "Mar";
+    QTest::newRow("German") << "de_de"
+                            << "Abbrechen"
+                            << "Suchen in:" << QString::fromUtf8("März");
+    QTest::newRow("French") << "fr_fr"
+                            << "Annuler" << QString::fromUtf8("Voir dans :") << "mars";
+    QTest::newRow("Italian") << "it_ch"
+                             << "Annulla"
+                             << "Cerca in:"
+                             << "mar";
+    QTest::newRow("Spanish") << "es_es"
+                             << "Cancelar"
+                             << "Ver en:"
+                             << "mar";
+    QTest::newRow("Brazilian Portuguese") << "pt_br"
+                                          << "Cancelar"
+                                          << "Procurar em:"
+                                          << "mar.";
+}
+
+void TestInterfaceLanguage::languageReachesQtAndDates()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, march);
+
+    const LanguageMap table = InterfaceLanguage::lTable();
+    const QString baseName = table.value(code).second;
+    if (code != QLatin1String("en_us"))
+        QVERIFY(QFile::copy(
+            QStringLiteral(VELMORA_RUN_DIR "/") + baseName + QStringLiteral(".qm"), baseName + QStringLiteral(".qm")));
+    PresetStorage config;
+    config.lSetValue(QStringLiteral("language"), code);
+    InterfaceLanguage::lInstall(*qApp, *translator, config, table);
+
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(files.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(), lookIn);
+
+    AdvancedOptionsDialog advanced;
+    advanced.lSetStartDate(true, QDateTime(QDate(2030, 3, 1), QTime(10, 0), Qt::UTC));
+    advanced.show();
+    const QString start = advanced.findChild<QCheckBox*>(QStringLiteral("checkStartDate"))->text();
+    QVERIFY2(start.contains(QStringLiteral("01/") + march + QStringLiteral("/2030")), qPrintable(start));
+}
+
+QTEST_MAIN(TestInterfaceLanguage)
+#include "tst_interfacelanguage.moc"
