@@ -364,7 +364,7 @@ Ihre Eingabe wurde gekürzt.</translation>
     </message>
     <message>
         <source>Date/time of last reset:</source>
-        <translation>Datum/Uhrzeit des letzten Resets:</translation>
+        <translation>Letzter Reset:</translation>
     </message>
     <message>
         <source>Date/time on device:</source>

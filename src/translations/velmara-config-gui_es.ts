@@ -364,7 +364,7 @@ Se ha truncado el texto introducido.</translation>
     </message>
     <message>
         <source>Date/time of last reset:</source>
-        <translation>Fecha/hora del último reinicio:</translation>
+        <translation>Último reinicio:</translation>
     </message>
     <message>
         <source>Date/time on device:</source>
@@ -372,7 +372,7 @@ Se ha truncado el texto introducido.</translation>
     </message>
     <message>
         <source>Time Zone on device:</source>
-        <translation>Zona horaria en el dispositivo:</translation>
+        <translation>Zona horaria:</translation>
     </message>
     <message>
         <source>Device Setup</source>
@@ -384,7 +384,7 @@ Se ha truncado el texto introducido.</translation>
     </message>
     <message>
         <source>Custom time (minutes):</source>
-        <translation>Intervalo personalizado (minutos):</translation>
+        <translation>Personalizado (minutos):</translation>
     </message>
     <message>
         <source>Start delay</source>
@@ -392,7 +392,7 @@ Se ha truncado el texto introducido.</translation>
     </message>
     <message>
         <source>Custom delay (minutes)</source>
-        <translation>Retardo personalizado (minutos)</translation>
+        <translation>Personalizado (minutos)</translation>
     </message>
     <message>
         <source>Report Information (optional)</source>

@@ -364,15 +364,15 @@ Votre saisie a été tronquée.</translation>
     </message>
     <message>
         <source>Date/time of last reset:</source>
-        <translation>Date/heure de la dernière réinitialisation&#xa0;:</translation>
+        <translation>Dernière réinitialisation :</translation>
     </message>
     <message>
         <source>Date/time on device:</source>
-        <translation>Date/heure de l&apos;appareil&#xa0;:</translation>
+        <translation>Horloge de l&apos;appareil :</translation>
     </message>
     <message>
         <source>Time Zone on device:</source>
-        <translation>Fuseau horaire de l&apos;appareil&#xa0;:</translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <source>Device Setup</source>
@@ -384,7 +384,7 @@ Votre saisie a été tronquée.</translation>
     </message>
     <message>
         <source>Custom time (minutes):</source>
-        <translation>Intervalle personnalisé (minutes)&#xa0;:</translation>
+        <translation>Personnalisé (minutes) :</translation>
     </message>
     <message>
         <source>Start delay</source>
@@ -392,7 +392,7 @@ Votre saisie a été tronquée.</translation>
     </message>
     <message>
         <source>Custom delay (minutes)</source>
-        <translation>Délai personnalisé (minutes)</translation>
+        <translation>Personnalisé (minutes)</translation>
     </message>
     <message>
         <source>Report Information (optional)</source>

@@ -384,7 +384,7 @@ Il testo inserito è stato troncato.</translation>
     </message>
     <message>
         <source>Custom time (minutes):</source>
-        <translation>Intervallo personalizzato (minuti):</translation>
+        <translation>Personalizzato (minuti):</translation>
     </message>
     <message>
         <source>Start delay</source>
@@ -392,7 +392,7 @@ Il testo inserito è stato troncato.</translation>
     </message>
     <message>
         <source>Custom delay (minutes)</source>
-        <translation>Ritardo personalizzato (minuti)</translation>
+        <translation>Personalizzato (minuti)</translation>
     </message>
     <message>
         <source>Report Information (optional)</source>

@@ -364,7 +364,7 @@ O texto digitado foi truncado.</translation>
     </message>
     <message>
         <source>Date/time of last reset:</source>
-        <translation>Data/hora da última redefinição:</translation>
+        <translation>Última redefinição:</translation>
     </message>
     <message>
         <source>Date/time on device:</source>
@@ -372,7 +372,7 @@ O texto digitado foi truncado.</translation>
     </message>
     <message>
         <source>Time Zone on device:</source>
-        <translation>Fuso horário no dispositivo:</translation>
+        <translation>Fuso horário:</translation>
     </message>
     <message>
         <source>Device Setup</source>
@@ -384,7 +384,7 @@ O texto digitado foi truncado.</translation>
     </message>
     <message>
         <source>Custom time (minutes):</source>
-        <translation>Intervalo personalizado (minutos):</translation>
+        <translation>Personalizado (minutos):</translation>
     </message>
     <message>
         <source>Start delay</source>
@@ -392,7 +392,7 @@ O texto digitado foi truncado.</translation>
     </message>
     <message>
         <source>Custom delay (minutes)</source>
-        <translation>Atraso personalizado (minutos)</translation>
+        <translation>Personalizado (minutos)</translation>
     </message>
     <message>
         <source>Report Information (optional)</source>

@@ -284,7 +284,7 @@ void TestMainWindowConnect::verifyShownAsLost(const QString& sender)
     QCOMPARE(fixture->lWidget<QLabel>("labelDeviceState")->text(), LoggerDisconnected);
     QVERIFY(fixture->lWidget<QLabel>("labelDeviceNotice")->isVisible());
     QVERIFY(!fixture->lWindow().lDeviceLink()->lIsConnected());
-    QCOMPARE(fixture->lWidget<QPushButton>("buttonConnect")->text(), QStringLiteral("Connect"));
+    QCOMPARE(fixture->lWidget<QPushButton>("buttonConnect")->text(), QStringLiteral("&Connect"));
     QVERIFY(fixture->lWidget<QPushButton>("buttonConnect")->isEnabled());
     for (const char* name : { "buttonRead", "buttonWrite", "buttonStart", "lineSender", "comboSampling" })
         QVERIFY2(!fixture->lWidget<QWidget>(name)->isEnabled(), name);
@@ -344,7 +344,7 @@ void TestMainWindowConnect::unplugWhileConnected()
         return;
     }
     QTRY_VERIFY(fixture->lWidget<QPushButton>("buttonWrite")->isEnabled());
-    QCOMPARE(fixture->lWidget<QPushButton>("buttonConnect")->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(fixture->lWidget<QPushButton>("buttonConnect")->text(), QStringLiteral("Dis&connect"));
     QCOMPARE(fixture->lWidget<QLineEdit>("lineSender")->text(), sender);
     QCOMPARE(fixture->lWidget<QLabel>("labelSerial")->text(), serial);
     QCOMPARE(fixture->lWidget<QLabel>("labelDeviceState")->text(), QStringLiteral("Idle"));
