@@ -1,7 +1,7 @@
 #include "Benchmark.h"
 
 #include "LoggerSimulator.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -15,8 +15,8 @@ constexpr int CpuExchanges = 40;
 
 // The queries of a full read of an extended-firmware multiuse logger, in the
 // read workflow's order.
-const char* const ReadSequence[] = {"i", "#", "e", "i", "m", "g", "Gt", "Gs", "Gd", "Gl", "G0", "G1", "G2", "G4",
-    "G3", "Go", "Gz", "Ga", "Gp", "z", "l"};
+const char* const ReadSequence[] = { "i", "#", "e", "i", "m", "g", "Gt", "Gs", "Gd", "Gl", "G0", "G1", "G2", "G4", "G3",
+    "Go", "Gz", "Ga", "Gp", "z", "l" };
 
 // One simulated logger and one connected link, shared by the device figures.
 struct DeviceFixture

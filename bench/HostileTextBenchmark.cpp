@@ -1,10 +1,10 @@
 #include "Benchmark.h"
 
 #include "LoggerSimulator.h"
-#include "MainWindow.h"
-#include "PresetStorage.h"
 #include "ResidentMemory.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "mainwindow/MainWindow.h"
+#include "storage/PresetStorage.h"
 
 #include <QApplication>
 #include <QDebug>

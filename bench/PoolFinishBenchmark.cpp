@@ -1,7 +1,7 @@
 #include "Benchmark.h"
 
 #include "SntpResponder.h"
-#include "TimeManager.h"
+#include "time/TimeManager.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

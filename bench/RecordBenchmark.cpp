@@ -1,9 +1,9 @@
 #include "Benchmark.h"
 
-#include "RecordBook.h"
-#include "RecordDatabase.h"
 #include "RecordSamples.h"
-#include "RecordStore.h"
+#include "records/RecordBook.h"
+#include "records/RecordDatabase.h"
+#include "records/RecordStore.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

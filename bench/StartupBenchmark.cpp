@@ -1,6 +1,6 @@
 #include "Benchmark.h"
 
-#include "PresetStorage.h"
+#include "storage/PresetStorage.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "Benchmark.h"
 
-#include "PresetStorage.h"
 #include "StoreBomb.h"
+#include "storage/PresetStorage.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 #include "Benchmark.h"
 
 #include "LoggerSimulator.h"
-#include "MainWindow.h"
-#include "PresetStorage.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "mainwindow/MainWindow.h"
+#include "storage/PresetStorage.h"
 
 #include <QApplication>
 #include <QDir>

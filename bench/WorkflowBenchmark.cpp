@@ -1,10 +1,10 @@
 #include "Benchmark.h"
 
 #include "LoggerSimulator.h"
-#include "MainWindow.h"
 #include "SntpResponder.h"
-#include "TimeManager.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "mainwindow/MainWindow.h"
+#include "time/TimeManager.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "DemoDriver.h"
 
-#include "MainWindow.h"
-#include "TimeManager.h"
+#include "mainwindow/MainWindow.h"
+#include "time/TimeManager.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

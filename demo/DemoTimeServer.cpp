@@ -1,7 +1,7 @@
 #include "DemoTimeServer.h"
 
-#include "NtpPacket.h"
-#include "NtpReply.h"
+#include "time/NtpPacket.h"
+#include "time/NtpReply.h"
 
 #include <QDateTime>
 #include <QNetworkDatagram>

@@ -5,11 +5,11 @@
 #include "DemoDriver.h"
 #include "DemoOptions.h"
 #include "DemoTimeServer.h"
-#include "InterfaceLanguage.h"
 #include "LoggerSimulator.h"
-#include "MainWindow.h"
-#include "PresetStorage.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "dialogs/InterfaceLanguage.h"
+#include "mainwindow/MainWindow.h"
+#include "storage/PresetStorage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

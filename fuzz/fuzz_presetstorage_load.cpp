@@ -1,7 +1,7 @@
 // Arbitrary bytes as a configuration or preset file: loading must never
 // crash or hang, and a rejected file must leave the store as it was.
 
-#include "PresetStorage.h"
+#include "storage/PresetStorage.h"
 
 #include <QTemporaryFile>
 

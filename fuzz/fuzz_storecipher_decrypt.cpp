@@ -1,8 +1,8 @@
 // Arbitrary text, and the same input as raw bytes, to the store cipher's
 // deciphering: it must never crash or hang, whatever it returns.
 
-#include "StoreCipher.h"
-#include "StoreKey.h"
+#include "storage/StoreCipher.h"
+#include "storage/StoreKey.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "SimulatedLogger.h"
 #include "SimulatorFaults.h"
 
-#include "SerialPortDescriptor.h"
+#include "device/SerialPortDescriptor.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

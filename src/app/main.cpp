@@ -1,17 +1,17 @@
 // Entry point: chooses the interface language from the configuration file in
 // the working directory, then shows the main window. The language is chosen
 // once per run; a new choice in the Settings dialog applies at the next start.
-#include "InterfaceLanguage.h"
-#include "LogText.h"
-#include "MainWindow.h"
-#include "PresetStorage.h"
-#include "ToolVersion.h"
+#include "common/LogText.h"
+#include "dialogs/InterfaceLanguage.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ToolVersion.h"
+#include "storage/PresetStorage.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QCommandLineParser>
 #include <QLoggingCategory>
 #include <QTranslator>
 

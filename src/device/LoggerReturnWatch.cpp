@@ -1,7 +1,7 @@
-#include "LoggerReturnWatch.h"
+#include "device/LoggerReturnWatch.h"
 
-#include "LogText.h"
-#include "VelmoraInterface.h"
+#include "common/LogText.h"
+#include "device/VelmoraInterface.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
-#include "ReadSequence.h"
+#include "device/ReadSequence.h"
 
-#include "LogText.h"
-#include "VelmoraInterface.h"
+#include "common/LogText.h"
+#include "device/VelmoraInterface.h"
 
 #include <QDebug>
 

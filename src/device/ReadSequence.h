@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeviceConfiguration.h"
-#include "DeviceState.h"
-#include "SetupValueCheck.h"
+#include "device/DeviceConfiguration.h"
+#include "device/DeviceState.h"
+#include "device/SetupValueCheck.h"
 
 #include <QObject>
 

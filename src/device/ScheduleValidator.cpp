@@ -1,4 +1,4 @@
-#include "ScheduleValidator.h"
+#include "device/ScheduleValidator.h"
 
 ScheduleValidator::Verdict ScheduleValidator::lCheck(bool startEnabled, const QDateTime& start, bool stopEnabled,
     const QDateTime& stop, int zoneOffsetSecs, const QDateTime& nowUtc)

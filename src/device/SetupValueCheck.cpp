@@ -1,4 +1,4 @@
-#include "SetupValueCheck.h"
+#include "device/SetupValueCheck.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
-#include "StartSequence.h"
+#include "device/StartSequence.h"
 
-#include "DeviceConfiguration.h"
-#include "LogText.h"
-#include "VelmoraInterface.h"
+#include "common/LogText.h"
+#include "device/DeviceConfiguration.h"
+#include "device/VelmoraInterface.h"
 
 #include <QDebug>
 #include <QRegularExpression>

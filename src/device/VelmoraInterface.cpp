@@ -1,6 +1,6 @@
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
 
-#include "TimeKeeper.h"
+#include "time/TimeKeeper.h"
 
 #include <QDebug>
 

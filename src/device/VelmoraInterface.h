@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerialPortDescriptor.h"
+#include "device/SerialPortDescriptor.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
 
-#include "LogText.h"
+#include "common/LogText.h"
 
 #include <QDebug>
 #include <QSerialPortInfo>

@@ -1,7 +1,7 @@
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
 
-#include "LogText.h"
-#include "TimeKeeper.h"
+#include "common/LogText.h"
+#include "time/TimeKeeper.h"
 
 #include <QDebug>
 
@@ -193,7 +193,8 @@ bool VelmoraInterface::lGetLockState(bool* locked)
     if (!queryInteger(QStringLiteral("#"), &value))
         return false;
     const bool isLocked = value != 0;
-    qDebug().noquote() << QStringLiteral("Device is ") + (isLocked ? QStringLiteral("locked.") : QStringLiteral("unlocked."));
+    qDebug().noquote() << QStringLiteral("Device is ")
+            + (isLocked ? QStringLiteral("locked.") : QStringLiteral("unlocked."));
     if (locked)
         *locked = isLocked;
     return true;
@@ -295,7 +296,8 @@ int VelmoraInterface::lGetFirmwareNumber() const
     if (parts.size() != 3)
         return 0;
     // Computed wide and clamped: a garbled version must not overflow.
-    const qint64 number = parts.at(0).toInt() * qint64(1000000) + parts.at(1).toInt() * qint64(1000) + parts.at(2).toInt();
+    const qint64 number
+        = parts.at(0).toInt() * qint64(1000000) + parts.at(1).toInt() * qint64(1000) + parts.at(2).toInt();
     return int(qBound<qint64>(std::numeric_limits<int>::min(), number, std::numeric_limits<int>::max()));
 }
 

@@ -1,4 +1,4 @@
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
 
 #include <QDebug>
 

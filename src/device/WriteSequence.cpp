@@ -1,6 +1,6 @@
-#include "WriteSequence.h"
+#include "device/WriteSequence.h"
 
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
 
 namespace {
 struct TextCommand

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceConfiguration.h"
-#include "ScheduleValidator.h"
+#include "device/DeviceConfiguration.h"
+#include "device/ScheduleValidator.h"
 
 #include <QElapsedTimer>
 #include <QList>

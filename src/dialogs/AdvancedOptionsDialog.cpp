@@ -1,7 +1,7 @@
-#include "AdvancedOptionsDialog.h"
+#include "dialogs/AdvancedOptionsDialog.h"
 
-#include "ScheduleValidator.h"
-#include "ScreenFit.h"
+#include "device/ScheduleValidator.h"
+#include "dialogs/ScreenFit.h"
 #include "ui_advancedoptionsdialog.h"
 
 #include <QCalendarWidget>

@@ -1,4 +1,4 @@
-#include "ContentScrollArea.h"
+#include "dialogs/ContentScrollArea.h"
 
 ContentScrollArea::ContentScrollArea(QWidget* parent)
     : QScrollArea(parent)

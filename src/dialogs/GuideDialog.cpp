@@ -1,7 +1,7 @@
-#include "GuideDialog.h"
+#include "dialogs/GuideDialog.h"
 #include "ui_guidedialog.h"
 
-#include "PresetStorage.h"
+#include "storage/PresetStorage.h"
 
 #include <QEvent>
 #include <QFile>

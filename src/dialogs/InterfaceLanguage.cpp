@@ -1,6 +1,6 @@
-#include "InterfaceLanguage.h"
+#include "dialogs/InterfaceLanguage.h"
 
-#include "PresetStorage.h"
+#include "storage/PresetStorage.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
-#include "PasswordDialog.h"
+#include "dialogs/PasswordDialog.h"
 
-#include "ReadSequence.h"
-#include "VelmoraInterface.h"
+#include "device/ReadSequence.h"
+#include "device/VelmoraInterface.h"
 #include "ui_passworddialog.h"
 
 #include <QMessageBox>

@@ -1,7 +1,7 @@
-#include "SettingsDialog.h"
+#include "dialogs/SettingsDialog.h"
 #include "ui_settingsdialog.h"
 
-#include "PresetStorage.h"
+#include "storage/PresetStorage.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LanguageMap.h"
+#include "dialogs/LanguageMap.h"
 
 #include <QDialog>
 #include <QSize>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "DeviceConfiguration.h"
-#include "DeviceState.h"
-#include "LanguageMap.h"
-#include "LoggerReturnWatch.h"
-#include "ReadSequence.h"
-#include "SetupValueCheck.h"
-#include "StartSequence.h"
-#include "TimeKeeper.h"
-#include "WriteSequence.h"
+#include "device/DeviceConfiguration.h"
+#include "device/DeviceState.h"
+#include "device/LoggerReturnWatch.h"
+#include "device/ReadSequence.h"
+#include "device/SetupValueCheck.h"
+#include "device/StartSequence.h"
+#include "device/WriteSequence.h"
+#include "dialogs/LanguageMap.h"
+#include "time/TimeKeeper.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,12 +1,12 @@
 // The advanced options of an extended-firmware logger: security, START and
 // STOP policies and automatic dates. The dialog holds these settings for the
 // whole window; opening it hands it what the window knows of the logger.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_mainwindow.h"
 
-#include "AdvancedOptionsDialog.h"
-#include "TimeManager.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "dialogs/AdvancedOptionsDialog.h"
+#include "time/TimeManager.h"
 
 void MainWindow::plProcessAdvancedOptionsDialog()
 {

@@ -6,11 +6,11 @@
 // A logger pulled out is shown as disconnected at once, with the panels kept;
 // when it is plugged in again the window offers to carry on with it, and
 // another logger is read as a new one.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_mainwindow.h"
 
-#include "AdvancedOptionsDialog.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "dialogs/AdvancedOptionsDialog.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,13 +1,13 @@
 // The Help menu and the update messages: online help, the quick-start guide,
 // the About box and what the update check found.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_mainwindow.h"
 
-#include "GuideDialog.h"
-#include "LogText.h"
-#include "ToolVersion.h"
-#include "UpdateChecker.h"
-#include "VelmoraWeb.h"
+#include "common/LogText.h"
+#include "dialogs/GuideDialog.h"
+#include "mainwindow/ToolVersion.h"
+#include "update/UpdateChecker.h"
+#include "update/VelmoraWeb.h"
 
 #include <QDebug>
 #include <QDesktopServices>

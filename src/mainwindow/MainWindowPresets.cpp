@@ -3,14 +3,14 @@
 // talks to the logger, Write does that. What a file cannot say sensibly is
 // left to the panels: the spin boxes clamp, unknown entries select the blank
 // one, and values that mean nothing are ignored.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_mainwindow.h"
 
-#include "AdvancedOptionsDialog.h"
-#include "LogText.h"
-#include "PresetStorage.h"
-#include "SettingsDialog.h"
-#include "TimeManager.h"
+#include "common/LogText.h"
+#include "dialogs/AdvancedOptionsDialog.h"
+#include "dialogs/SettingsDialog.h"
+#include "storage/PresetStorage.h"
+#include "time/TimeManager.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -2,13 +2,13 @@
 // it answered. A locked logger goes to the unlock dialog first; the queries
 // run behind a cancellable progress dialog; a logger whose clock cannot be
 // trusted is refused at the end.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_mainwindow.h"
 
-#include "AdvancedOptionsDialog.h"
-#include "PasswordDialog.h"
-#include "TimeManager.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "dialogs/AdvancedOptionsDialog.h"
+#include "dialogs/PasswordDialog.h"
+#include "time/TimeManager.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The Report and Tracking panels: free texts the logger prints into its
 // reports. The logger keeps plain Latin letters in fixed-size slots, so every
 // edit is transliterated and cut to the slot at once.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_mainwindow.h"
 
-#include "ReportTextCleaner.h"
+#include "mainwindow/ReportTextCleaner.h"
 
 namespace {
 const QString TransliterationSource

@@ -1,7 +1,7 @@
 // The Device Setup panel: sampling time, start delay and temperature range,
 // each a combo box of common values whose last entry, "Custom", unlocks the
 // spin boxes. The spin boxes always hold what is written to the logger.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_mainwindow.h"
 
 #include <QMessageBox>

@@ -2,10 +2,10 @@
 // tool, so the user confirms twice, with No as the answer Enter gives; edits
 // not yet written can be written first. Afterwards the result is shown and
 // the connection is closed.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_mainwindow.h"
 
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
 
 #include <QLocale>
 #include <QMessageBox>

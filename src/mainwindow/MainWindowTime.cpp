@@ -1,15 +1,15 @@
 // The main window's share of the time service: the reference-time query the
 // settings start, the logger's clock as it is shown and will be written, and
 // the zone the logger runs in, chosen with the time zone editor.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_mainwindow.h"
 
-#include "AdvancedOptionsDialog.h"
-#include "GuideDialog.h"
-#include "SettingsDialog.h"
-#include "TimeManager.h"
-#include "TimeZoneDialog.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "dialogs/AdvancedOptionsDialog.h"
+#include "dialogs/GuideDialog.h"
+#include "dialogs/SettingsDialog.h"
+#include "time/TimeManager.h"
+#include "time/TimeZoneDialog.h"
 
 #include <QDebug>
 #include <QDialogButtonBox>

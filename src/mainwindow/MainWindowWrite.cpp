@@ -2,13 +2,13 @@
 // configuration record, the write sequence sends it behind a cancellable
 // progress dialog, and the window reports the outcome. The window stays
 // marked modified unless everything reached the logger.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_mainwindow.h"
 
-#include "AdvancedOptionsDialog.h"
-#include "SettingsDialog.h"
-#include "TimeManager.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "dialogs/AdvancedOptionsDialog.h"
+#include "dialogs/SettingsDialog.h"
+#include "time/TimeManager.h"
 
 #include <QMessageBox>
 #include <QProgressDialog>

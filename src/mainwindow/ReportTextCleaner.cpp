@@ -1,4 +1,4 @@
-#include "ReportTextCleaner.h"
+#include "mainwindow/ReportTextCleaner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "StatusMessageKeeper.h"
+#include "mainwindow/StatusMessageKeeper.h"
 
 #include <QMainWindow>
 #include <QStatusTipEvent>

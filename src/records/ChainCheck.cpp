@@ -1,4 +1,4 @@
-#include "ChainCheck.h"
+#include "records/ChainCheck.h"
 
 ChainCheck::ChainCheck(const QString& station)
     : station(station)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChainReport.h"
-#include "RecordRow.h"
+#include "records/ChainReport.h"
+#include "records/RecordRow.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "ChainReport.h"
+#include "records/ChainReport.h"
 
 namespace {
 QString number(qint64 value)

@@ -1,4 +1,4 @@
-#include "ConfigurationJson.h"
+#include "records/ConfigurationJson.h"
 
 #include <QJsonArray>
 #include <QLocale>

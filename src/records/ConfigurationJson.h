@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceConfiguration.h"
+#include "device/DeviceConfiguration.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
-#include "ConfigurationRecord.h"
+#include "records/ConfigurationRecord.h"
 
-#include "ConfigurationJson.h"
+#include "records/ConfigurationJson.h"
 
 #include <QJsonArray>
 

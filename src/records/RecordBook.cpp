@@ -1,8 +1,8 @@
-#include "RecordBook.h"
+#include "records/RecordBook.h"
 
-#include "RecordDelivery.h"
-#include "RecordOutbox.h"
-#include "RecordStore.h"
+#include "records/RecordDelivery.h"
+#include "records/RecordOutbox.h"
+#include "records/RecordStore.h"
 
 #include <QSysInfo>
 #include <QUuid>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ChainReport.h"
-#include "ConfigurationRecord.h"
-#include "RecordDatabase.h"
-#include "RecordFilter.h"
-#include "RecordSettings.h"
+#include "records/ChainReport.h"
+#include "records/ConfigurationRecord.h"
+#include "records/RecordDatabase.h"
+#include "records/RecordFilter.h"
+#include "records/RecordSettings.h"
 
 #include <QObject>
 #include <QThread>

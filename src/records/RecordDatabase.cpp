@@ -1,6 +1,6 @@
-#include "RecordDatabase.h"
+#include "records/RecordDatabase.h"
 
-#include "LogText.h"
+#include "common/LogText.h"
 
 #include <QDir>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordSettings.h"
+#include "records/RecordSettings.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

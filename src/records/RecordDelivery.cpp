@@ -1,9 +1,9 @@
-#include "RecordDelivery.h"
+#include "records/RecordDelivery.h"
 
-#include "LogText.h"
-#include "RecordDatabase.h"
-#include "RecordOutbox.h"
-#include "RecordStore.h"
+#include "common/LogText.h"
+#include "records/RecordDatabase.h"
+#include "records/RecordOutbox.h"
+#include "records/RecordStore.h"
 
 #include <QtDebug>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConfigurationRecord.h"
-#include "RecordSettings.h"
+#include "records/ConfigurationRecord.h"
+#include "records/RecordSettings.h"
 
 #include <QObject>
 #include <QTimer>

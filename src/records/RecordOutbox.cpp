@@ -1,4 +1,4 @@
-#include "RecordOutbox.h"
+#include "records/RecordOutbox.h"
 
 #include <QJsonDocument>
 #include <QSqlQuery>

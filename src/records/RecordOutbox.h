@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConfigurationRecord.h"
-#include "RecordDatabase.h"
+#include "records/ConfigurationRecord.h"
+#include "records/RecordDatabase.h"
 
 #include <QCoreApplication>
 #include <QVector>

@@ -1,7 +1,7 @@
-#include "RecordRow.h"
+#include "records/RecordRow.h"
 
-#include "CanonicalJson.h"
-#include "Sha256.h"
+#include "records/CanonicalJson.h"
+#include "records/Sha256.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

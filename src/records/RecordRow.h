@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConfigurationRecord.h"
+#include "records/ConfigurationRecord.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "RecordSettings.h"
+#include "records/RecordSettings.h"
 
-#include "PresetStorage.h"
+#include "storage/PresetStorage.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "RecordStore.h"
+#include "records/RecordStore.h"
 
-#include "ChainCheck.h"
-#include "RecordRow.h"
+#include "records/ChainCheck.h"
+#include "records/RecordRow.h"
 
 #include <QCryptographicHash>
 #include <QSqlQuery>

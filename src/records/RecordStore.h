@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChainReport.h"
-#include "ConfigurationRecord.h"
-#include "RecordDatabase.h"
-#include "RecordFilter.h"
+#include "records/ChainReport.h"
+#include "records/ConfigurationRecord.h"
+#include "records/RecordDatabase.h"
+#include "records/RecordFilter.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "PresetStorage.h"
+#include "storage/PresetStorage.h"
 
-#include "LogText.h"
-#include "StoreCipher.h"
-#include "StoreKey.h"
+#include "common/LogText.h"
+#include "storage/StoreCipher.h"
+#include "storage/StoreKey.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

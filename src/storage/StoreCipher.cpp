@@ -1,4 +1,4 @@
-#include "StoreCipher.h"
+#include "storage/StoreCipher.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "NtpClient.h"
+#include "time/NtpClient.h"
 
 #include <QDateTime>
 #include <QUdpSocket>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ClockFunction.h"
-#include "NtpReply.h"
+#include "time/ClockFunction.h"
+#include "time/NtpReply.h"
 
 #include <QHostAddress>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "NtpReply.h"
+#include "time/NtpReply.h"
 
 #include <QSharedData>
 #include <QtEndian>

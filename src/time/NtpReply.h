@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NtpPacket.h"
+#include "time/NtpPacket.h"
 
 #include <QByteArray>
 #include <QDateTime>

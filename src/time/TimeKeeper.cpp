@@ -1,4 +1,4 @@
-#include "TimeKeeper.h"
+#include "time/TimeKeeper.h"
 
 namespace {
 constexpr int TickMs = 1000;

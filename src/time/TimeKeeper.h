@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClockFunction.h"
+#include "time/ClockFunction.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "TimeManager.h"
+#include "time/TimeManager.h"
 
-#include "LogText.h"
+#include "common/LogText.h"
 
 #include <QDebug>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ClockFunction.h"
-#include "TimeKeeper.h"
-#include "TimePoolWorker.h"
-#include "TimeZoneEntry.h"
+#include "time/ClockFunction.h"
+#include "time/TimeKeeper.h"
+#include "time/TimePoolWorker.h"
+#include "time/TimeZoneEntry.h"
 
 #include <QDateTime>
 #include <QObject>

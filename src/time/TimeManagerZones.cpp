@@ -1,4 +1,4 @@
-#include "TimeManager.h"
+#include "time/TimeManager.h"
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
-#include "TimePoolWorker.h"
+#include "time/TimePoolWorker.h"
 
-#include "BuildDate.h"
-#include "LogText.h"
-#include "NtpPacket.h"
+#include "common/LogText.h"
+#include "time/BuildDate.h"
+#include "time/NtpPacket.h"
 
 #include <QDebug>
 #include <QtEndian>

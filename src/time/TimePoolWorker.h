@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ClockFunction.h"
-#include "NtpClient.h"
+#include "time/ClockFunction.h"
+#include "time/NtpClient.h"
 
 #include <QDateTime>
 #include <QHostAddress>

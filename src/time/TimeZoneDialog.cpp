@@ -1,7 +1,7 @@
-#include "TimeZoneDialog.h"
+#include "time/TimeZoneDialog.h"
 
-#include "TimeManager.h"
-#include "TimeZoneEntry.h"
+#include "time/TimeManager.h"
+#include "time/TimeZoneEntry.h"
 #include "ui_timezonedialog.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TimeKeeper.h"
+#include "time/TimeKeeper.h"
 
 #include <QDateTime>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "FileDownloader.h"
+#include "update/FileDownloader.h"
 
-#include "LogText.h"
+#include "common/LogText.h"
 
 #include <QDebug>
 #include <QNetworkReply>

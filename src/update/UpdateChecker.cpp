@@ -1,8 +1,8 @@
-#include "UpdateChecker.h"
+#include "update/UpdateChecker.h"
 
-#include "FileDownloader.h"
-#include "LogText.h"
-#include "VelmoraWeb.h"
+#include "common/LogText.h"
+#include "update/FileDownloader.h"
+#include "update/VelmoraWeb.h"
 
 #include <QDebug>
 #include <QRegularExpression>

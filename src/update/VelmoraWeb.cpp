@@ -1,6 +1,6 @@
-#include "VelmoraWeb.h"
+#include "update/VelmoraWeb.h"
 
-#include "VelmoraWebBase.h"
+#include "update/VelmoraWebBase.h"
 
 #include <QLatin1String>
 

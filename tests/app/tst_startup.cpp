@@ -1,5 +1,5 @@
-#include "PresetStorage.h"
 #include "StoreBomb.h"
+#include "storage/PresetStorage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "LogText.h"
+#include "common/LogText.h"
 
 #include <QtTest>
 
@@ -22,10 +22,10 @@ void tst_LogText::escaped_data()
     QTest::newRow("terminal escape") << QStringLiteral("\x1b[2J") << QStringLiteral("\\x1b[2J");
     QTest::newRow("NUL and DEL") << QString::fromUtf8("a\0b\x7f", 4) << QStringLiteral("a\\x00b\\x7f");
     QTest::newRow("C1 control") << QString(QChar(0x9b)) << QStringLiteral("\\x9b");
-    QTest::newRow("backslash doubled, so no escape can be forged") << QStringLiteral("\\x41")
-                                                                   << QStringLiteral("\\\\x41");
-    QTest::newRow("bidirectional override") << QString(QChar(0x202E)) + QStringLiteral("txt.exe")
-                                            << QStringLiteral("\\u{202e}txt.exe");
+    QTest::newRow("backslash doubled, so no escape can be forged")
+        << QStringLiteral("\\x41") << QStringLiteral("\\\\x41");
+    QTest::newRow("bidirectional override")
+        << QString(QChar(0x202E)) + QStringLiteral("txt.exe") << QStringLiteral("\\u{202e}txt.exe");
     QTest::newRow("line separator") << QString(QChar(0x2028)) << QStringLiteral("\\u{2028}");
 }
 

@@ -1,6 +1,6 @@
-#include "LoggerReturnWatch.h"
 #include "LoggerSimulator.h"
-#include "VelmoraInterface.h"
+#include "device/LoggerReturnWatch.h"
+#include "device/VelmoraInterface.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "LogCapture.h"
 #include "LoggerSimulator.h"
-#include "ReadSequence.h"
-#include "VelmoraInterface.h"
+#include "device/ReadSequence.h"
+#include "device/VelmoraInterface.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "ScheduleValidator.h"
+#include "device/ScheduleValidator.h"
 
 #include <QtTest>
 

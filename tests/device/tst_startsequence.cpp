@@ -1,6 +1,6 @@
 #include "LoggerSimulator.h"
-#include "StartSequence.h"
-#include "VelmoraInterface.h"
+#include "device/StartSequence.h"
+#include "device/VelmoraInterface.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "LogCapture.h"
 #include "LoggerSimulator.h"
 #include "ResidentMemory.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -125,7 +125,9 @@ void TestVelmoraInterface::replyCapture_data()
     QTest::newRow("no line end") << QByteArray("3600") << true << "3600";
     QTest::newRow("two lines joined without separator") << QByteArray("ok\r\nmore\r\n") << true << "okmore";
     QTest::newRow("blanks trimmed at line ends only") << QByteArray("  a b  \r\n") << true << "a b";
-    QTest::newRow("text after NUL dropped") << QByteArray("12\0" "34\r\n", 7) << true << "12";
+    QTest::newRow("text after NUL dropped") << QByteArray("12\0"
+                                                          "34\r\n",
+        7) << true << "12";
     QTest::newRow("one empty line still counts") << QByteArray("\r\n") << true << "";
     QTest::newRow("UTF-8 decoded") << QByteArray("Z\xc3\xbcrich\r\n") << true << QString::fromUtf8("Z\xc3\xbcrich");
     const int cap = VelmoraInterface::MaxReplyBytes;
@@ -147,7 +149,7 @@ void TestVelmoraInterface::replyCapture()
 
     QCOMPARE(link->lSendCommand(QStringLiteral("Gs")), received);
     QCOMPARE(link->lReplyBuffer(), buffer);
-    QCOMPARE(simulator->lCommandLog(), QList<QByteArray>({"Gs"}));
+    QCOMPARE(simulator->lCommandLog(), QList<QByteArray>({ "Gs" }));
 }
 
 void TestVelmoraInterface::silentDeviceFailsAfterExactlyOneWindow_data()
@@ -320,15 +322,24 @@ void TestVelmoraInterface::descriptorMatching_data()
     QTest::addColumn<int>("product");
     QTest::addColumn<bool>("matches");
 
-    QTest::newRow("manufacturer only") << "Norvale" << "Something else" << false << 0 << false << 0 << true;
-    QTest::newRow("description only") << "" << "Velmora USB" << false << 0 << false << 0 << true;
-    QTest::newRow("identifiers only") << "" << "" << true << 0x03EB << true << 0x8015 << true;
-    QTest::newRow("vendor with another product") << "" << "" << true << 0x03EB << true << 0x8016 << false;
-    QTest::newRow("identifiers not reported") << "" << "" << false << 0x03EB << false << 0x8015 << false;
-    QTest::newRow("product without vendor") << "" << "" << false << 0 << true << 0x8015 << false;
-    QTest::newRow("manufacturer in other case") << "NORVALE" << "" << false << 0 << false << 0 << false;
-    QTest::newRow("description with trailing blank") << "" << "Velmora USB " << false << 0 << false << 0 << false;
-    QTest::newRow("nothing") << "" << "" << false << 0 << false << 0 << false;
+    QTest::newRow("manufacturer only") << "Norvale"
+                                       << "Something else" << false << 0 << false << 0 << true;
+    QTest::newRow("description only") << ""
+                                      << "Velmora USB" << false << 0 << false << 0 << true;
+    QTest::newRow("identifiers only") << ""
+                                      << "" << true << 0x03EB << true << 0x8015 << true;
+    QTest::newRow("vendor with another product") << ""
+                                                 << "" << true << 0x03EB << true << 0x8016 << false;
+    QTest::newRow("identifiers not reported") << ""
+                                              << "" << false << 0x03EB << false << 0x8015 << false;
+    QTest::newRow("product without vendor") << ""
+                                            << "" << false << 0 << true << 0x8015 << false;
+    QTest::newRow("manufacturer in other case") << "NORVALE"
+                                                << "" << false << 0 << false << 0 << false;
+    QTest::newRow("description with trailing blank") << ""
+                                                     << "Velmora USB " << false << 0 << false << 0 << false;
+    QTest::newRow("nothing") << ""
+                             << "" << false << 0 << false << 0 << false;
 }
 
 void TestVelmoraInterface::descriptorMatching()
@@ -379,8 +390,8 @@ void TestVelmoraInterface::autoConnectTriesOnlyTheFirstMatch()
 {
     const QString missing = QStringLiteral("/dev/velmora-test-no-such-port");
     link->lSetPortLister([&] {
-        return SerialPortDescriptorList {otherPort(simulator->lSlavePath()), loggerPort(missing),
-            loggerPort(simulator->lSlavePath())};
+        return SerialPortDescriptorList { otherPort(simulator->lSlavePath()), loggerPort(missing),
+            loggerPort(simulator->lSlavePath()) };
     });
     QCOMPARE(link->lLoggerPortNames(), QStringList({ missing, simulator->lSlavePath() }));
     LogCapture log;
@@ -397,7 +408,7 @@ void TestVelmoraInterface::autoConnectWithoutPorts()
     QVERIFY(!link->lAutoConnect());
     QVERIFY(log.entries().isEmpty());
 
-    link->lSetPortLister([&] { return SerialPortDescriptorList {otherPort(simulator->lSlavePath())}; });
+    link->lSetPortLister([&] { return SerialPortDescriptorList { otherPort(simulator->lSlavePath()) }; });
     QVERIFY(!link->lAutoConnect());
     QVERIFY(log.contains(QStringLiteral("Disconnected from port ")));
     QVERIFY(simulator->lCommandLog().isEmpty());
@@ -405,16 +416,17 @@ void TestVelmoraInterface::autoConnectWithoutPorts()
 
 void TestVelmoraInterface::autoConnectFindsTheLogger()
 {
-    link->lSetPortLister([&] { return SerialPortDescriptorList {otherPort(QStringLiteral("ttyS0")),
-                                   loggerPort(simulator->lSlavePath())}; });
+    link->lSetPortLister([&] {
+        return SerialPortDescriptorList { otherPort(QStringLiteral("ttyS0")), loggerPort(simulator->lSlavePath()) };
+    });
     QVERIFY(link->lAutoConnect());
     QVERIFY(link->lIsConnected());
     QVERIFY(simulator->lSlavePath().endsWith(link->lPortName()));
-    QCOMPARE(simulator->lCommandLog(), QList<QByteArray>({"i"}));
+    QCOMPARE(simulator->lCommandLog(), QList<QByteArray>({ "i" }));
 
     // A second attempt closes the port first and identifies the logger again.
     QVERIFY(link->lAutoConnect());
-    QCOMPARE(simulator->lCommandLog(), QList<QByteArray>({"i", "i"}));
+    QCOMPARE(simulator->lCommandLog(), QList<QByteArray>({ "i", "i" }));
 }
 
 void TestVelmoraInterface::connectFailures_data()
@@ -466,8 +478,9 @@ struct QueryOutcome
 
 QString describeTime(const QDateTime& time)
 {
-    return time.isValid() ? QString::number(time.toSecsSinceEpoch()) + QLatin1Char('/') + QString::number(time.offsetFromUtc())
-                          : QStringLiteral("none");
+    return time.isValid()
+        ? QString::number(time.toSecsSinceEpoch()) + QLatin1Char('/') + QString::number(time.offsetFromUtc())
+        : QStringLiteral("none");
 }
 
 QueryOutcome runQuery(VelmoraInterface& link, const QString& query)
@@ -478,7 +491,8 @@ QueryOutcome runQuery(VelmoraInterface& link, const QString& query)
         QString name = unset, firmware = unset, hardware = unset;
         outcome.result = link.lGetIdentity(&name, &firmware, &hardware);
         outcome.outputs = name + QLatin1Char('|') + firmware + QLatin1Char('|') + hardware;
-        outcome.record = link.lDeviceName() + QLatin1Char('|') + link.lFirmwareVersion() + QLatin1Char('|') + link.lHardwareRevision();
+        outcome.record = link.lDeviceName() + QLatin1Char('|') + link.lFirmwareVersion() + QLatin1Char('|')
+            + link.lHardwareRevision();
     } else if (query == QLatin1String("e")) {
         QString serial = unset;
         outcome.result = link.lGetSerialNumber(&serial);
@@ -498,7 +512,8 @@ QueryOutcome runQuery(VelmoraInterface& link, const QString& query)
         float min = 99.0f, max = 99.0f;
         outcome.result = link.lGetTempRange(&min, &max);
         outcome.outputs = QString::number(double(min)) + QLatin1Char('|') + QString::number(double(max));
-        outcome.record = QString::number(double(link.lMinTemperature())) + QLatin1Char('|') + QString::number(double(link.lMaxTemperature()));
+        outcome.record = QString::number(double(link.lMinTemperature())) + QLatin1Char('|')
+            + QString::number(double(link.lMaxTemperature()));
     } else if (query == QLatin1String("Gs")) {
         int seconds = -1;
         outcome.result = link.lGetSamplingTime(&seconds);
@@ -544,7 +559,8 @@ QueryOutcome runQuery(VelmoraInterface& link, const QString& query)
     } else if (query == QLatin1String("Ga") || query == QLatin1String("Gp")) {
         bool set = true;
         QDateTime date = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-        outcome.result = query == QLatin1String("Ga") ? link.lGetStartTimestamp(&set, &date) : link.lGetStopTimestamp(&set, &date);
+        outcome.result
+            = query == QLatin1String("Ga") ? link.lGetStartTimestamp(&set, &date) : link.lGetStopTimestamp(&set, &date);
         outcome.outputs = QString::number(set) + QLatin1Char('|') + describeTime(date);
     } else if (query == QLatin1String("Gz")) {
         int offset = 1;
@@ -572,54 +588,103 @@ void TestVelmoraInterface::queryParsing_data()
     QTest::addColumn<QString>("outputs");
     QTest::addColumn<QString>("record");
 
-    QTest::newRow("i three fields") << "i" << QByteArray("Velmora USB,1.2.0,C\r\n") << true << "Velmora USB|1.2.0|C" << "Velmora USB|1.2.0|C";
-    QTest::newRow("i empty fields kept") << "i" << QByteArray("Velmora USB,,\r\n") << true << "Velmora USB||" << "Velmora USB||";
-    QTest::newRow("i two fields stores nothing") << "i" << QByteArray("Velmora USB,1.2.0\r\n") << true << "unset|unset|unset" << "||";
-    QTest::newRow("e whole reply") << "e" << QByteArray("VM,0001 x\r\n") << true << "VM,0001 x" << "VM,0001 x";
-    QTest::newRow("m one") << "m" << QByteArray("1\r\n") << true << "1" << "1";
-    QTest::newRow("m empty line") << "m" << QByteArray("\r\n") << true << "0" << "0";
-    QTest::newRow("m other text") << "m" << QByteArray("yes\r\n") << true << "0" << "0";
-    QTest::newRow("g seconds") << "g" << QByteArray("1700000000\r\n") << true << "1700000000/0" << "1700000000";
-    QTest::newRow("g empty fails") << "g" << QByteArray("\r\n") << false << "none" << "0";
-    QTest::newRow("Gt negative pair") << "Gt" << QByteArray("-5000,-1000\r\n") << true << "-5|-1" << "-5|-1";
-    QTest::newRow("Gt minus inside a field") << "Gt" << QByteArray("0-5000,8000\r\n") << true << "-5|8" << "-5|8";
-    QTest::newRow("Gt thousandths") << "Gt" << QByteArray("-20000,8500\r\n") << true << "-20|8.5" << "-20|8.5";
-    QTest::newRow("Gt one field fails") << "Gt" << QByteArray("5000\r\n") << false << "99|99" << "0|0";
-    QTest::newRow("Gt three fields fail") << "Gt" << QByteArray("1,2,3\r\n") << false << "99|99" << "0|0";
-    QTest::newRow("Gs seconds") << "Gs" << QByteArray("3600\r\n") << true << "3600" << "3600";
-    QTest::newRow("Gs empty fails") << "Gs" << QByteArray("\r\n") << false << "-1" << "0";
-    QTest::newRow("Gs not a number stored as zero") << "Gs" << QByteArray("abc\r\n") << true << "0" << "0";
-    QTest::newRow("Gd seconds") << "Gd" << QByteArray("600\r\n") << true << "600" << "600";
-    QTest::newRow("Gl one") << "Gl" << QByteArray("1\r\n") << true << "1" << "1";
-    QTest::newRow("Gl empty line") << "Gl" << QByteArray("\r\n") << true << "0" << "0";
-    QTest::newRow("G1 text") << "G1" << QByteArray("  Harbour  \r\n") << true << "Harbour" << "Harbour";
-    QTest::newRow("G1 empty") << "G1" << QByteArray("\r\n") << true << "" << "";
-    QTest::newRow("z time") << "z" << QByteArray("1600000000\r\n") << true << "1|1600000000/0" << "";
-    QTest::newRow("z zero is none") << "z" << QByteArray("0\r\n") << true << "0|none" << "";
-    QTest::newRow("z negative is none") << "z" << QByteArray("-5\r\n") << true << "0|none" << "";
-    QTest::newRow("z letters fail") << "z" << QByteArray("abc\r\n") << false << "1|none" << "";
-    QTest::newRow("l low") << "l" << QByteArray("1\r\n") << true << "1" << "";
-    QTest::newRow("l empty fails") << "l" << QByteArray("\r\n") << false << "0" << "";
-    QTest::newRow("x finished") << "x" << QByteArray("16\r\n") << true << "16" << "";
-    QTest::newRow("x letters fail") << "x" << QByteArray("idle\r\n") << false << "-1" << "";
-    QTest::newRow("Go word") << "Go" << QByteArray("259\r\n") << true << "259" << "259";
-    QTest::newRow("Go letters fail and store zero") << "Go" << QByteArray("abc\r\n") << false << "-1" << "0";
-    QTest::newRow("Go beyond sixteen bits") << "Go" << QByteArray("65536\r\n") << false << "-1" << "0";
-    QTest::newRow("# locked") << "#" << QByteArray("1\r\n") << true << "1" << "";
-    QTest::newRow("# unlocked") << "#" << QByteArray("0\r\n") << true << "0" << "";
-    QTest::newRow("# empty fails") << "#" << QByteArray("\r\n") << false << "0" << "";
-    QTest::newRow("Ga zero leaves date") << "Ga" << QByteArray("0\r\n") << true << "0|946684800/0" << "";
-    QTest::newRow("Ga date") << "Ga" << QByteArray("1800000000\r\n") << true << "1|1800000000/0" << "";
-    QTest::newRow("Gp letters fail") << "Gp" << QByteArray("soon\r\n") << false << "1|946684800/0" << "";
-    QTest::newRow("Gz negative") << "Gz" << QByteArray("-3600\r\n") << true << "-3600" << "-3600";
-    QTest::newRow("Gz trailing minus") << "Gz" << QByteArray("3600-\r\n") << true << "-3600" << "-3600";
-    QTest::newRow("Gz half hour east") << "Gz" << QByteArray("19800\r\n") << true << "19800" << "19800";
-    QTest::newRow("Gz letters fail and store zero") << "Gz" << QByteArray("abc\r\n") << false << "1" << "0";
-    QTest::newRow("o three integers") << "o" << QByteArray("4,-5,6\r\n") << true << "4|-5|6" << "";
-    QTest::newRow("o two fields fail") << "o" << QByteArray("4,5\r\n") << false << "-1|-1|-1" << "";
-    QTest::newRow("o not a number fails") << "o" << QByteArray("4,x,6\r\n") << false << "-1|-1|-1" << "";
-    QTest::newRow("n ok") << "n" << QByteArray("ok\r\n") << true << "" << "";
-    QTest::newRow("n other") << "n" << QByteArray("nok\r\n") << false << "" << "";
+    QTest::newRow("i three fields") << "i" << QByteArray("Velmora USB,1.2.0,C\r\n") << true << "Velmora USB|1.2.0|C"
+                                    << "Velmora USB|1.2.0|C";
+    QTest::newRow("i empty fields kept") << "i" << QByteArray("Velmora USB,,\r\n") << true << "Velmora USB||"
+                                         << "Velmora USB||";
+    QTest::newRow("i two fields stores nothing")
+        << "i" << QByteArray("Velmora USB,1.2.0\r\n") << true << "unset|unset|unset"
+        << "||";
+    QTest::newRow("e whole reply") << "e" << QByteArray("VM,0001 x\r\n") << true << "VM,0001 x"
+                                   << "VM,0001 x";
+    QTest::newRow("m one") << "m" << QByteArray("1\r\n") << true << "1"
+                           << "1";
+    QTest::newRow("m empty line") << "m" << QByteArray("\r\n") << true << "0"
+                                  << "0";
+    QTest::newRow("m other text") << "m" << QByteArray("yes\r\n") << true << "0"
+                                  << "0";
+    QTest::newRow("g seconds") << "g" << QByteArray("1700000000\r\n") << true << "1700000000/0"
+                               << "1700000000";
+    QTest::newRow("g empty fails") << "g" << QByteArray("\r\n") << false << "none"
+                                   << "0";
+    QTest::newRow("Gt negative pair") << "Gt" << QByteArray("-5000,-1000\r\n") << true << "-5|-1"
+                                      << "-5|-1";
+    QTest::newRow("Gt minus inside a field") << "Gt" << QByteArray("0-5000,8000\r\n") << true << "-5|8"
+                                             << "-5|8";
+    QTest::newRow("Gt thousandths") << "Gt" << QByteArray("-20000,8500\r\n") << true << "-20|8.5"
+                                    << "-20|8.5";
+    QTest::newRow("Gt one field fails") << "Gt" << QByteArray("5000\r\n") << false << "99|99"
+                                        << "0|0";
+    QTest::newRow("Gt three fields fail") << "Gt" << QByteArray("1,2,3\r\n") << false << "99|99"
+                                          << "0|0";
+    QTest::newRow("Gs seconds") << "Gs" << QByteArray("3600\r\n") << true << "3600"
+                                << "3600";
+    QTest::newRow("Gs empty fails") << "Gs" << QByteArray("\r\n") << false << "-1"
+                                    << "0";
+    QTest::newRow("Gs not a number stored as zero") << "Gs" << QByteArray("abc\r\n") << true << "0"
+                                                    << "0";
+    QTest::newRow("Gd seconds") << "Gd" << QByteArray("600\r\n") << true << "600"
+                                << "600";
+    QTest::newRow("Gl one") << "Gl" << QByteArray("1\r\n") << true << "1"
+                            << "1";
+    QTest::newRow("Gl empty line") << "Gl" << QByteArray("\r\n") << true << "0"
+                                   << "0";
+    QTest::newRow("G1 text") << "G1" << QByteArray("  Harbour  \r\n") << true << "Harbour"
+                             << "Harbour";
+    QTest::newRow("G1 empty") << "G1" << QByteArray("\r\n") << true << ""
+                              << "";
+    QTest::newRow("z time") << "z" << QByteArray("1600000000\r\n") << true << "1|1600000000/0"
+                            << "";
+    QTest::newRow("z zero is none") << "z" << QByteArray("0\r\n") << true << "0|none"
+                                    << "";
+    QTest::newRow("z negative is none") << "z" << QByteArray("-5\r\n") << true << "0|none"
+                                        << "";
+    QTest::newRow("z letters fail") << "z" << QByteArray("abc\r\n") << false << "1|none"
+                                    << "";
+    QTest::newRow("l low") << "l" << QByteArray("1\r\n") << true << "1"
+                           << "";
+    QTest::newRow("l empty fails") << "l" << QByteArray("\r\n") << false << "0"
+                                   << "";
+    QTest::newRow("x finished") << "x" << QByteArray("16\r\n") << true << "16"
+                                << "";
+    QTest::newRow("x letters fail") << "x" << QByteArray("idle\r\n") << false << "-1"
+                                    << "";
+    QTest::newRow("Go word") << "Go" << QByteArray("259\r\n") << true << "259"
+                             << "259";
+    QTest::newRow("Go letters fail and store zero") << "Go" << QByteArray("abc\r\n") << false << "-1"
+                                                    << "0";
+    QTest::newRow("Go beyond sixteen bits") << "Go" << QByteArray("65536\r\n") << false << "-1"
+                                            << "0";
+    QTest::newRow("# locked") << "#" << QByteArray("1\r\n") << true << "1"
+                              << "";
+    QTest::newRow("# unlocked") << "#" << QByteArray("0\r\n") << true << "0"
+                                << "";
+    QTest::newRow("# empty fails") << "#" << QByteArray("\r\n") << false << "0"
+                                   << "";
+    QTest::newRow("Ga zero leaves date") << "Ga" << QByteArray("0\r\n") << true << "0|946684800/0"
+                                         << "";
+    QTest::newRow("Ga date") << "Ga" << QByteArray("1800000000\r\n") << true << "1|1800000000/0"
+                             << "";
+    QTest::newRow("Gp letters fail") << "Gp" << QByteArray("soon\r\n") << false << "1|946684800/0"
+                                     << "";
+    QTest::newRow("Gz negative") << "Gz" << QByteArray("-3600\r\n") << true << "-3600"
+                                 << "-3600";
+    QTest::newRow("Gz trailing minus") << "Gz" << QByteArray("3600-\r\n") << true << "-3600"
+                                       << "-3600";
+    QTest::newRow("Gz half hour east") << "Gz" << QByteArray("19800\r\n") << true << "19800"
+                                       << "19800";
+    QTest::newRow("Gz letters fail and store zero") << "Gz" << QByteArray("abc\r\n") << false << "1"
+                                                    << "0";
+    QTest::newRow("o three integers") << "o" << QByteArray("4,-5,6\r\n") << true << "4|-5|6"
+                                      << "";
+    QTest::newRow("o two fields fail") << "o" << QByteArray("4,5\r\n") << false << "-1|-1|-1"
+                                       << "";
+    QTest::newRow("o not a number fails") << "o" << QByteArray("4,x,6\r\n") << false << "-1|-1|-1"
+                                          << "";
+    QTest::newRow("n ok") << "n" << QByteArray("ok\r\n") << true << ""
+                          << "";
+    QTest::newRow("n other") << "n" << QByteArray("nok\r\n") << false << ""
+                             << "";
 }
 
 void TestVelmoraInterface::queryParsing()
@@ -636,14 +701,14 @@ void TestVelmoraInterface::queryParsing()
     QCOMPARE(outcome.result, result);
     QCOMPARE(outcome.outputs, outputs);
     QCOMPARE(outcome.record, record);
-    QCOMPARE(simulator->lCommandLog(), QList<QByteArray>({query.toUtf8()}));
+    QCOMPARE(simulator->lCommandLog(), QList<QByteArray>({ query.toUtf8() }));
 }
 
 void TestVelmoraInterface::garbageNeverReachesTheRecord()
 {
     connectLink();
     simulator->lFaults().kind = SimulatorFaults::Kind::Garbage;
-    for (const char* query : {"Gt", "z", "x", "Go", "#", "Ga", "Gp", "Gz", "o"}) {
+    for (const char* query : { "Gt", "z", "x", "Go", "#", "Ga", "Gp", "Gz", "o" }) {
         const QueryOutcome outcome = runQuery(*link, QLatin1String(query));
         QVERIFY2(!outcome.result, query);
     }
@@ -734,52 +799,102 @@ void TestVelmoraInterface::setterBytes_data()
     const QString password31 = QStringLiteral("abcdefghijklmnopqrstuvwxyz01234");
     const QString greek30(30, QChar(0x03A9));
 
-    add("range -20 to -8", [](VelmoraInterface& l) { return l.lSetTempRange(-20.0f, -8.0f); }, "St-0020000-0008000", true);
-    add("range -30 to -15", [](VelmoraInterface& l) { return l.lSetTempRange(-30.0f, -15.0f); }, "St-0030000-0015000", true);
-    add("range of exactly one degree", [](VelmoraInterface& l) { return l.lSetTempRange(2.0f, 3.0f); }, "St0000200000003000", true);
-    add("one degree in tenths", [](VelmoraInterface& l) { return l.lSetTempRange(-0.1f, 0.9f); }, "St-000010000000899", true);
-    add("range narrower than a degree", [](VelmoraInterface& l) { return l.lSetTempRange(2.0f, 2.99f); }, "", false);
-    add("bound truncated not rounded", [](VelmoraInterface& l) { return l.lSetTempRange(2.35f, 8.0f); }, "St0000234900008000", true);
-    add("sampling 59 s refused", [](VelmoraInterface& l) { return l.lSetSamplingTime(59); }, "", false);
-    add("sampling 60 s", [](VelmoraInterface& l) { return l.lSetSamplingTime(60); }, "Ss00000060", true);
-    add("sampling 16 h", [](VelmoraInterface& l) { return l.lSetSamplingTime(57600); }, "Ss00057600", true);
-    add("sampling 57601 s refused", [](VelmoraInterface& l) { return l.lSetSamplingTime(57601); }, "", false);
-    add("start delay 10 min", [](VelmoraInterface& l) { return l.lSetStartDelay(600); }, "Sd00000600", true);
-    add("start delay 59 s refused", [](VelmoraInterface& l) { return l.lSetStartDelay(59); }, "", false);
-    add("start delay 57601 s refused", [](VelmoraInterface& l) { return l.lSetStartDelay(57601); }, "", false);
-    add("button lock on", [](VelmoraInterface& l) { return l.lSetButtonLock(true); }, "Sl1", true);
-    add("button lock off", [](VelmoraInterface& l) { return l.lSetButtonLock(false); }, "Sl0", true);
-    add("sender padded to 60", [=](VelmoraInterface& l) { return l.lSetTextField(0, letters58, 60); },
+    add(
+        "range -20 to -8", [](VelmoraInterface& l) { return l.lSetTempRange(-20.0f, -8.0f); }, "St-0020000-0008000",
+        true);
+    add(
+        "range -30 to -15", [](VelmoraInterface& l) { return l.lSetTempRange(-30.0f, -15.0f); }, "St-0030000-0015000",
+        true);
+    add(
+        "range of exactly one degree", [](VelmoraInterface& l) { return l.lSetTempRange(2.0f, 3.0f); },
+        "St0000200000003000", true);
+    add(
+        "one degree in tenths", [](VelmoraInterface& l) { return l.lSetTempRange(-0.1f, 0.9f); }, "St-000010000000899",
+        true);
+    add(
+        "range narrower than a degree", [](VelmoraInterface& l) { return l.lSetTempRange(2.0f, 2.99f); }, "", false);
+    add(
+        "bound truncated not rounded", [](VelmoraInterface& l) { return l.lSetTempRange(2.35f, 8.0f); },
+        "St0000234900008000", true);
+    add(
+        "sampling 59 s refused", [](VelmoraInterface& l) { return l.lSetSamplingTime(59); }, "", false);
+    add(
+        "sampling 60 s", [](VelmoraInterface& l) { return l.lSetSamplingTime(60); }, "Ss00000060", true);
+    add(
+        "sampling 16 h", [](VelmoraInterface& l) { return l.lSetSamplingTime(57600); }, "Ss00057600", true);
+    add(
+        "sampling 57601 s refused", [](VelmoraInterface& l) { return l.lSetSamplingTime(57601); }, "", false);
+    add(
+        "start delay 10 min", [](VelmoraInterface& l) { return l.lSetStartDelay(600); }, "Sd00000600", true);
+    add(
+        "start delay 59 s refused", [](VelmoraInterface& l) { return l.lSetStartDelay(59); }, "", false);
+    add(
+        "start delay 57601 s refused", [](VelmoraInterface& l) { return l.lSetStartDelay(57601); }, "", false);
+    add(
+        "button lock on", [](VelmoraInterface& l) { return l.lSetButtonLock(true); }, "Sl1", true);
+    add(
+        "button lock off", [](VelmoraInterface& l) { return l.lSetButtonLock(false); }, "Sl0", true);
+    add(
+        "sender padded to 60", [=](VelmoraInterface& l) { return l.lSetTextField(0, letters58, 60); },
         "S0" + letters58.toUtf8(), true);
-    add("short sender padded", [](VelmoraInterface& l) { return l.lSetTextField(2, QStringLiteral("Hi"), 10); },
+    add(
+        "short sender padded", [](VelmoraInterface& l) { return l.lSetTextField(2, QStringLiteral("Hi"), 10); },
         "S2Hi      ", true);
-    add("long sender never cut", [=](VelmoraInterface& l) { return l.lSetTextField(1, letters60, 60); },
+    add(
+        "long sender never cut", [=](VelmoraInterface& l) { return l.lSetTextField(1, letters60, 60); },
         "S1" + letters60.toUtf8(), true);
-    add("shipment type Air", [](VelmoraInterface& l) { return l.lSetTextField(3, QStringLiteral("Air"), -1); }, "S3Air", true);
-    add("shipment type blank", [](VelmoraInterface& l) { return l.lSetTextField(3, QStringLiteral(" "), -1); }, "S3 ", true);
-    add("closing k", [](VelmoraInterface& l) { return l.lSendK(); }, "k", true);
-    add("policies zero", [](VelmoraInterface& l) { return l.lSetPolicies(0); }, "So000000", true);
-    add("policies default", [](VelmoraInterface& l) { return l.lSetPolicies(0x0103); }, "So000259", true);
-    add("policies all bits", [](VelmoraInterface& l) { return l.lSetPolicies(65535); }, "So065535", true);
-    add("password of 31 cut to 30", [=](VelmoraInterface& l) { return l.lSetPassword(password31); },
+    add(
+        "shipment type Air", [](VelmoraInterface& l) { return l.lSetTextField(3, QStringLiteral("Air"), -1); }, "S3Air",
+        true);
+    add(
+        "shipment type blank", [](VelmoraInterface& l) { return l.lSetTextField(3, QStringLiteral(" "), -1); }, "S3 ",
+        true);
+    add(
+        "closing k", [](VelmoraInterface& l) { return l.lSendK(); }, "k", true);
+    add(
+        "policies zero", [](VelmoraInterface& l) { return l.lSetPolicies(0); }, "So000000", true);
+    add(
+        "policies default", [](VelmoraInterface& l) { return l.lSetPolicies(0x0103); }, "So000259", true);
+    add(
+        "policies all bits", [](VelmoraInterface& l) { return l.lSetPolicies(65535); }, "So065535", true);
+    add(
+        "password of 31 cut to 30", [=](VelmoraInterface& l) { return l.lSetPassword(password31); },
         "!" + password31.left(30).toUtf8(), true);
-    add("password of 30 non-ASCII kept", [=](VelmoraInterface& l) { return l.lSetPassword(greek30); },
+    add(
+        "password of 30 non-ASCII kept", [=](VelmoraInterface& l) { return l.lSetPassword(greek30); },
         "!" + greek30.toUtf8(), true);
-    add("empty password", [](VelmoraInterface& l) { return l.lSetPassword(QString()); }, "!", true);
-    add("start date", [=](VelmoraInterface& l) { return l.lSetStartTimestamp(true, date); }, "Sa1803889800", true);
-    add("start date disabled", [=](VelmoraInterface& l) { return l.lSetStartTimestamp(false, date); }, "Sa0000000000", true);
-    add("stop date", [=](VelmoraInterface& l) { return l.lSetStopTimestamp(true, date.addDays(1)); }, "Sp1803976200", true);
-    add("stop date invalid refused", [](VelmoraInterface& l) { return l.lSetStopTimestamp(true, QDateTime()); }, "", false);
-    add("stop date beyond 2038 refused",
+    add(
+        "empty password", [](VelmoraInterface& l) { return l.lSetPassword(QString()); }, "!", true);
+    add(
+        "start date", [=](VelmoraInterface& l) { return l.lSetStartTimestamp(true, date); }, "Sa1803889800", true);
+    add(
+        "start date disabled", [=](VelmoraInterface& l) { return l.lSetStartTimestamp(false, date); }, "Sa0000000000",
+        true);
+    add(
+        "stop date", [=](VelmoraInterface& l) { return l.lSetStopTimestamp(true, date.addDays(1)); }, "Sp1803976200",
+        true);
+    add(
+        "stop date invalid refused", [](VelmoraInterface& l) { return l.lSetStopTimestamp(true, QDateTime()); }, "",
+        false);
+    add(
+        "stop date beyond 2038 refused",
         [=](VelmoraInterface& l) { return l.lSetStopTimestamp(true, date.addYears(20)); }, "", false);
-    add("clock", [=](VelmoraInterface& l) { return l.lSetClock(date); }, "u1803889800", true);
-    add("clock from seconds", [](VelmoraInterface& l) { return l.lSetClockSecs(42); }, "u0000000042", true);
-    add("clock from texts", [](VelmoraInterface& l) {
-        return l.lSetClockText(QStringLiteral("1/3/2027"), QStringLiteral("9:30:0")); }, "u1803889800", true);
-    add("clock beyond 2038 refused", [=](VelmoraInterface& l) { return l.lSetClock(date.addYears(20)); }, "", false);
-    add("zone east", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(19800); }, "Sz00019800", true);
-    add("zone west", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(-10800); }, "Sz-0010800", true);
-    add("zone zero", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(0); }, "Sz00000000", true);
+    add(
+        "clock", [=](VelmoraInterface& l) { return l.lSetClock(date); }, "u1803889800", true);
+    add(
+        "clock from seconds", [](VelmoraInterface& l) { return l.lSetClockSecs(42); }, "u0000000042", true);
+    add(
+        "clock from texts",
+        [](VelmoraInterface& l) { return l.lSetClockText(QStringLiteral("1/3/2027"), QStringLiteral("9:30:0")); },
+        "u1803889800", true);
+    add(
+        "clock beyond 2038 refused", [=](VelmoraInterface& l) { return l.lSetClock(date.addYears(20)); }, "", false);
+    add(
+        "zone east", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(19800); }, "Sz00019800", true);
+    add(
+        "zone west", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(-10800); }, "Sz-0010800", true);
+    add(
+        "zone zero", [](VelmoraInterface& l) { return l.lSetTimeZoneOffset(0); }, "Sz00000000", true);
     // A value wider than its field, or a time before 1970 with its sign, would
     // be read by the logger as another value: nothing is sent.
     const QDateTime before1970(QDate(1969, 12, 31), QTime(23, 59, 59), Qt::UTC);
@@ -806,8 +921,10 @@ void TestVelmoraInterface::setterBytes_data()
     refused(
         "text slot of two digits", [](VelmoraInterface& l) { return l.lSetTextField(10, QStringLiteral("x"), -1); });
     refused("negative text slot", [](VelmoraInterface& l) { return l.lSetTextField(-1, QStringLiteral("x"), -1); });
-    add("r clamped high", [](VelmoraInterface& l) { return l.lSendR(300); }, "r0127", true);
-    add("r negative", [](VelmoraInterface& l) { return l.lSendR(-5); }, "r-005", true);
+    add(
+        "r clamped high", [](VelmoraInterface& l) { return l.lSendR(300); }, "r0127", true);
+    add(
+        "r negative", [](VelmoraInterface& l) { return l.lSendR(-5); }, "r-005", true);
 }
 
 void TestVelmoraInterface::setterBytes()
@@ -818,7 +935,7 @@ void TestVelmoraInterface::setterBytes()
     connectLink();
 
     QCOMPARE(operation(*link), result);
-    QCOMPARE(simulator->lCommandLog(), bytes.isEmpty() ? QList<QByteArray>() : QList<QByteArray>({bytes}));
+    QCOMPARE(simulator->lCommandLog(), bytes.isEmpty() ? QList<QByteArray>() : QList<QByteArray>({ bytes }));
 }
 
 void TestVelmoraInterface::settersNeedExactlyLowercaseOk_data()
@@ -852,7 +969,7 @@ void TestVelmoraInterface::startWaitsFourWindows()
     timer.start();
     QVERIFY(link->lStartLogger());
     QVERIFY(timer.elapsed() >= 4 * 75);
-    QCOMPARE(simulator->lCommandLog(), QList<QByteArray>({"a"}));
+    QCOMPARE(simulator->lCommandLog(), QList<QByteArray>({ "a" }));
     QVERIFY(simulator->lModel().state != 2);
 }
 

@@ -1,6 +1,6 @@
 #include "LoggerSimulator.h"
-#include "VelmoraInterface.h"
-#include "WriteSequence.h"
+#include "device/VelmoraInterface.h"
+#include "device/WriteSequence.h"
 
 #include <QSignalSpy>
 #include <QtTest>

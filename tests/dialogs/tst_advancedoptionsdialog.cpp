@@ -1,5 +1,5 @@
-#include "AdvancedOptionsDialog.h"
 #include "ModalScript.h"
+#include "dialogs/AdvancedOptionsDialog.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

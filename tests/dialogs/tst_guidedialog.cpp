@@ -1,7 +1,7 @@
-#include "GuideDialog.h"
 #include "OpenedUrls.h"
-#include "PresetStorage.h"
 #include "StoreBomb.h"
+#include "dialogs/GuideDialog.h"
+#include "storage/PresetStorage.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "AdvancedOptionsDialog.h"
-#include "InterfaceLanguage.h"
-#include "PresetStorage.h"
+#include "dialogs/AdvancedOptionsDialog.h"
+#include "dialogs/InterfaceLanguage.h"
+#include "storage/PresetStorage.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 #include "LoggerSimulator.h"
 #include "ModalScript.h"
-#include "PasswordDialog.h"
-#include "ReadSequence.h"
-#include "VelmoraInterface.h"
+#include "device/ReadSequence.h"
+#include "device/VelmoraInterface.h"
+#include "dialogs/PasswordDialog.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

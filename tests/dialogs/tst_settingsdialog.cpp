@@ -1,8 +1,8 @@
 #include "LogCapture.h"
 #include "ModalAnswerer.h"
-#include "PresetStorage.h"
-#include "SettingsDialog.h"
 #include "StoreBomb.h"
+#include "dialogs/SettingsDialog.h"
+#include "storage/PresetStorage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "LoggerWindow.h"
 
-#include "PresetStorage.h"
-#include "TimeManager.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "storage/PresetStorage.h"
+#include "time/TimeManager.h"
 
 #include <QAction>
 #include <QApplication>

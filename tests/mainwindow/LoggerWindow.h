@@ -1,9 +1,9 @@
 #pragma once
 
 #include "LoggerSimulator.h"
-#include "MainWindow.h"
 #include "ModalAnswerer.h"
 #include "SntpResponder.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 #include "WindowsInLanguage.h"
 
-#include "AdvancedOptionsDialog.h"
-#include "InterfaceLanguage.h"
-#include "MainWindow.h"
-#include "PasswordDialog.h"
-#include "PresetStorage.h"
-#include "SettingsDialog.h"
-#include "TimeZoneDialog.h"
+#include "dialogs/AdvancedOptionsDialog.h"
+#include "dialogs/InterfaceLanguage.h"
+#include "dialogs/PasswordDialog.h"
+#include "dialogs/SettingsDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "storage/PresetStorage.h"
+#include "time/TimeZoneDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "LoggerSimulator.h"
-#include "MainWindow.h"
 #include "ModalAnswerer.h"
-#include "PresetStorage.h"
 #include "SntpResponder.h"
-#include "TimeManager.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "mainwindow/MainWindow.h"
+#include "storage/PresetStorage.h"
+#include "time/TimeManager.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>

@@ -1,10 +1,10 @@
-#include "FileDownloader.h"
 #include "LoopbackHttpServer.h"
-#include "MainWindow.h"
 #include "ModalAnswerer.h"
 #include "OpenedUrls.h"
-#include "UpdateChecker.h"
-#include "VelmoraWeb.h"
+#include "mainwindow/MainWindow.h"
+#include "update/FileDownloader.h"
+#include "update/UpdateChecker.h"
+#include "update/VelmoraWeb.h"
 
 #include <QAbstractButton>
 #include <QAction>

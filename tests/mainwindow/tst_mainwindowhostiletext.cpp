@@ -1,9 +1,9 @@
 #include "LoggerWindow.h"
 #include "OpenedUrls.h"
-#include "PresetStorage.h"
 #include "ResidentMemory.h"
-#include "VelmoraInterface.h"
 #include "WorkflowTexts.h"
+#include "device/VelmoraInterface.h"
+#include "storage/PresetStorage.h"
 
 #include <QAbstractButton>
 #include <QFile>

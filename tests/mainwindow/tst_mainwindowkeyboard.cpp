@@ -1,6 +1,6 @@
-#include "MainWindow.h"
 #include "ModalAnswerer.h"
 #include "WindowsInLanguage.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -1,7 +1,7 @@
-#include "MainWindow.h"
 #include "ModalAnswerer.h"
-#include "SettingsDialog.h"
 #include "WindowsInLanguage.h"
+#include "dialogs/SettingsDialog.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "MainWindow.h"
 #include "ModalAnswerer.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "MainWindow.h"
 #include "ModalAnswerer.h"
-#include "PresetStorage.h"
+#include "mainwindow/MainWindow.h"
+#include "storage/PresetStorage.h"
 
 #include <QAction>
 #include <QDir>

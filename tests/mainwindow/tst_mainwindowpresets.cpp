@@ -1,9 +1,9 @@
-#include "AdvancedOptionsDialog.h"
 #include "LoggerWindow.h"
-#include "PresetStorage.h"
 #include "StoreBomb.h"
-#include "TimeManager.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "dialogs/AdvancedOptionsDialog.h"
+#include "storage/PresetStorage.h"
+#include "time/TimeManager.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "AdvancedOptionsDialog.h"
 #include "LoggerWindow.h"
-#include "VelmoraInterface.h"
 #include "WorkflowTexts.h"
+#include "device/VelmoraInterface.h"
+#include "dialogs/AdvancedOptionsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "LoggerWindow.h"
-#include "VelmoraInterface.h"
 #include "WorkflowTexts.h"
+#include "device/VelmoraInterface.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "AdvancedOptionsDialog.h"
 #include "LoggerWindow.h"
-#include "TimeManager.h"
-#include "VelmoraInterface.h"
 #include "WorkflowTexts.h"
+#include "device/VelmoraInterface.h"
+#include "dialogs/AdvancedOptionsDialog.h"
+#include "time/TimeManager.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -4,8 +4,8 @@
 //
 //   record-appender DATABASE COUNT
 //   written SEQUENCE UID HASH
-#include "RecordBook.h"
 #include "RecordSamples.h"
+#include "records/RecordBook.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "CanonicalJson.h"
-#include "ConfigurationJson.h"
-#include "ConfigurationRecord.h"
-#include "RecordRow.h"
 #include "RecordSamples.h"
+#include "records/CanonicalJson.h"
+#include "records/ConfigurationJson.h"
+#include "records/ConfigurationRecord.h"
+#include "records/RecordRow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

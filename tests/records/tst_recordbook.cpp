@@ -1,7 +1,7 @@
-#include "PresetStorage.h"
-#include "RecordBook.h"
 #include "RecordSamples.h"
-#include "RecordStore.h"
+#include "records/RecordBook.h"
+#include "records/RecordStore.h"
+#include "storage/PresetStorage.h"
 
 #include <QProcess>
 #include <QSignalSpy>

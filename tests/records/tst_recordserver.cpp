@@ -1,8 +1,8 @@
 #include "PostgresServer.h"
-#include "RecordBook.h"
-#include "RecordDatabase.h"
 #include "RecordSamples.h"
-#include "RecordStore.h"
+#include "records/RecordBook.h"
+#include "records/RecordDatabase.h"
+#include "records/RecordStore.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>

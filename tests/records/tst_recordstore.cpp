@@ -1,9 +1,9 @@
-#include "ChainReport.h"
-#include "RecordDatabase.h"
-#include "RecordRow.h"
 #include "RecordSamples.h"
-#include "RecordStore.h"
 #include "SqliteShell.h"
+#include "records/ChainReport.h"
+#include "records/RecordDatabase.h"
+#include "records/RecordRow.h"
+#include "records/RecordStore.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

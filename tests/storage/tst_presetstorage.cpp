@@ -1,7 +1,7 @@
 #include "FailDevice.h"
-#include "PresetStorage.h"
-#include "StoreCipher.h"
-#include "StoreKey.h"
+#include "storage/PresetStorage.h"
+#include "storage/StoreCipher.h"
+#include "storage/StoreKey.h"
 
 #include <QBuffer>
 #include <QLocalServer>

@@ -1,4 +1,4 @@
-#include "PresetStorage.h"
+#include "storage/PresetStorage.h"
 
 #include "StoreBomb.h"
 

@@ -1,6 +1,6 @@
 #include "ChronyPeer.h"
 
-#include "NtpPacket.h"
+#include "time/NtpPacket.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -36,7 +36,7 @@ bool LogCapture::contains(const QString& fragment) const
 void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (active) {
-        active->captured.append({type, message});
+        active->captured.append({ type, message });
         if (active->previous)
             active->previous(type, context, message);
     }

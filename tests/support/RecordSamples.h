@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConfigurationRecord.h"
-#include "DeviceConfiguration.h"
+#include "device/DeviceConfiguration.h"
+#include "records/ConfigurationRecord.h"
 
 // Records as a session makes them, for the record tests and the benchmark: a
 // write to an extended-firmware multiuse logger with the configuration before

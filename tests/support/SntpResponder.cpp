@@ -1,6 +1,6 @@
 #include "SntpResponder.h"
 
-#include "NtpPacket.h"
+#include "time/NtpPacket.h"
 
 #include <QRandomGenerator>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "StoreBomb.h"
 
-#include "StoreCipher.h"
-#include "StoreKey.h"
+#include "storage/StoreCipher.h"
+#include "storage/StoreKey.h"
 
 #include <zlib.h>
 

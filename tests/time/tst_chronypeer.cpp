@@ -1,5 +1,5 @@
 #include "ChronyPeer.h"
-#include "TimeManager.h"
+#include "time/TimeManager.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "NtpClient.h"
-#include "NtpPacket.h"
-#include "NtpReply.h"
+#include "time/NtpClient.h"
+#include "time/NtpPacket.h"
+#include "time/NtpReply.h"
 
 #include <QSignalSpy>
 #include <QUdpSocket>

@@ -1,4 +1,4 @@
-#include "TimeKeeper.h"
+#include "time/TimeKeeper.h"
 
 #include <QSignalSpy>
 #include <QtTest>

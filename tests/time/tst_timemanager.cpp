@@ -1,5 +1,5 @@
 #include "SntpResponder.h"
-#include "TimeManager.h"
+#include "time/TimeManager.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "BuildDate.h"
 #include "SntpResponder.h"
-#include "TimePoolWorker.h"
+#include "time/BuildDate.h"
+#include "time/TimePoolWorker.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "LogCapture.h"
 #include "ModalAnswerer.h"
 #include "SntpResponder.h"
-#include "TimeManager.h"
-#include "TimeZoneDialog.h"
+#include "time/TimeManager.h"
+#include "time/TimeZoneDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

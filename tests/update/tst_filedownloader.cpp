@@ -1,5 +1,5 @@
-#include "FileDownloader.h"
 #include "LoopbackHttpServer.h"
+#include "update/FileDownloader.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "FileDownloader.h"
 #include "LogCapture.h"
 #include "LoopbackHttpServer.h"
-#include "UpdateChecker.h"
-#include "VelmoraWeb.h"
+#include "update/FileDownloader.h"
+#include "update/UpdateChecker.h"
+#include "update/VelmoraWeb.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -2,16 +2,16 @@
 // the real main window and dialogs, in the interface language given, with the
 // logger simulator standing in for a logger. Run through scripts/guide-screenshots.
 
-#include "AdvancedOptionsDialog.h"
-#include "InterfaceLanguage.h"
-#include "LanguageMap.h"
 #include "LoggerSimulator.h"
-#include "MainWindow.h"
-#include "PasswordDialog.h"
-#include "PresetStorage.h"
-#include "SettingsDialog.h"
-#include "UpdateChecker.h"
-#include "VelmoraInterface.h"
+#include "device/VelmoraInterface.h"
+#include "dialogs/AdvancedOptionsDialog.h"
+#include "dialogs/InterfaceLanguage.h"
+#include "dialogs/LanguageMap.h"
+#include "dialogs/PasswordDialog.h"
+#include "dialogs/SettingsDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "storage/PresetStorage.h"
+#include "update/UpdateChecker.h"
 
 #include <QAbstractButton>
 #include <QAction>

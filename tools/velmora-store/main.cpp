@@ -2,7 +2,7 @@
 // tells whether it loads and why not, for support staff helping a user; sets
 // entries, to prepare a configuration before the tool first runs.
 
-#include "PresetStorage.h"
+#include "storage/PresetStorage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
