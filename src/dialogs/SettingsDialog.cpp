@@ -1,4 +1,6 @@
 #include "dialogs/SettingsDialog.h"
+
+#include "common/LogText.h"
 #include "ui_settingsdialog.h"
 
 #include "storage/PresetStorage.h"
@@ -177,7 +179,8 @@ void SettingsDialog::lSaveSettings()
     // Nothing is shown: the settings stay in effect for this run. The log tells which file failed.
     if (!configStore->lSave(configFileName))
         qWarning().noquote() << "Unable to write configuration file:"
-                             << QDir::toNativeSeparators(QFileInfo(configFileName).absoluteFilePath());
+                             << LogText::escaped(
+                                    QDir::toNativeSeparators(QFileInfo(configFileName).absoluteFilePath()));
 }
 
 void SettingsDialog::lSetLanguageMap(const LanguageMap& map)

@@ -115,7 +115,8 @@ void MainWindow::lUpdateTimeZoneDisplay()
             zone = timeManager->lTimeZoneForDate(clock.date(), clock.time());
         }
         ui->buttonToolTimeZone->show();
-        ui->buttonToolTimeZone->setEnabled(true);
+        // A recording or stopped logger is shown, not configured.
+        ui->buttonToolTimeZone->setEnabled(!DeviceState::lIsReadOnly(deviceState));
     }
 
     if (zone.status == -1) {

@@ -305,14 +305,18 @@ void TestMainWindowTime::answerRechecksTheLogger_data()
     QTest::addColumn<int>("serverAhead");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("zone");
+    QTest::addColumn<bool>("recording");
 
     // Plausible against the computer's clock when read, not against the servers'.
     QTest::newRow("single-use logger three days behind is refused")
-        << ExtendedFirmware << false << 0 << ThreeDays << true << QString();
+        << ExtendedFirmware << false << 0 << ThreeDays << true << QString() << false;
     QTest::newRow("multiuse logger three days behind stays")
-        << OlderFirmware << true << 0 << ThreeDays << false << "hidden";
+        << OlderFirmware << true << 0 << ThreeDays << false << "hidden" << false;
     QTest::newRow("logger an hour ahead shows its zone")
-        << OlderFirmware << false << 2 * Hour << Hour << false << "GMT+1:00";
+        << OlderFirmware << false << 2 * Hour << Hour << false << "GMT+1:00" << false;
+    // It is shown, not configured: the editor stays closed to it.
+    QTest::newRow("recording logger shows its zone, not the editor")
+        << OlderFirmware << false << 2 * Hour << Hour << false << "GMT+1:00" << true;
 }
 
 void TestMainWindowTime::answerRechecksTheLogger()
@@ -323,8 +327,11 @@ void TestMainWindowTime::answerRechecksTheLogger()
     QFETCH(int, serverAhead);
     QFETCH(bool, refused);
     QFETCH(QString, zone);
+    QFETCH(bool, recording);
     fixture->lModel().firmwareVersion = firmware;
     fixture->lModel().multiuse = multiuse;
+    if (recording)
+        fixture->lModel().state = SimulatedLogger::kStateRecording;
     fixture->lModel().clockOffsetSecs = loggerAhead;
     QVERIFY(showWithServers(serverAhead));
     QVERIFY(fixture->lConnect());
@@ -345,7 +352,7 @@ void TestMainWindowTime::answerRechecksTheLogger()
     }
     QCOMPARE(zoneRow(), zone);
     QVERIFY(widget<QToolButton>("buttonToolTimeZone")->isVisible());
-    QVERIFY(widget<QToolButton>("buttonToolTimeZone")->isEnabled());
+    QCOMPARE(widget<QToolButton>("buttonToolTimeZone")->isEnabled(), !recording);
 }
 
 // Without a usable logger an answer is news on the status bar and nothing else.
