@@ -164,7 +164,9 @@ void TestTimePoolWorker::silentServerTimesOutAfterTenSeconds()
     QVERIFY2(elapsed >= 9900, qPrintable(QString::number(elapsed)));
 
     // A request a second, the last perhaps at the very moment of the timeout;
-    // none once the query has ended.
+    // none once the query has ended. The responder shares this thread, so a
+    // request sent just before the timeout is counted once the loop runs again.
+    QTest::qWait(200);
     const int requests = responder->requestCount();
     QVERIFY2(requests >= 5 && requests <= 11, qPrintable(QString::number(requests)));
     QTest::qWait(1500);
