@@ -143,8 +143,11 @@ bool RecordStore::lQuery(const RecordFilter& filter, QVector<ConfigurationRecord
     if (!conditions.isEmpty())
         statement += QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
     statement += QStringLiteral(" ORDER BY recorded_at %1, id %1").arg(order);
-    if (filter.limit > 0)
-        statement += QStringLiteral(" LIMIT %1").arg(filter.limit);
+    // SQLite takes no OFFSET without a LIMIT; -1 is its "no limit".
+    if (filter.limit > 0 || (filter.offset > 0 && database->lKind() == RecordDatabase::Kind::Sqlite))
+        statement += QStringLiteral(" LIMIT %1").arg(filter.limit > 0 ? filter.limit : -1);
+    if (filter.offset > 0)
+        statement += QStringLiteral(" OFFSET %1").arg(filter.offset);
 
     QSqlQuery query(database->lConnection());
     query.setForwardOnly(true);
