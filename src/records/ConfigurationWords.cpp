@@ -68,7 +68,7 @@ QVector<ConfigurationWords::Field> ConfigurationWords::lFields(const DeviceConfi
     add("startDelay", tr("Start delay"), lPeriod(configuration.startDelay));
     add("minTemperature", tr("Minimum temperature"), lTemperature(configuration.minTemperature));
     add("maxTemperature", tr("Maximum temperature"), lTemperature(configuration.maxTemperature));
-    add("buttonLock", tr("Changes with the button"), configuration.buttonLock ? tr("locked") : tr("allowed"));
+    add("buttonLock", tr("Button lock"), configuration.buttonLock ? tr("on") : tr("off"));
     add("senderText", tr("Sender"), lText(configuration.lReportText(DeviceConfiguration::SenderSlot)));
     add("recipientText", tr("Recipient"), lText(configuration.lReportText(DeviceConfiguration::RecipientSlot)));
     add("informationText", tr("Information"), lText(configuration.lReportText(DeviceConfiguration::InformationSlot)));
@@ -305,7 +305,7 @@ QString ConfigurationWords::lPassword(const ConfigurationRecord& record) const
 {
     if (record.passwordSet)
         return record.passwordChanged ? tr("set (changed)") : tr("set (unchanged)");
-    return record.passwordChanged ? tr("removed") : tr("none");
+    return record.passwordChanged ? tr("removed") : tr("not set");
 }
 
 QString ConfigurationWords::lUtcTime(const QDateTime& time) const

@@ -72,7 +72,7 @@ void TestConfigurationWords::settingsInWords_data()
                                          << "timeZoneOffset"
                                          << "UTC-03:30";
     QTest::newRow("button lock") << Change([](DeviceConfiguration*) {}) << "buttonLock"
-                                 << "locked";
+                                 << "on";
     QTest::newRow("no shipment type") << Change([](DeviceConfiguration* c) { c->reportTexts[3] = QStringLiteral(" "); })
                                       << "shipmentType"
                                       << "(none)";
