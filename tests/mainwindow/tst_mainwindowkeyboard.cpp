@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,8 @@ QString nameOf(QWidget* widget)
         return QString();
     if (auto* box = qobject_cast<QDialogButtonBox*>(widget->parentWidget())) {
         const auto button = box->standardButton(qobject_cast<QAbstractButton*>(widget));
+        if (button == QDialogButtonBox::Close)
+            return box->objectName() + QStringLiteral(".Close");
         return box->objectName() + (button == QDialogButtonBox::Ok ? QStringLiteral(".Ok") : QStringLiteral(".Cancel"));
     }
     return widget->objectName();
@@ -146,6 +149,12 @@ void TestMainWindowKeyboard::tabFollowsTheScreen_data()
                                              "buttonBox.Cancel" };
     QTest::newRow("unlock") << 3 << QStringList { "linePassw", "buttonToggleInfo", "buttonBox.Ok", "buttonBox.Cancel" };
     QTest::newRow("time zone editor") << 4 << QStringList { "comboTimezone", "buttonBox.Ok", "buttonBox.Cancel" };
+    // Tab goes through a date's day, month and year.
+    QTest::newRow("history") << 5
+                             << QStringList { "lineSerial", "comboPeriod", "dateSince", "dateSince", "dateSince",
+                                    "dateUntil", "dateUntil", "dateUntil", "buttonRefresh", "tableRecords",
+                                    "textRecord", "tableComparison", "buttonVerify", "buttonExport",
+                                    "buttonCertificate", "buttonBox.Close" };
 }
 
 void TestMainWindowKeyboard::tabFollowsTheScreen()
@@ -162,7 +171,7 @@ void TestMainWindowKeyboard::tabFollowsTheScreen()
     if (auto* box = shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
         auto* ok = box->button(QDialogButtonBox::Ok);
         auto* cancel = box->button(QDialogButtonBox::Cancel);
-        if (cancel->x() < ok->x())
+        if (ok && cancel && cancel->x() < ok->x())
             chain.swapItemsAt(
                 chain.indexOf(QStringLiteral("buttonBox.Ok")), chain.indexOf(QStringLiteral("buttonBox.Cancel")));
     }
@@ -224,9 +233,11 @@ void TestMainWindowKeyboard::everyControlIsNamed()
     for (QWidget* window : windows.lWindows()) {
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             const QString text = button->text().trimmed();
-            // Qt's own parts (the menu bar's overflow arrow) name themselves.
+            // Qt's own parts (the menu bar's overflow arrow, a table's corner
+            // button) name themselves.
             if ((!text.isEmpty() && text != QLatin1String("..."))
-                || button->objectName().startsWith(QLatin1String("qt_")))
+                || button->objectName().startsWith(QLatin1String("qt_"))
+                || qobject_cast<QAbstractItemView*>(button->parentWidget()))
                 continue;
             QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
             QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
