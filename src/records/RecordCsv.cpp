@@ -2,15 +2,14 @@
 
 #include "records/CanonicalJson.h"
 #include "records/RecordBook.h"
+#include "records/RecordRow.h"
 
 #include <QDir>
 #include <QIODevice>
-#include <QJsonObject>
 #include <QSaveFile>
-#include <QSet>
 
 namespace {
-// The record's keys, in the order of the columns.
+// The record's keys, in the order of the columns; id and hash are the row's own.
 const char* const Columns[] = { "id", "uid", "station", "sequence", "time", "timeSource", "timeServer", "timeStratum",
     "clockOffsetMs", "user", "toolVersion", "serial", "firmware", "kind", "state", "action", "outcome", "message",
     "passwordSet", "passwordChanged", "before", "after", "checks", "previousHash", "hash" };
@@ -18,22 +17,37 @@ const char* const Columns[] = { "id", "uid", "station", "sequence", "time", "tim
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-QByteArray cell(const QJsonValue& value)
+// Where each column's value is in a row: -1 for the row's id, -2 for its hash.
+const QVector<int>& columnPlaces()
 {
-    switch (value.type()) {
-    case QJsonValue::String:
+    static const QVector<int> places = [] {
+        QVector<int> found;
+        for (const char* column : Columns) {
+            if (qstrcmp(column, "id") == 0)
+                found.append(-1);
+            else if (qstrcmp(column, "hash") == 0)
+                found.append(-2);
+            else
+                found.append(RecordRow::lIndexOf(column));
+        }
+        return found;
+    }();
+    return places;
+}
+
+QByteArray cell(const QVariant& value, RecordRow::Type type)
+{
+    switch (type) {
+    case RecordRow::Type::Text:
         return RecordCsv::lTextCell(value.toString());
-    case QJsonValue::Double:
+    case RecordRow::Type::Integer:
+    case RecordRow::Type::OptionalInteger:
         // Written by the tool itself, so a negative number stays a number.
-        return CanonicalJson::lInteger(qint64(value.toDouble()));
-    case QJsonValue::Bool:
+        return value.isNull() ? QByteArray() : CanonicalJson::lInteger(value.toLongLong());
+    case RecordRow::Type::Boolean:
         return value.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
-    case QJsonValue::Object:
-    case QJsonValue::Array:
-        return RecordCsv::lTextCell(QString::fromUtf8(CanonicalJson::lSerialised(value)));
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        break;
+    case RecordRow::Type::Json:
+        return value.isNull() ? QByteArray() : RecordCsv::lTextCell(QString::fromUtf8(value.toByteArray()));
     }
     return QByteArray();
 }
@@ -55,13 +69,23 @@ QByteArray RecordCsv::lHeader()
     return names.join(',') + LineEnd;
 }
 
+QByteArray RecordCsv::lLine(const RecordRow& row)
+{
+    QByteArrayList cells;
+    for (const int place : columnPlaces()) {
+        if (place == -1)
+            cells.append(CanonicalJson::lInteger(row.id));
+        else if (place == -2)
+            cells.append(lTextCell(row.hash));
+        else
+            cells.append(cell(row.values.value(place), RecordRow::lColumns().at(place).type));
+    }
+    return cells.join(',') + LineEnd;
+}
+
 QByteArray RecordCsv::lLine(const ConfigurationRecord& record)
 {
-    const QJsonObject object = record.lToJson();
-    QByteArrayList cells;
-    for (const char* column : Columns)
-        cells.append(cell(object.value(QLatin1String(column))));
-    return cells.join(',') + LineEnd;
+    return lLine(RecordRow::lFromRecord(record));
 }
 
 QByteArray RecordCsv::lTextCell(const QString& text)
@@ -81,36 +105,23 @@ QByteArray RecordCsv::lTextCell(const QString& text)
 bool RecordCsv::lWrite(RecordBook& book, const RecordFilter& filter, QIODevice* device, QString* error, int* written)
 {
     int count = 0;
-    if (written)
-        *written = 0;
-    if (!put(device, lHeader(), error))
+    if (!put(device, lHeader(), error)) {
+        if (written)
+            *written = 0;
         return false;
-    // Page by page. A record added while this runs moves the later pages on
-    // by one: a record seen already is not written twice.
-    RecordFilter page = filter;
-    QSet<qint64> seen;
-    for (;;) {
-        page.limit = filter.limit > 0 ? qMin(PageSize, filter.limit - count) : PageSize;
-        if (page.limit <= 0)
-            break;
-        QVector<ConfigurationRecord> records;
-        if (!book.lQuery(page, &records, error))
-            return false;
-        for (const ConfigurationRecord& record : qAsConst(records)) {
-            if (seen.contains(record.id))
-                continue;
-            seen.insert(record.id);
-            if (!put(device, lLine(record), error))
-                return false;
-            ++count;
-            if (written)
-                *written = count;
-        }
-        if (records.size() < page.limit)
-            break;
-        page.offset += records.size();
     }
-    return true;
+    bool taken = true;
+    const bool read = book.lEachRow(
+        filter,
+        [&](const RecordRow& row) {
+            taken = put(device, lLine(row), error);
+            count += taken ? 1 : 0;
+            return taken;
+        },
+        error);
+    if (written)
+        *written = count;
+    return read && taken;
 }
 
 bool RecordCsv::lSave(

@@ -9,6 +9,7 @@
 
 class QIODevice;
 class RecordBook;
+class RecordRow;
 
 // The configuration records as comma-separated values, for a spreadsheet or
 // another program. One header line of fixed column names (the record's keys,
@@ -25,18 +26,18 @@ class RecordCsv
     Q_DECLARE_TR_FUNCTIONS(RecordCsv)
 
 public:
-    // Records read from the book at a time, so a long history never sits in
-    // memory whole.
-    static constexpr int PageSize = 500;
-
     static QByteArray lHeader();
+    // A record's line, from the values its row holds (or would hold), so
+    // that the export shows what is stored and hashed, byte for byte.
+    static QByteArray lLine(const RecordRow& row);
     static QByteArray lLine(const ConfigurationRecord& record);
     // One text cell: guarded against formulas, quoted where needed.
     static QByteArray lTextCell(const QString& text);
 
     // Every record the filter selects, oldest first unless it says otherwise,
-    // at most its limit; *written counts them. False with the reason when the
-    // book cannot be read or the device takes no more.
+    // at most its limit, read one at a time so that a history of any length
+    // never sits in memory whole; *written counts them. False with the reason
+    // when the book cannot be read or the device takes no more.
     static bool lWrite(
         RecordBook& book, const RecordFilter& filter, QIODevice* device, QString* error, int* written = nullptr);
     // The same into a file that is replaced only once everything is in it,

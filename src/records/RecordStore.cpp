@@ -119,7 +119,7 @@ bool RecordStore::failed(QSqlQuery& query, QString* error)
     return false;
 }
 
-bool RecordStore::lQuery(const RecordFilter& filter, QVector<ConfigurationRecord>* records, QString* error)
+bool RecordStore::select(const RecordFilter& filter, QSqlQuery* query, QString* error)
 {
     QStringList conditions;
     QVariantList values;
@@ -149,23 +149,43 @@ bool RecordStore::lQuery(const RecordFilter& filter, QVector<ConfigurationRecord
     if (filter.offset > 0)
         statement += QStringLiteral(" OFFSET %1").arg(filter.offset);
 
-    QSqlQuery query(database->lConnection());
-    query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        *error = database->lErrorText(query.lastError());
+    query->setForwardOnly(true);
+    if (!query->prepare(statement)) {
+        *error = database->lErrorText(query->lastError());
         return false;
     }
     for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        *error = database->lErrorText(query.lastError());
+        query->addBindValue(value);
+    if (!query->exec()) {
+        *error = database->lErrorText(query->lastError());
         return false;
     }
+    return true;
+}
+
+bool RecordStore::lQuery(const RecordFilter& filter, QVector<ConfigurationRecord>* records, QString* error)
+{
     records->clear();
+    return lEachRow(
+        filter,
+        [records](const RecordRow& row) {
+            ConfigurationRecord record;
+            row.lToRecord(&record);
+            records->append(record);
+            return true;
+        },
+        error);
+}
+
+bool RecordStore::lEachRow(
+    const RecordFilter& filter, const std::function<bool(const RecordRow&)>& visit, QString* error)
+{
+    QSqlQuery query(database->lConnection());
+    if (!select(filter, &query, error))
+        return false;
     while (query.next()) {
-        ConfigurationRecord record;
-        RecordRow::lFromQuery(query).lToRecord(&record);
-        records->append(record);
+        if (!visit(RecordRow::lFromQuery(query)))
+            return true;
     }
     if (query.lastError().isValid()) {
         *error = database->lErrorText(query.lastError());

@@ -83,7 +83,7 @@ private slots:
     void textCells_data();
     void textCells();
     void exportsWhatTheFilterSelects();
-    void readsLongHistoriesPageByPage();
+    void exportsLongHistoriesWhole();
     void reportsWhatCannotBeWritten();
 
 private:
@@ -193,9 +193,9 @@ void TestRecordCsv::exportsWhatTheFilterSelects()
     QCOMPARE(filtered.at(2).at(0), QString::number(stored[0].id));
 }
 
-void TestRecordCsv::readsLongHistoriesPageByPage()
+void TestRecordCsv::exportsLongHistoriesWhole()
 {
-    const int count = RecordCsv::PageSize * 2 + 100;
+    const int count = 1100;
     {
         QString error;
         std::unique_ptr<RecordDatabase> database = RecordDatabase::lOpenSqlite(path, &error);
@@ -224,7 +224,7 @@ void TestRecordCsv::readsLongHistoriesPageByPage()
         QCOMPARE(lines.at(i).at(Columns.indexOf("sequence")), QString::number(i));
 
     RecordFilter limited;
-    limited.limit = RecordCsv::PageSize + 7;
+    limited.limit = 507;
     limited.serial = QStringLiteral("NV-1");
     QBuffer some;
     some.open(QIODevice::WriteOnly);
