@@ -65,17 +65,19 @@ HistoryDialog::HistoryDialog(QWidget* parent)
     ui->tableRecords->setModel(model);
     ui->tableComparison->setModel(comparison);
     ui->tableRecords->horizontalHeader()->setMaximumSectionSize(MaxColumnWidth);
-    // The names as long as they are, the values share the rest; a long value
-    // shows whole in its tooltip.
+    // The names as long as they are, the values share the rest.
     QHeaderView* header = ui->tableComparison->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setSectionResizeMode(RecordComparisonModel::SettingColumn, QHeaderView::ResizeToContents);
+    // Every value whole: a long one wraps onto more lines of its row.
+    ui->tableComparison->setWordWrap(true);
+    ui->tableComparison->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (QTableView* table : { ui->tableRecords, ui->tableComparison })
         table->horizontalHeader()->setHighlightSections(false);
     ui->splitterMain->setStretchFactor(0, 2);
     ui->splitterMain->setStretchFactor(1, 3);
-    ui->splitterDetails->setStretchFactor(0, 2);
-    ui->splitterDetails->setStretchFactor(1, 3);
+    ui->splitterDetails->setStretchFactor(0, 1);
+    ui->splitterDetails->setStretchFactor(1, 2);
     fillPeriods();
     const QDate today = QDate::currentDate();
     ui->dateSince->setDate(today.addDays(-29));

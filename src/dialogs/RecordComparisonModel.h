@@ -8,7 +8,7 @@
 
 // One record's configurations side by side for a table: each setting as the
 // logger had it when read and as it was written, with what the read-back
-// found. Settings the write changed are marked (bold on a coloured ground,
+// found. Settings the write changed are marked (bold on a coloured background,
 // and ChangedRole), settings that read back otherwise are red.
 class RecordComparisonModel : public QAbstractTableModel
 {

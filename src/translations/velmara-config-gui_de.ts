@@ -849,10 +849,6 @@ Ihre Eingabe wurde gekürzt.</translation>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <source>Settings the write changed are shown in bold on a coloured ground.</source>
-        <translation>Vom Schreiben geänderte Einstellungen sind fett auf farbigem Grund dargestellt.</translation>
-    </message>
-    <message>
         <source>Checks that no record was changed, removed or inserted since it was written</source>
         <translation>Prüft, dass seit dem Schreiben kein Eintrag verändert, entfernt oder eingefügt wurde</translation>
     </message>
@@ -1031,6 +1027,10 @@ Ihre Eingabe wurde gekürzt.</translation>
     <message>
         <source>The certificate of record %1 was saved to %2.</source>
         <translation>Das Zertifikat des Eintrags %1 wurde in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Settings the write changed are shown in bold on a coloured background.</source>
+        <translation>Vom Schreiben geänderte Einstellungen sind fett auf farbigem Hintergrund dargestellt.</translation>
     </message>
 </context>
 <context>

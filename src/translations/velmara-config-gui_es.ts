@@ -849,10 +849,6 @@ Se ha truncado el texto introducido.</translation>
         <translation>&amp;Actualizar</translation>
     </message>
     <message>
-        <source>Settings the write changed are shown in bold on a coloured ground.</source>
-        <translation>Los ajustes que cambió la escritura se muestran en negrita sobre fondo de color.</translation>
-    </message>
-    <message>
         <source>Checks that no record was changed, removed or inserted since it was written</source>
         <translation>Comprueba que ningún registro se haya modificado, eliminado o insertado desde que se escribió</translation>
     </message>
@@ -1031,6 +1027,10 @@ Se ha truncado el texto introducido.</translation>
     <message>
         <source>The certificate of record %1 was saved to %2.</source>
         <translation>El certificado del registro %1 se guardó en %2.</translation>
+    </message>
+    <message>
+        <source>Settings the write changed are shown in bold on a coloured background.</source>
+        <translation>Los ajustes que cambió la escritura se muestran en negrita sobre fondo de color.</translation>
     </message>
 </context>
 <context>

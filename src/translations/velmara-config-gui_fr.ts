@@ -849,10 +849,6 @@ Votre saisie a été tronquée.</translation>
         <translation>A&amp;ctualiser</translation>
     </message>
     <message>
-        <source>Settings the write changed are shown in bold on a coloured ground.</source>
-        <translation>Les réglages modifiés par l&apos;écriture sont affichés en gras sur fond coloré.</translation>
-    </message>
-    <message>
         <source>Checks that no record was changed, removed or inserted since it was written</source>
         <translation>Vérifie qu&apos;aucun enregistrement n&apos;a été modifié, supprimé ou inséré depuis son écriture</translation>
     </message>
@@ -1031,6 +1027,10 @@ Votre saisie a été tronquée.</translation>
     <message>
         <source>The certificate of record %1 was saved to %2.</source>
         <translation>Le certificat de l&apos;enregistrement %1 a été enregistré dans %2.</translation>
+    </message>
+    <message>
+        <source>Settings the write changed are shown in bold on a coloured background.</source>
+        <translation>Les réglages modifiés par l&apos;écriture sont affichés en gras sur fond coloré.</translation>
     </message>
 </context>
 <context>

@@ -849,10 +849,6 @@ Il testo inserito è stato troncato.</translation>
         <translation>A&amp;ggiorna</translation>
     </message>
     <message>
-        <source>Settings the write changed are shown in bold on a coloured ground.</source>
-        <translation>Le impostazioni modificate dalla scrittura sono mostrate in grassetto su sfondo colorato.</translation>
-    </message>
-    <message>
         <source>Checks that no record was changed, removed or inserted since it was written</source>
         <translation>Verifica che nessun record sia stato modificato, rimosso o inserito dopo essere stato scritto</translation>
     </message>
@@ -1031,6 +1027,10 @@ Il testo inserito è stato troncato.</translation>
     <message>
         <source>The certificate of record %1 was saved to %2.</source>
         <translation>Il certificato del record %1 è stato salvato in %2.</translation>
+    </message>
+    <message>
+        <source>Settings the write changed are shown in bold on a coloured background.</source>
+        <translation>Le impostazioni modificate dalla scrittura sono mostrate in grassetto su sfondo colorato.</translation>
     </message>
 </context>
 <context>

@@ -849,10 +849,6 @@ O texto digitado foi truncado.</translation>
         <translation>At&amp;ualizar</translation>
     </message>
     <message>
-        <source>Settings the write changed are shown in bold on a coloured ground.</source>
-        <translation>Os ajustes alterados pela gravação aparecem em negrito sobre fundo colorido.</translation>
-    </message>
-    <message>
         <source>Checks that no record was changed, removed or inserted since it was written</source>
         <translation>Verifica se nenhum registro foi alterado, removido ou inserido desde que foi gravado</translation>
     </message>
@@ -1031,6 +1027,10 @@ O texto digitado foi truncado.</translation>
     <message>
         <source>The certificate of record %1 was saved to %2.</source>
         <translation>O certificado do registro %1 foi salvo em %2.</translation>
+    </message>
+    <message>
+        <source>Settings the write changed are shown in bold on a coloured background.</source>
+        <translation>Os ajustes alterados pela gravação aparecem em negrito sobre fundo colorido.</translation>
     </message>
 </context>
 <context>

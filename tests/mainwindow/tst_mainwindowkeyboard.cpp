@@ -151,10 +151,10 @@ void TestMainWindowKeyboard::tabFollowsTheScreen_data()
     QTest::newRow("time zone editor") << 4 << QStringList { "comboTimezone", "buttonBox.Ok", "buttonBox.Cancel" };
     // Tab goes through a date's day, month and year.
     QTest::newRow("history") << 5
-                             << QStringList { "lineSerial", "comboPeriod", "dateSince", "dateSince", "dateSince",
-                                    "dateUntil", "dateUntil", "dateUntil", "buttonRefresh", "tableRecords",
-                                    "textRecord", "tableComparison", "buttonVerify", "buttonExport",
-                                    "buttonCertificate", "buttonBox.Close" };
+                             << QStringList { "lineSerial", "buttonRefresh", "comboPeriod", "dateSince", "dateSince",
+                                    "dateSince", "dateUntil", "dateUntil", "dateUntil", "tableRecords", "textRecord",
+                                    "tableComparison", "buttonVerify", "buttonExport", "buttonCertificate",
+                                    "buttonBox.Close" };
 }
 
 void TestMainWindowKeyboard::tabFollowsTheScreen()
