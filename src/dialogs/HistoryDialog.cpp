@@ -76,8 +76,6 @@ HistoryDialog::HistoryDialog(QWidget* parent)
         table->horizontalHeader()->setHighlightSections(false);
     ui->splitterMain->setStretchFactor(0, 2);
     ui->splitterMain->setStretchFactor(1, 3);
-    ui->splitterDetails->setStretchFactor(0, 1);
-    ui->splitterDetails->setStretchFactor(1, 2);
     fillPeriods();
     const QDate today = QDate::currentDate();
     ui->dateSince->setDate(today.addDays(-29));

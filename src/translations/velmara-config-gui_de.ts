@@ -1032,6 +1032,14 @@ Ihre Eingabe wurde gekürzt.</translation>
         <source>Settings the write changed are shown in bold on a coloured background.</source>
         <translation>Vom Schreiben geänderte Einstellungen sind fett auf farbigem Hintergrund dargestellt.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Eintrag</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

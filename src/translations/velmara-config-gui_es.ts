@@ -1032,6 +1032,14 @@ Se ha truncado el texto introducido.</translation>
         <source>Settings the write changed are shown in bold on a coloured background.</source>
         <translation>Los ajustes que cambió la escritura se muestran en negrita sobre fondo de color.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -1032,6 +1032,14 @@ Votre saisie a été tronquée.</translation>
         <source>Settings the write changed are shown in bold on a coloured background.</source>
         <translation>Les réglages modifiés par l&apos;écriture sont affichés en gras sur fond coloré.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -1032,6 +1032,14 @@ Il testo inserito è stato troncato.</translation>
         <source>Settings the write changed are shown in bold on a coloured background.</source>
         <translation>Le impostazioni modificate dalla scrittura sono mostrate in grassetto su sfondo colorato.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -684,7 +684,7 @@ O texto digitado foi truncado.</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation>Concluído com êxito</translation>
+        <translation>Sucesso</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1031,6 +1031,14 @@ O texto digitado foi truncado.</translation>
     <message>
         <source>Settings the write changed are shown in bold on a coloured background.</source>
         <translation>Os ajustes alterados pela gravação aparecem em negrito sobre fundo colorido.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QtTest>
 
 #include <memory>
@@ -152,7 +153,7 @@ void TestMainWindowKeyboard::tabFollowsTheScreen_data()
     // Tab goes through a date's day, month and year.
     QTest::newRow("history") << 5
                              << QStringList { "lineSerial", "buttonRefresh", "comboPeriod", "dateSince", "dateSince",
-                                    "dateSince", "dateUntil", "dateUntil", "dateUntil", "tableRecords", "textRecord",
+                                    "dateSince", "dateUntil", "dateUntil", "dateUntil", "tableRecords", "tabDetails",
                                     "tableComparison", "buttonVerify", "buttonExport", "buttonCertificate",
                                     "buttonBox.Close" };
 }
@@ -234,10 +235,11 @@ void TestMainWindowKeyboard::everyControlIsNamed()
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             const QString text = button->text().trimmed();
             // Qt's own parts (the menu bar's overflow arrow, a table's corner
-            // button) name themselves.
+            // button, a tab bar's scroll arrows) name themselves.
             if ((!text.isEmpty() && text != QLatin1String("..."))
                 || button->objectName().startsWith(QLatin1String("qt_"))
-                || qobject_cast<QAbstractItemView*>(button->parentWidget()))
+                || qobject_cast<QAbstractItemView*>(button->parentWidget())
+                || qobject_cast<QTabBar*>(button->parentWidget()))
                 continue;
             QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
             QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
