@@ -113,7 +113,15 @@ HistoryDialog::HistoryDialog(QWidget* parent)
     showStatus();
 }
 
-HistoryDialog::~HistoryDialog() = default;
+// QDialog hides itself on its way out, which takes the focus from the serial
+// field, and the children go after it: their signals would reach a window
+// that is half gone.
+HistoryDialog::~HistoryDialog()
+{
+    disconnect(ui->lineSerial, nullptr, this, nullptr);
+    disconnect(ui->tableRecords->selectionModel(), nullptr, this, nullptr);
+    disconnect(model, nullptr, this, nullptr);
+}
 
 void HistoryDialog::fillPeriods()
 {
