@@ -133,6 +133,8 @@ bool RecordStore::select(const RecordFilter& filter, QSqlQuery* query, QString* 
         require(QStringLiteral("station = ?"), filter.station);
     if (!filter.uid.isEmpty())
         require(QStringLiteral("uid = ?"), filter.uid);
+    if (filter.id > 0)
+        require(QStringLiteral("id = ?"), filter.id);
     if (filter.since.isValid())
         require(QStringLiteral("recorded_at >= ?"), ConfigurationRecord::lTimeText(filter.since));
     if (filter.until.isValid())

@@ -274,6 +274,11 @@ void TestRecordStore::filters_data()
     RecordFilter rest;
     rest.offset = 4;
     QTest::newRow("all after the first four") << rest << QVector<int> { 4, 5 };
+    RecordFilter byId;
+    byId.id = 3; // the ids of a new database count from 1
+    QTest::newRow("one record by its id") << byId << QVector<int> { 2 };
+    byId.serial = QStringLiteral("NV-1");
+    QTest::newRow("by its id and another logger") << byId << QVector<int> {};
 }
 
 void TestRecordStore::filters()
