@@ -59,3 +59,9 @@ double storeBombRssMb();
 double recordAppendP99Ms();
 double historyQueryMs();
 double chainVerifyMsPer10k();
+// The History window on that history: from show() to the newest page listed
+// and its newest record shown in detail (median); the CSV export of all of it,
+// per 10,000 records; one certificate rendered to PDF (median).
+double historyWindowMs();
+double csvExportMsPer10k();
+double certificateMs();

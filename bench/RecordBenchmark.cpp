@@ -1,11 +1,17 @@
 #include "Benchmark.h"
 
 #include "RecordSamples.h"
+#include "certificate/ConfigurationCertificate.h"
+#include "dialogs/HistoryDialog.h"
 #include "records/RecordBook.h"
+#include "records/RecordCsv.h"
 #include "records/RecordDatabase.h"
 #include "records/RecordStore.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -20,6 +26,8 @@ constexpr int Serials = 1000;
 constexpr int BuildBatch = 5000;
 constexpr int QueryRounds = 21;
 constexpr int VerifyRounds = 5;
+constexpr int WindowRounds = 11;
+constexpr int CertificateRounds = 11;
 const QString Station = QStringLiteral("bench-desk");
 
 double median(std::vector<double> values)
@@ -49,13 +57,13 @@ public:
         return history;
     }
     RecordStore* store() { return recordStore.get(); }
+    QString path() const { return directory.filePath(QStringLiteral("vlrecords.db")); }
 
 private:
     History()
     {
         QString error;
-        std::unique_ptr<RecordDatabase> database
-            = RecordDatabase::lOpenSqlite(directory.filePath(QStringLiteral("vlrecords.db")), &error);
+        std::unique_ptr<RecordDatabase> database = RecordDatabase::lOpenSqlite(path(), &error);
         if (!database) {
             QTextStream(stderr) << error << '\n';
             return;
@@ -136,6 +144,77 @@ double chainVerifyMsPer10k()
         if (!report.lIsIntact() || report.recordCount != HistoryRecords)
             return qQNaN();
         times.push_back(elapsedMs(clock) * 10000.0 / HistoryRecords);
+    }
+    return median(times);
+}
+
+namespace {
+// The history's book, as the window and a command line open it.
+std::unique_ptr<RecordBook> historyBook()
+{
+    if (!History::instance().store())
+        return nullptr;
+    auto book = std::make_unique<RecordBook>();
+    RecordBook::Options options;
+    options.station = Station;
+    QString error;
+    if (!book->lOpen(RecordSettings(), History::instance().path(), &error, options)) {
+        QTextStream(stderr) << error << '\n';
+        return nullptr;
+    }
+    return book;
+}
+}
+
+double historyWindowMs()
+{
+    std::unique_ptr<RecordBook> book = historyBook();
+    if (!book)
+        return qQNaN();
+    std::vector<double> times;
+    for (int round = 0; round < WindowRounds; ++round) {
+        HistoryDialog dialog;
+        dialog.lSetBookSource([&book](QString*) { return book.get(); });
+        QElapsedTimer clock;
+        clock.start();
+        dialog.show();
+        QApplication::processEvents();
+        const auto* table = dialog.findChild<QTableView*>(QStringLiteral("tableRecords"));
+        if (!table || table->model()->rowCount() == 0 || !dialog.lSelectedRecord())
+            return qQNaN();
+        times.push_back(elapsedMs(clock));
+    }
+    return median(times);
+}
+
+double csvExportMsPer10k()
+{
+    std::unique_ptr<RecordBook> book = historyBook();
+    if (!book)
+        return qQNaN();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    int written = 0;
+    QElapsedTimer clock;
+    clock.start();
+    if (!RecordCsv::lWrite(*book, RecordFilter(), &buffer, &error, &written) || written != HistoryRecords)
+        return qQNaN();
+    return elapsedMs(clock) * 10000.0 / HistoryRecords;
+}
+
+double certificateMs()
+{
+    QTemporaryDir directory;
+    const ConfigurationRecord record = RecordSamples::write(serialOf(7), 7);
+    std::vector<double> times;
+    for (int round = 0; round < CertificateRounds; ++round) {
+        QString error;
+        QElapsedTimer clock;
+        clock.start();
+        if (!ConfigurationCertificate::lRender(record, directory.filePath(QStringLiteral("certificate.pdf")), &error))
+            return qQNaN();
+        times.push_back(elapsedMs(clock));
     }
     return median(times);
 }

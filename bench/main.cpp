@@ -39,6 +39,9 @@ int main(int argc, char* argv[])
         { "record_append_p99_ms", "ms", recordAppendP99Ms },
         { "history_query_ms", "ms", historyQueryMs },
         { "chain_verify_ms_per_10k", "ms", chainVerifyMsPer10k },
+        { "history_window_ms", "ms", historyWindowMs },
+        { "csv_export_ms_per_10k", "ms", csvExportMsPer10k },
+        { "certificate_ms", "ms", certificateMs },
     };
     const QStringList wanted = app.arguments().mid(1);
     QTextStream out(stdout);

@@ -350,3 +350,13 @@ QSize SettingsDialog::lWindowSize() const
 {
     return QSize(configStore->lValue(WidthKey).toInt(), configStore->lValue(HeightKey).toInt());
 }
+
+QString SettingsDialog::lConfigFileName() const
+{
+    return configFileName;
+}
+
+const PresetStorage& SettingsDialog::lStore() const
+{
+    return *configStore;
+}

@@ -48,6 +48,10 @@ public:
     QString lPresetFolder() const;
     // Kept in the configuration file with the next save.
     void lSetPresetFolder(const QString& folder);
+    // The configuration file and its entries as last loaded or saved, for
+    // the settings other parts of the tool keep in it.
+    QString lConfigFileName() const;
+    const PresetStorage& lStore() const;
 
 public slots:
     // Cancel puts back every control as the dialog opened, the language included.

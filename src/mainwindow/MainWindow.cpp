@@ -71,6 +71,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectTime();
     connectPresets();
     connectHelp();
+    connectHistory();
 
     connect(deviceLink.data(), &VelmoraInterface::sConnectionLost, this, &MainWindow::plOnConnectionLost);
     connect(returnWatch.data(), &LoggerReturnWatch::sLoggerFound, this, &MainWindow::plOnLoggerFound);

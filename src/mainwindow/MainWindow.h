@@ -21,12 +21,14 @@
 
 class GuideDialog;
 class AdvancedOptionsDialog;
+class HistoryDialog;
 class PasswordDialog;
 class PresetStorage;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class RecordBook;
 class ReportTextCleaner;
 class SettingsDialog;
 class TimeManager;
@@ -81,6 +83,9 @@ public:
     void lSelectSamplingTime(int seconds);
     void lSelectStartDelay(int seconds);
     void lSelectTempRange(float minimum, float maximum);
+
+    // Configuration records: opens the History window, or brings it forward.
+    void lShowHistory();
 
     // Report and tracking fields
     static QString lTransliterate(const QString& text);
@@ -188,6 +193,10 @@ private:
     void storePreset();
     void applyPresetZone();
 
+    // History
+    void connectHistory();
+    RecordBook* stationRecords(QString* whyNot);
+
     // Help
     void connectHelp();
     void showUpdateBox(
@@ -236,4 +245,7 @@ private:
     int deviceState = DeviceState::NotRead;
     QList<SetupValueCheck::Finding> heldValues; // values of the last read the panels do not show as held
     std::unique_ptr<ReportTextCleaner> textCleaner;
+    // The station's records, opened when the History window first asks for them.
+    QSharedPointer<RecordBook> recordBook;
+    QSharedPointer<HistoryDialog> historyDialog;
 };

@@ -157,6 +157,21 @@ bool RecordBook::lDeliverNow(QString* error)
 
 bool RecordBook::lQuery(const RecordFilter& filter, QVector<ConfigurationRecord>* records, QString* error)
 {
+    records->clear();
+    return lEachRow(
+        filter,
+        [records](const RecordRow& row) {
+            ConfigurationRecord record;
+            row.lToRecord(&record);
+            records->append(record);
+            return true;
+        },
+        error);
+}
+
+bool RecordBook::lEachRow(
+    const RecordFilter& filter, const std::function<bool(const RecordRow&)>& visit, QString* error)
+{
     if (!lIsOpen()) {
         *error = tr("The configuration records are not open.");
         return false;
@@ -164,7 +179,7 @@ bool RecordBook::lQuery(const RecordFilter& filter, QVector<ConfigurationRecord>
     RecordStore* store = settings.useServer ? serverStore(error) : localStore.get();
     if (!store)
         return false;
-    if (store->lQuery(filter, records, error))
+    if (store->lEachRow(filter, visit, error))
         return true;
     if (store == remoteStore.get())
         remoteStore.reset();

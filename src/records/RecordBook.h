@@ -11,9 +11,11 @@
 #include <QTimer>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class RecordDelivery;
+class RecordRow;
 class RecordOutbox;
 class RecordStore;
 
@@ -89,6 +91,9 @@ public:
 
     // From the server when there is one.
     bool lQuery(const RecordFilter& filter, QVector<ConfigurationRecord>* records, QString* error);
+    // The same, a row at a time as stored, for exports of any length (see
+    // RecordStore::lEachRow).
+    bool lEachRow(const RecordFilter& filter, const std::function<bool(const RecordRow&)>& visit, QString* error);
     RecordVerification lVerify();
 
     static QString lCurrentUser();

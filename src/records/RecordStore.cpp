@@ -119,7 +119,7 @@ bool RecordStore::failed(QSqlQuery& query, QString* error)
     return false;
 }
 
-bool RecordStore::lQuery(const RecordFilter& filter, QVector<ConfigurationRecord>* records, QString* error)
+bool RecordStore::select(const RecordFilter& filter, QSqlQuery* query, QString* error)
 {
     QStringList conditions;
     QVariantList values;
@@ -133,6 +133,8 @@ bool RecordStore::lQuery(const RecordFilter& filter, QVector<ConfigurationRecord
         require(QStringLiteral("station = ?"), filter.station);
     if (!filter.uid.isEmpty())
         require(QStringLiteral("uid = ?"), filter.uid);
+    if (filter.id > 0)
+        require(QStringLiteral("id = ?"), filter.id);
     if (filter.since.isValid())
         require(QStringLiteral("recorded_at >= ?"), ConfigurationRecord::lTimeText(filter.since));
     if (filter.until.isValid())
@@ -143,26 +145,49 @@ bool RecordStore::lQuery(const RecordFilter& filter, QVector<ConfigurationRecord
     if (!conditions.isEmpty())
         statement += QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
     statement += QStringLiteral(" ORDER BY recorded_at %1, id %1").arg(order);
-    if (filter.limit > 0)
-        statement += QStringLiteral(" LIMIT %1").arg(filter.limit);
+    // SQLite takes no OFFSET without a LIMIT; -1 is its "no limit".
+    if (filter.limit > 0 || (filter.offset > 0 && database->lKind() == RecordDatabase::Kind::Sqlite))
+        statement += QStringLiteral(" LIMIT %1").arg(filter.limit > 0 ? filter.limit : -1);
+    if (filter.offset > 0)
+        statement += QStringLiteral(" OFFSET %1").arg(filter.offset);
 
-    QSqlQuery query(database->lConnection());
-    query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        *error = database->lErrorText(query.lastError());
+    query->setForwardOnly(true);
+    if (!query->prepare(statement)) {
+        *error = database->lErrorText(query->lastError());
         return false;
     }
     for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        *error = database->lErrorText(query.lastError());
+        query->addBindValue(value);
+    if (!query->exec()) {
+        *error = database->lErrorText(query->lastError());
         return false;
     }
+    return true;
+}
+
+bool RecordStore::lQuery(const RecordFilter& filter, QVector<ConfigurationRecord>* records, QString* error)
+{
     records->clear();
+    return lEachRow(
+        filter,
+        [records](const RecordRow& row) {
+            ConfigurationRecord record;
+            row.lToRecord(&record);
+            records->append(record);
+            return true;
+        },
+        error);
+}
+
+bool RecordStore::lEachRow(
+    const RecordFilter& filter, const std::function<bool(const RecordRow&)>& visit, QString* error)
+{
+    QSqlQuery query(database->lConnection());
+    if (!select(filter, &query, error))
+        return false;
     while (query.next()) {
-        ConfigurationRecord record;
-        RecordRow::lFromQuery(query).lToRecord(&record);
-        records->append(record);
+        if (!visit(RecordRow::lFromQuery(query)))
+            return true;
     }
     if (query.lastError().isValid()) {
         *error = database->lErrorText(query.lastError());

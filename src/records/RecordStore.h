@@ -4,11 +4,13 @@
 #include "records/ConfigurationRecord.h"
 #include "records/RecordDatabase.h"
 #include "records/RecordFilter.h"
+#include "records/RecordRow.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 // The configuration records of one database: adding them at the head of their
@@ -34,6 +36,10 @@ public:
     // A record that cannot be read as stored (changed behind the tool's back)
     // is returned as far as it could be read; the chain check names it.
     bool lQuery(const RecordFilter& filter, QVector<ConfigurationRecord>* records, QString* error);
+    // The same records one at a time, as their rows hold them, for a reader
+    // that need not keep them all (an export of any length). visit returns
+    // false to stop early, which is no error.
+    bool lEachRow(const RecordFilter& filter, const std::function<bool(const RecordRow&)>& visit, QString* error);
     bool lStations(QStringList* stations, QString* error);
 
     ChainReport lVerifyChain(const QString& station);
@@ -44,6 +50,7 @@ public:
     RecordVerification lVerify();
 
 private:
+    bool select(const RecordFilter& filter, QSqlQuery* query, QString* error);
     bool appendOne(QSqlQuery& query, ConfigurationRecord* record);
     bool lockStation(QSqlQuery& query, const QString& station);
     bool failed(QSqlQuery& query, QString* error);

@@ -330,10 +330,742 @@ Ihre Eingabe wurde gekürzt.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigurationCertificate</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Hardware revision</source>
+        <translation>Hardware-Revision</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Time source</source>
+        <translation>Zeitquelle</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Tool version</source>
+        <translation>Version des Programms</translation>
+    </message>
+    <message>
+        <source>What was done</source>
+        <translation>Was getan wurde</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>The record holds no configuration of the logger.</source>
+        <translation>Der Eintrag enthält keine Konfiguration des Loggers.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Wie geschrieben</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>Wie gelesen</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Rückgelesen</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>%1, number %2 of station %3</source>
+        <translation>%1, Nummer %2 der Station %3</translation>
+    </message>
+    <message>
+        <source>Record identifier</source>
+        <translation>Kennung des Eintrags</translation>
+    </message>
+    <message>
+        <source>Hash (SHA-256)</source>
+        <translation>Hash (SHA-256)</translation>
+    </message>
+    <message>
+        <source>not given yet: the record waits for the records server</source>
+        <translation>noch nicht vergeben: Der Eintrag wartet auf den Protokollserver</translation>
+    </message>
+    <message>
+        <source>Previous record&apos;s hash</source>
+        <translation>Hash des vorigen Eintrags</translation>
+    </message>
+    <message>
+        <source>(none: the station&apos;s first record)</source>
+        <translation>(keiner: der erste Eintrag der Station)</translation>
+    </message>
+    <message>
+        <source>The hash covers every detail of this record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
+        <translation>Der Hash erfasst jede Angabe dieses Eintrags und die früheren Einträge der Station. Der Verlauf des Velmora Configuration Tool zeigt für den Eintrag denselben Hash, solange nichts verändert wurde.</translation>
+    </message>
+    <message>
+        <source>Issued %1 with Velmora Configuration Tool %2.</source>
+        <translation>Ausgestellt am %1 mit Velmora Configuration Tool %2.</translation>
+    </message>
+    <message>
+        <source>Tamper evidence</source>
+        <translation>Manipulationsnachweis</translation>
+    </message>
+    <message>
+        <source>Configuration certificate</source>
+        <translation>Konfigurationszertifikat</translation>
+    </message>
+    <message>
+        <source>Logger %1, configured with Velmora Configuration Tool</source>
+        <translation>Logger %1, konfiguriert mit Velmora Configuration Tool</translation>
+    </message>
+    <message>
+        <source>The certificate could not be written to %1: %2</source>
+        <translation>Das Zertifikat konnte nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>das PDF konnte nicht begonnen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationWords</name>
+    <message>
+        <source>Device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Hardware revision</source>
+        <translation>Hardware-Revision</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Clock of the logger</source>
+        <translation>Uhr des Loggers</translation>
+    </message>
+    <message>
+        <source>Time zone of the logger</source>
+        <translation>Zeitzone des Loggers</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Messintervall</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Startverzögerung</translation>
+    </message>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Mindesttemperatur</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Höchsttemperatur</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>erlaubt</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Versandart</translation>
+    </message>
+    <message>
+        <source>Automatic START</source>
+        <translation>Automatischer START</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Automatic STOP</source>
+        <translation>Automatischer STOP</translation>
+    </message>
+    <message>
+        <source>Last reset</source>
+        <translation>Letzter Reset</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Passwort für die Konfiguration</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>verlangt</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>nicht verlangt</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>bei jedem Zugriff</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>nur beim ersten Zugriff</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Passwort für die Berichte</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START über die Taste</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START über dieses Programm</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP über die Taste</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP beim Anschließen an USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>nur nach dem STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>jederzeit</translation>
+    </message>
+    <message>
+        <source>Policies word</source>
+        <translation>Richtlinienwort</translation>
+    </message>
+    <message>
+        <source>%1 (set from the reference time)</source>
+        <translation>%1 (nach der Referenzzeit gestellt)</translation>
+    </message>
+    <message>
+        <source>No read-back comparison was recorded.</source>
+        <translation>Es wurde kein Vergleich durch Rücklesen aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>All %1 checked settings read back as written.</source>
+        <translation>Alle %1 geprüften Einstellungen wurden wie geschrieben zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 checked settings read back differently: %3.</source>
+        <translation>%1 von %2 geprüften Einstellungen wurden anders zurückgelesen: %3.</translation>
+    </message>
+    <message>
+        <source>Policies</source>
+        <translation>Richtlinien</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>read back as written</source>
+        <translation>wie geschrieben zurückgelesen</translation>
+    </message>
+    <message>
+        <source>read back as %1</source>
+        <translation>zurückgelesen als %1</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Mismatch</source>
+        <translation>Abweichung</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Zeichnet auf</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>state %1</source>
+        <translation>Zustand %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock (no time server was used)</source>
+        <translation>die Uhr des Computers (es wurde kein Zeitserver verwendet)</translation>
+    </message>
+    <message>
+        <source>time server %1</source>
+        <translation>Zeitserver %1</translation>
+    </message>
+    <message>
+        <source>stratum %1</source>
+        <translation>Stratum %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was exact</source>
+        <translation>die Uhr des Computers ging genau</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was %1 ms behind</source>
+        <translation>die Uhr des Computers ging %1 ms nach</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was %1 ms ahead</source>
+        <translation>die Uhr des Computers ging %1 ms vor</translation>
+    </message>
+    <message>
+        <source>set (changed)</source>
+        <translation>gesetzt (geändert)</translation>
+    </message>
+    <message>
+        <source>set (unchanged)</source>
+        <translation>gesetzt (unverändert)</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Button lock</source>
+        <translation>Tastensperre</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
         <translation>Schnellstartanleitung</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>Configuration History</source>
+        <translation>Konfigurationsverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Serial:</source>
+        <translation>&amp;Seriennummer:</translation>
+    </message>
+    <message>
+        <source>All loggers</source>
+        <translation>Alle Logger</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Checks that no record was changed, removed or inserted since it was written</source>
+        <translation>Prüft, dass seit dem Schreiben kein Eintrag verändert, entfernt oder eingefügt wurde</translation>
+    </message>
+    <message>
+        <source>&amp;Check the records</source>
+        <translation>Einträge &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Saves the records the filter selects as comma-separated values</source>
+        <translation>Speichert die vom Filter gewählten Einträge als kommagetrennte Werte</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Saves a PDF certificate of the selected record</source>
+        <translation>Speichert ein PDF-Zertifikat des gewählten Eintrags</translation>
+    </message>
+    <message>
+        <source>Cer&amp;tificate...</source>
+        <translation>Zer&amp;tifikat...</translation>
+    </message>
+    <message>
+        <source>All dates</source>
+        <translation>Alle Daten</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>The last 7 days</source>
+        <translation>Die letzten 7 Tage</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Die letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>Between two dates</source>
+        <translation>Zwischen zwei Daten</translation>
+    </message>
+    <message>
+        <source>The record could not be read: %1</source>
+        <translation>Der Eintrag konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>er ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>Record %1, number %2 of station %3</source>
+        <translation>Eintrag %1, Nummer %2 der Station %3</translation>
+    </message>
+    <message>
+        <source>Time: %1 (%2)</source>
+        <translation>Zeit: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Time source: %1</source>
+        <translation>Zeitquelle: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Benutzer: %1</translation>
+    </message>
+    <message>
+        <source>Tool version: %1</source>
+        <translation>Version des Programms: %1</translation>
+    </message>
+    <message>
+        <source>Logger: %1, firmware %2, %3, state: %4</source>
+        <translation>Logger: %1, Firmware %2, %3, Zustand: %4</translation>
+    </message>
+    <message>
+        <source>Action: %1, outcome: %2</source>
+        <translation>Vorgang: %1, Ergebnis: %2</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Meldung: %1</translation>
+    </message>
+    <message>
+        <source>Password: %1</source>
+        <translation>Passwort: %1</translation>
+    </message>
+    <message>
+        <source>Read-back: %1</source>
+        <translation>Rücklesen: %1</translation>
+    </message>
+    <message>
+        <source>Hash: %1</source>
+        <translation>Hash: %1</translation>
+    </message>
+    <message>
+        <source>not given yet (waiting for the server)</source>
+        <translation>noch nicht vergeben (wartet auf den Server)</translation>
+    </message>
+    <message>
+        <source>Previous record&apos;s hash: %1</source>
+        <translation>Hash des vorigen Eintrags: %1</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be shown: %1</source>
+        <translation>Das Konfigurationsprotokoll kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>The records could not be read: %1</source>
+        <translation>Die Einträge konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>There are no configuration records yet.</source>
+        <translation>Es gibt noch keine Einträge im Konfigurationsprotokoll.</translation>
+    </message>
+    <message>
+        <source>No record matches the filter.</source>
+        <translation>Kein Eintrag entspricht dem Filter.</translation>
+    </message>
+    <message>
+        <source>The newest %1 records are listed; older ones follow as you scroll down.</source>
+        <translation>Die neuesten %1 Einträge sind aufgeführt; ältere folgen beim Blättern nach unten.</translation>
+    </message>
+    <message>
+        <source>1 record.</source>
+        <translation>1 Eintrag.</translation>
+    </message>
+    <message>
+        <source>%1 records.</source>
+        <translation>%1 Einträge.</translation>
+    </message>
+    <message>
+        <source>There are no records to check yet.</source>
+        <translation>Es gibt noch keine Einträge zu prüfen.</translation>
+    </message>
+    <message>
+        <source>No record was changed, removed or inserted since it was written.</source>
+        <translation>Seit dem Schreiben wurde kein Eintrag verändert, entfernt oder eingefügt.</translation>
+    </message>
+    <message>
+        <source>The check found records that are not as they were written:</source>
+        <translation>Die Prüfung hat Einträge gefunden, die nicht mehr so sind, wie sie geschrieben wurden:</translation>
+    </message>
+    <message>
+        <source>Export the configuration history</source>
+        <translation>Konfigurationsverlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>1 record was exported to %1.</source>
+        <translation>1 Eintrag wurde nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 records were exported to %2.</source>
+        <translation>%1 Einträge wurden nach %2 exportiert.</translation>
+    </message>
+    <message>
+        <source>Save the configuration certificate</source>
+        <translation>Konfigurationszertifikat speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Zertifikat</translation>
+    </message>
+    <message>
+        <source>The certificate of record %1 was saved to %2.</source>
+        <translation>Das Zertifikat des Eintrags %1 wurde in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Settings the write changed are shown in bold on a coloured background.</source>
+        <translation>Vom Schreiben geänderte Einstellungen sind fett auf farbigem Hintergrund dargestellt.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1924,10 @@ Ihre Einstellungen bleiben erhalten: Schreiben Sie sie erneut, sobald er wieder 
         <source>Dis&amp;connect</source>
         <translation>T&amp;rennen</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>Ver&amp;lauf...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -1261,6 +1997,36 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>The configuration records are not open.</source>
         <translation>Das Konfigurationsprotokoll ist nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordComparisonModel</name>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>Wie gelesen</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Wie geschrieben</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Rückgelesen</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCsv</name>
+    <message>
+        <source>The records could not be written: %1</source>
+        <translation>Die Einträge konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

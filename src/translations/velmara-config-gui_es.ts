@@ -330,10 +330,742 @@ Se ha truncado el texto introducido.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigurationCertificate</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>Hardware revision</source>
+        <translation>Revisión de hardware</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Registrador</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Time source</source>
+        <translation>Fuente de la hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Tool version</source>
+        <translation>Versión de la herramienta</translation>
+    </message>
+    <message>
+        <source>What was done</source>
+        <translation>Qué se hizo</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>The record holds no configuration of the logger.</source>
+        <translation>El registro no contiene ninguna configuración del registrador.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Tal como se escribió</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>Tal como se leyó</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Releído</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificación</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>%1, number %2 of station %3</source>
+        <translation>%1, número %2 del puesto %3</translation>
+    </message>
+    <message>
+        <source>Record identifier</source>
+        <translation>Identificador del registro</translation>
+    </message>
+    <message>
+        <source>Hash (SHA-256)</source>
+        <translation>Hash (SHA-256)</translation>
+    </message>
+    <message>
+        <source>not given yet: the record waits for the records server</source>
+        <translation>aún no asignado: el registro espera al servidor de registros</translation>
+    </message>
+    <message>
+        <source>Previous record&apos;s hash</source>
+        <translation>Hash del registro anterior</translation>
+    </message>
+    <message>
+        <source>(none: the station&apos;s first record)</source>
+        <translation>(ninguno: primer registro del puesto)</translation>
+    </message>
+    <message>
+        <source>The hash covers every detail of this record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
+        <translation>El hash abarca cada dato de este registro y los registros anteriores del puesto. El historial de Velmora Configuration Tool muestra el mismo hash para el registro mientras no se haya modificado nada.</translation>
+    </message>
+    <message>
+        <source>Issued %1 with Velmora Configuration Tool %2.</source>
+        <translation>Emitido el %1 con Velmora Configuration Tool %2.</translation>
+    </message>
+    <message>
+        <source>Tamper evidence</source>
+        <translation>Prueba de integridad</translation>
+    </message>
+    <message>
+        <source>Configuration certificate</source>
+        <translation>Certificado de configuración</translation>
+    </message>
+    <message>
+        <source>Logger %1, configured with Velmora Configuration Tool</source>
+        <translation>Registrador %1, configurado con Velmora Configuration Tool</translation>
+    </message>
+    <message>
+        <source>The certificate could not be written to %1: %2</source>
+        <translation>No se pudo escribir el certificado en %1: %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>no se pudo iniciar el PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationWords</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Hardware revision</source>
+        <translation>Revisión de hardware</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Clock of the logger</source>
+        <translation>Reloj del registrador</translation>
+    </message>
+    <message>
+        <source>Time zone of the logger</source>
+        <translation>Zona horaria del registrador</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Intervalo de muestreo</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Retardo de inicio</translation>
+    </message>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Temperatura mínima</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Temperatura máxima</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>permitido</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Tipo de envío</translation>
+    </message>
+    <message>
+        <source>Automatic START</source>
+        <translation>START automático</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>Automatic STOP</source>
+        <translation>STOP automático</translation>
+    </message>
+    <message>
+        <source>Last reset</source>
+        <translation>Último reset</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>buena</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Contraseña para la configuración</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>obligatoria</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>no obligatoria</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>siempre</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>solo la primera vez</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Contraseña para los informes</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START con el botón</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START con esta herramienta</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP con el botón</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP al conectarlo a USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>solo después del STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>en cualquier momento</translation>
+    </message>
+    <message>
+        <source>Policies word</source>
+        <translation>Palabra de políticas</translation>
+    </message>
+    <message>
+        <source>%1 (set from the reference time)</source>
+        <translation>%1 (ajustado con la hora de referencia)</translation>
+    </message>
+    <message>
+        <source>No read-back comparison was recorded.</source>
+        <translation>No se registró ninguna comparación por relectura.</translation>
+    </message>
+    <message>
+        <source>All %1 checked settings read back as written.</source>
+        <translation>Los %1 ajustes comprobados se releyeron tal como se escribieron.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 checked settings read back differently: %3.</source>
+        <translation>%1 de %2 ajustes comprobados se releyeron de otro modo: %3.</translation>
+    </message>
+    <message>
+        <source>Policies</source>
+        <translation>Políticas</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>read back as written</source>
+        <translation>releído tal como se escribió</translation>
+    </message>
+    <message>
+        <source>read back as %1</source>
+        <translation>releído como %1</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificación</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+    <message>
+        <source>Mismatch</source>
+        <translation>Discrepancia</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>no leído</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrando</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>state %1</source>
+        <translation>estado %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock (no time server was used)</source>
+        <translation>el reloj del ordenador (no se usó ningún servidor de hora)</translation>
+    </message>
+    <message>
+        <source>time server %1</source>
+        <translation>servidor de hora %1</translation>
+    </message>
+    <message>
+        <source>stratum %1</source>
+        <translation>estrato %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was exact</source>
+        <translation>el reloj del ordenador iba en hora</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was %1 ms behind</source>
+        <translation>el reloj del ordenador iba %1 ms atrasado</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was %1 ms ahead</source>
+        <translation>el reloj del ordenador iba %1 ms adelantado</translation>
+    </message>
+    <message>
+        <source>set (changed)</source>
+        <translation>establecida (cambiada)</translation>
+    </message>
+    <message>
+        <source>set (unchanged)</source>
+        <translation>establecida (sin cambios)</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>eliminada</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>no permitido</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Button lock</source>
+        <translation>Bloqueo del botón</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>sin establecer</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
         <translation>Guía de inicio rápido</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>Configuration History</source>
+        <translation>Historial de configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Serial:</source>
+        <translation>N.º de &amp;serie:</translation>
+    </message>
+    <message>
+        <source>All loggers</source>
+        <translation>Todos los registradores</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>Checks that no record was changed, removed or inserted since it was written</source>
+        <translation>Comprueba que ningún registro se haya modificado, eliminado o insertado desde que se escribió</translation>
+    </message>
+    <message>
+        <source>&amp;Check the records</source>
+        <translation>&amp;Comprobar los registros</translation>
+    </message>
+    <message>
+        <source>Saves the records the filter selects as comma-separated values</source>
+        <translation>Guarda los registros que selecciona el filtro como valores separados por comas</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Saves a PDF certificate of the selected record</source>
+        <translation>Guarda un certificado PDF del registro seleccionado</translation>
+    </message>
+    <message>
+        <source>Cer&amp;tificate...</source>
+        <translation>Cer&amp;tificado...</translation>
+    </message>
+    <message>
+        <source>All dates</source>
+        <translation>Todas las fechas</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>The last 7 days</source>
+        <translation>Los últimos 7 días</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Between two dates</source>
+        <translation>Entre dos fechas</translation>
+    </message>
+    <message>
+        <source>The record could not be read: %1</source>
+        <translation>No se pudo leer el registro: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>ya no existe.</translation>
+    </message>
+    <message>
+        <source>Record %1, number %2 of station %3</source>
+        <translation>Registro %1, número %2 del puesto %3</translation>
+    </message>
+    <message>
+        <source>Time: %1 (%2)</source>
+        <translation>Hora: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Time source: %1</source>
+        <translation>Fuente de la hora: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Usuario: %1</translation>
+    </message>
+    <message>
+        <source>Tool version: %1</source>
+        <translation>Versión de la herramienta: %1</translation>
+    </message>
+    <message>
+        <source>Logger: %1, firmware %2, %3, state: %4</source>
+        <translation>Registrador: %1, firmware %2, %3, estado: %4</translation>
+    </message>
+    <message>
+        <source>Action: %1, outcome: %2</source>
+        <translation>Acción: %1, resultado: %2</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Mensaje: %1</translation>
+    </message>
+    <message>
+        <source>Password: %1</source>
+        <translation>Contraseña: %1</translation>
+    </message>
+    <message>
+        <source>Read-back: %1</source>
+        <translation>Relectura: %1</translation>
+    </message>
+    <message>
+        <source>Hash: %1</source>
+        <translation>Hash: %1</translation>
+    </message>
+    <message>
+        <source>not given yet (waiting for the server)</source>
+        <translation>aún no asignado (a la espera del servidor)</translation>
+    </message>
+    <message>
+        <source>Previous record&apos;s hash: %1</source>
+        <translation>Hash del registro anterior: %1</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be shown: %1</source>
+        <translation>No se pueden mostrar los registros de configuración: %1</translation>
+    </message>
+    <message>
+        <source>The records could not be read: %1</source>
+        <translation>No se pudieron leer los registros: %1</translation>
+    </message>
+    <message>
+        <source>There are no configuration records yet.</source>
+        <translation>Todavía no hay registros de configuración.</translation>
+    </message>
+    <message>
+        <source>No record matches the filter.</source>
+        <translation>Ningún registro coincide con el filtro.</translation>
+    </message>
+    <message>
+        <source>The newest %1 records are listed; older ones follow as you scroll down.</source>
+        <translation>Se muestran los %1 registros más recientes; los anteriores aparecen al desplazarse hacia abajo.</translation>
+    </message>
+    <message>
+        <source>1 record.</source>
+        <translation>1 registro.</translation>
+    </message>
+    <message>
+        <source>%1 records.</source>
+        <translation>%1 registros.</translation>
+    </message>
+    <message>
+        <source>There are no records to check yet.</source>
+        <translation>Todavía no hay registros que comprobar.</translation>
+    </message>
+    <message>
+        <source>No record was changed, removed or inserted since it was written.</source>
+        <translation>Ningún registro se ha modificado, eliminado o insertado desde que se escribió.</translation>
+    </message>
+    <message>
+        <source>The check found records that are not as they were written:</source>
+        <translation>La comprobación encontró registros que no están tal como se escribieron:</translation>
+    </message>
+    <message>
+        <source>Export the configuration history</source>
+        <translation>Exportar el historial de configuración</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportación</translation>
+    </message>
+    <message>
+        <source>1 record was exported to %1.</source>
+        <translation>Se exportó 1 registro a %1.</translation>
+    </message>
+    <message>
+        <source>%1 records were exported to %2.</source>
+        <translation>Se exportaron %1 registros a %2.</translation>
+    </message>
+    <message>
+        <source>Save the configuration certificate</source>
+        <translation>Guardar el certificado de configuración</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>The certificate of record %1 was saved to %2.</source>
+        <translation>El certificado del registro %1 se guardó en %2.</translation>
+    </message>
+    <message>
+        <source>Settings the write changed are shown in bold on a coloured background.</source>
+        <translation>Los ajustes que cambió la escritura se muestran en negrita sobre fondo de color.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1924,10 @@ Su configuración se conserva: vuelva a escribirla cuando esté conectado de nue
         <source>Dis&amp;connect</source>
         <translation>Des&amp;conectar</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historial...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -1261,6 +1997,36 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>The configuration records are not open.</source>
         <translation>Los registros de configuración no están abiertos.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordComparisonModel</name>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>Tal como se leyó</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Tal como se escribió</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Releído</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCsv</name>
+    <message>
+        <source>The records could not be written: %1</source>
+        <translation>No se pudieron escribir los registros: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>

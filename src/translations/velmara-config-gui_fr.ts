@@ -330,10 +330,742 @@ Votre saisie a été tronquée.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigurationCertificate</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Hardware revision</source>
+        <translation>Révision matérielle</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Enregistreur</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Time source</source>
+        <translation>Source de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Tool version</source>
+        <translation>Version de l&apos;outil</translation>
+    </message>
+    <message>
+        <source>What was done</source>
+        <translation>Ce qui a été fait</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>The record holds no configuration of the logger.</source>
+        <translation>L&apos;enregistrement ne contient aucune configuration de l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Tel qu&apos;écrit</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>Tel que lu</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Relu</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>%1, number %2 of station %3</source>
+        <translation>%1, numéro %2 du poste %3</translation>
+    </message>
+    <message>
+        <source>Record identifier</source>
+        <translation>Identifiant de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Hash (SHA-256)</source>
+        <translation>Empreinte (SHA-256)</translation>
+    </message>
+    <message>
+        <source>not given yet: the record waits for the records server</source>
+        <translation>pas encore attribuée&#xa0;: l&apos;enregistrement attend le serveur d&apos;enregistrements</translation>
+    </message>
+    <message>
+        <source>Previous record&apos;s hash</source>
+        <translation>Empreinte de l&apos;enregistrement précédent</translation>
+    </message>
+    <message>
+        <source>(none: the station&apos;s first record)</source>
+        <translation>(aucune&#xa0;: premier enregistrement du poste)</translation>
+    </message>
+    <message>
+        <source>The hash covers every detail of this record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
+        <translation>L&apos;empreinte couvre chaque détail de cet enregistrement et les enregistrements antérieurs du poste. L&apos;historique de Velmora Configuration Tool affiche la même empreinte pour l&apos;enregistrement tant que rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Issued %1 with Velmora Configuration Tool %2.</source>
+        <translation>Établi le %1 avec Velmora Configuration Tool %2.</translation>
+    </message>
+    <message>
+        <source>Tamper evidence</source>
+        <translation>Preuve d&apos;intégrité</translation>
+    </message>
+    <message>
+        <source>Configuration certificate</source>
+        <translation>Certificat de configuration</translation>
+    </message>
+    <message>
+        <source>Logger %1, configured with Velmora Configuration Tool</source>
+        <translation>Enregistreur %1, configuré avec Velmora Configuration Tool</translation>
+    </message>
+    <message>
+        <source>The certificate could not be written to %1: %2</source>
+        <translation>Le certificat n&apos;a pas pu être écrit dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>le PDF n&apos;a pas pu être commencé</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationWords</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Hardware revision</source>
+        <translation>Révision matérielle</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Clock of the logger</source>
+        <translation>Horloge de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Time zone of the logger</source>
+        <translation>Fuseau horaire de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Intervalle d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Délai de démarrage</translation>
+    </message>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Température minimale</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Température maximale</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>autorisé</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Expéditeur</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinataire</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Type d&apos;expédition</translation>
+    </message>
+    <message>
+        <source>Automatic START</source>
+        <translation>START automatique</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>Automatic STOP</source>
+        <translation>STOP automatique</translation>
+    </message>
+    <message>
+        <source>Last reset</source>
+        <translation>Dernier reset</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bonne</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Mot de passe pour la configuration</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>exigé</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>non exigé</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>à chaque fois</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>la première fois seulement</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Mot de passe pour les rapports</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START par le bouton</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START par cet outil</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP par le bouton</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP au branchement USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>uniquement après le STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>à tout moment</translation>
+    </message>
+    <message>
+        <source>Policies word</source>
+        <translation>Mot des règles</translation>
+    </message>
+    <message>
+        <source>%1 (set from the reference time)</source>
+        <translation>%1 (réglée sur l&apos;heure de référence)</translation>
+    </message>
+    <message>
+        <source>No read-back comparison was recorded.</source>
+        <translation>Aucune comparaison par relecture n&apos;a été enregistrée.</translation>
+    </message>
+    <message>
+        <source>All %1 checked settings read back as written.</source>
+        <translation>Les %1 réglages vérifiés ont été relus tels qu&apos;écrits.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 checked settings read back differently: %3.</source>
+        <translation>%1 des %2 réglages vérifiés ont été relus autrement&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Policies</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>read back as written</source>
+        <translation>relu tel qu&apos;écrit</translation>
+    </message>
+    <message>
+        <source>read back as %1</source>
+        <translation>relu comme %1</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <source>Mismatch</source>
+        <translation>Divergence</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non lu</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé (rapports consultés)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>state %1</source>
+        <translation>état %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock (no time server was used)</source>
+        <translation>l&apos;horloge de l&apos;ordinateur (aucun serveur de temps n&apos;a été utilisé)</translation>
+    </message>
+    <message>
+        <source>time server %1</source>
+        <translation>serveur de temps %1</translation>
+    </message>
+    <message>
+        <source>stratum %1</source>
+        <translation>strate %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was exact</source>
+        <translation>l&apos;horloge de l&apos;ordinateur était exacte</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was %1 ms behind</source>
+        <translation>l&apos;horloge de l&apos;ordinateur retardait de %1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was %1 ms ahead</source>
+        <translation>l&apos;horloge de l&apos;ordinateur avançait de %1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>set (changed)</source>
+        <translation>défini (modifié)</translation>
+    </message>
+    <message>
+        <source>set (unchanged)</source>
+        <translation>défini (inchangé)</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>supprimé</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1&#xa0;secondes</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>non autorisé</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Button lock</source>
+        <translation>Verrouillage du bouton</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
         <translation>Guide de démarrage rapide</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>Configuration History</source>
+        <translation>Historique des configurations</translation>
+    </message>
+    <message>
+        <source>&amp;Serial:</source>
+        <translation>Numéro de &amp;série&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All loggers</source>
+        <translation>Tous les enregistreurs</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Période&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Du&#xa0;:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Au&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ctualiser</translation>
+    </message>
+    <message>
+        <source>Checks that no record was changed, removed or inserted since it was written</source>
+        <translation>Vérifie qu&apos;aucun enregistrement n&apos;a été modifié, supprimé ou inséré depuis son écriture</translation>
+    </message>
+    <message>
+        <source>&amp;Check the records</source>
+        <translation>&amp;Vérifier les enregistrements</translation>
+    </message>
+    <message>
+        <source>Saves the records the filter selects as comma-separated values</source>
+        <translation>Enregistre les enregistrements retenus par le filtre en valeurs séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Saves a PDF certificate of the selected record</source>
+        <translation>Enregistre un certificat PDF de l&apos;enregistrement sélectionné</translation>
+    </message>
+    <message>
+        <source>Cer&amp;tificate...</source>
+        <translation>Cer&amp;tificat...</translation>
+    </message>
+    <message>
+        <source>All dates</source>
+        <translation>Toutes les dates</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>The last 7 days</source>
+        <translation>Les 7 derniers jours</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Les 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Between two dates</source>
+        <translation>Entre deux dates</translation>
+    </message>
+    <message>
+        <source>The record could not be read: %1</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>il n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Record %1, number %2 of station %3</source>
+        <translation>Enregistrement %1, numéro %2 du poste %3</translation>
+    </message>
+    <message>
+        <source>Time: %1 (%2)</source>
+        <translation>Heure&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Time source: %1</source>
+        <translation>Source de l&apos;heure&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Utilisateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Tool version: %1</source>
+        <translation>Version de l&apos;outil&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Logger: %1, firmware %2, %3, state: %4</source>
+        <translation>Enregistreur&#xa0;: %1, firmware %2, %3, état&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Action: %1, outcome: %2</source>
+        <translation>Action&#xa0;: %1, résultat&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Message&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Password: %1</source>
+        <translation>Mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Read-back: %1</source>
+        <translation>Relecture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hash: %1</source>
+        <translation>Empreinte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not given yet (waiting for the server)</source>
+        <translation>pas encore attribuée (en attente du serveur)</translation>
+    </message>
+    <message>
+        <source>Previous record&apos;s hash: %1</source>
+        <translation>Empreinte de l&apos;enregistrement précédent&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be shown: %1</source>
+        <translation>Les enregistrements de configuration ne peuvent pas être affichés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The records could not be read: %1</source>
+        <translation>Les enregistrements n&apos;ont pas pu être lus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>There are no configuration records yet.</source>
+        <translation>Il n&apos;y a encore aucun enregistrement de configuration.</translation>
+    </message>
+    <message>
+        <source>No record matches the filter.</source>
+        <translation>Aucun enregistrement ne correspond au filtre.</translation>
+    </message>
+    <message>
+        <source>The newest %1 records are listed; older ones follow as you scroll down.</source>
+        <translation>Les %1 enregistrements les plus récents sont listés&#xa0;; les plus anciens suivent quand vous faites défiler vers le bas.</translation>
+    </message>
+    <message>
+        <source>1 record.</source>
+        <translation>1 enregistrement.</translation>
+    </message>
+    <message>
+        <source>%1 records.</source>
+        <translation>%1 enregistrements.</translation>
+    </message>
+    <message>
+        <source>There are no records to check yet.</source>
+        <translation>Il n&apos;y a encore aucun enregistrement à vérifier.</translation>
+    </message>
+    <message>
+        <source>No record was changed, removed or inserted since it was written.</source>
+        <translation>Aucun enregistrement n&apos;a été modifié, supprimé ou inséré depuis son écriture.</translation>
+    </message>
+    <message>
+        <source>The check found records that are not as they were written:</source>
+        <translation>La vérification a trouvé des enregistrements qui ne sont plus tels qu&apos;ils ont été écrits&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Export the configuration history</source>
+        <translation>Exporter l&apos;historique des configurations</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>1 record was exported to %1.</source>
+        <translation>1 enregistrement a été exporté vers %1.</translation>
+    </message>
+    <message>
+        <source>%1 records were exported to %2.</source>
+        <translation>%1 enregistrements ont été exportés vers %2.</translation>
+    </message>
+    <message>
+        <source>Save the configuration certificate</source>
+        <translation>Enregistrer le certificat de configuration</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificat</translation>
+    </message>
+    <message>
+        <source>The certificate of record %1 was saved to %2.</source>
+        <translation>Le certificat de l&apos;enregistrement %1 a été enregistré dans %2.</translation>
+    </message>
+    <message>
+        <source>Settings the write changed are shown in bold on a coloured background.</source>
+        <translation>Les réglages modifiés par l&apos;écriture sont affichés en gras sur fond coloré.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1924,10 @@ Vos réglages sont conservés&#xa0;: écrivez-les de nouveau une fois qu&apos;il
         <source>Dis&amp;connect</source>
         <translation>Dé&amp;connecter</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historique...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -1261,6 +1997,36 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>The configuration records are not open.</source>
         <translation>Les enregistrements de configuration ne sont pas ouverts.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordComparisonModel</name>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>Tel que lu</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Tel qu&apos;écrit</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Relu</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCsv</name>
+    <message>
+        <source>The records could not be written: %1</source>
+        <translation>Les enregistrements n&apos;ont pas pu être écrits&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>

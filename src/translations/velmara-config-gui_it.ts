@@ -330,10 +330,742 @@ Il testo inserito è stato troncato.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigurationCertificate</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message>
+        <source>Hardware revision</source>
+        <translation>Revisione hardware</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Time source</source>
+        <translation>Fonte dell&apos;ora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Postazione</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Tool version</source>
+        <translation>Versione del programma</translation>
+    </message>
+    <message>
+        <source>What was done</source>
+        <translation>Che cosa è stato fatto</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>The record holds no configuration of the logger.</source>
+        <translation>Il record non contiene alcuna configurazione del logger.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Come scritto</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>Come letto</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Riletto</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>%1, number %2 of station %3</source>
+        <translation>%1, numero %2 della postazione %3</translation>
+    </message>
+    <message>
+        <source>Record identifier</source>
+        <translation>Identificativo del record</translation>
+    </message>
+    <message>
+        <source>Hash (SHA-256)</source>
+        <translation>Hash (SHA-256)</translation>
+    </message>
+    <message>
+        <source>not given yet: the record waits for the records server</source>
+        <translation>non ancora assegnato: il record attende il server dei record</translation>
+    </message>
+    <message>
+        <source>Previous record&apos;s hash</source>
+        <translation>Hash del record precedente</translation>
+    </message>
+    <message>
+        <source>(none: the station&apos;s first record)</source>
+        <translation>(nessuno: primo record della postazione)</translation>
+    </message>
+    <message>
+        <source>The hash covers every detail of this record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
+        <translation>L&apos;hash copre ogni dato di questo record e i record precedenti della postazione. La cronologia di Velmora Configuration Tool mostra lo stesso hash per il record finché nulla è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Issued %1 with Velmora Configuration Tool %2.</source>
+        <translation>Emesso il %1 con Velmora Configuration Tool %2.</translation>
+    </message>
+    <message>
+        <source>Tamper evidence</source>
+        <translation>Prova di integrità</translation>
+    </message>
+    <message>
+        <source>Configuration certificate</source>
+        <translation>Certificato di configurazione</translation>
+    </message>
+    <message>
+        <source>Logger %1, configured with Velmora Configuration Tool</source>
+        <translation>Logger %1, configurato con Velmora Configuration Tool</translation>
+    </message>
+    <message>
+        <source>The certificate could not be written to %1: %2</source>
+        <translation>Impossibile scrivere il certificato in %1: %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>impossibile avviare il PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationWords</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Hardware revision</source>
+        <translation>Revisione hardware</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Clock of the logger</source>
+        <translation>Orologio del logger</translation>
+    </message>
+    <message>
+        <source>Time zone of the logger</source>
+        <translation>Fuso orario del logger</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Intervallo di campionamento</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Ritardo di avvio</translation>
+    </message>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Temperatura minima</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Temperatura massima</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>consentito</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Mittente</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Tipo di spedizione</translation>
+    </message>
+    <message>
+        <source>Automatic START</source>
+        <translation>START automatico</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>disattivato</translation>
+    </message>
+    <message>
+        <source>Automatic STOP</source>
+        <translation>STOP automatico</translation>
+    </message>
+    <message>
+        <source>Last reset</source>
+        <translation>Ultimo reset</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>scarica</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>carica</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Password per la configurazione</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>richiesta</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>non richiesta</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>ogni volta</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>solo la prima volta</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Password per i report</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START con il pulsante</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START con questo programma</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP con il pulsante</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP al collegamento USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>solo dopo lo STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>in qualsiasi momento</translation>
+    </message>
+    <message>
+        <source>Policies word</source>
+        <translation>Parola delle regole</translation>
+    </message>
+    <message>
+        <source>%1 (set from the reference time)</source>
+        <translation>%1 (impostato sull&apos;ora di riferimento)</translation>
+    </message>
+    <message>
+        <source>No read-back comparison was recorded.</source>
+        <translation>Non è stato registrato alcun confronto per rilettura.</translation>
+    </message>
+    <message>
+        <source>All %1 checked settings read back as written.</source>
+        <translation>Tutte le %1 impostazioni verificate sono state rilette come scritte.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 checked settings read back differently: %3.</source>
+        <translation>%1 di %2 impostazioni verificate sono state rilette diversamente: %3.</translation>
+    </message>
+    <message>
+        <source>Policies</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>read back as written</source>
+        <translation>riletto come scritto</translation>
+    </message>
+    <message>
+        <source>read back as %1</source>
+        <translation>riletto come %1</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Scrittura</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Riuscito</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Mismatch</source>
+        <translation>Discrepanza</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non letto</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>In registrazione</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminato</translation>
+    </message>
+    <message>
+        <source>state %1</source>
+        <translation>stato %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock (no time server was used)</source>
+        <translation>l&apos;orologio del computer (non è stato usato alcun server dell&apos;ora)</translation>
+    </message>
+    <message>
+        <source>time server %1</source>
+        <translation>server dell&apos;ora %1</translation>
+    </message>
+    <message>
+        <source>stratum %1</source>
+        <translation>strato %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was exact</source>
+        <translation>l&apos;orologio del computer era esatto</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was %1 ms behind</source>
+        <translation>l&apos;orologio del computer era indietro di %1 ms</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was %1 ms ahead</source>
+        <translation>l&apos;orologio del computer era avanti di %1 ms</translation>
+    </message>
+    <message>
+        <source>set (changed)</source>
+        <translation>impostata (modificata)</translation>
+    </message>
+    <message>
+        <source>set (unchanged)</source>
+        <translation>impostata (invariata)</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>rimossa</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 ore</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 secondo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondi</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>non consentito</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Button lock</source>
+        <translation>Blocco del pulsante</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>attivato</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non impostata</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
         <translation>Guida rapida</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>Configuration History</source>
+        <translation>Cronologia delle configurazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Serial:</source>
+        <translation>&amp;Numero di serie:</translation>
+    </message>
+    <message>
+        <source>All loggers</source>
+        <translation>Tutti i logger</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Dal:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Al:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ggiorna</translation>
+    </message>
+    <message>
+        <source>Checks that no record was changed, removed or inserted since it was written</source>
+        <translation>Verifica che nessun record sia stato modificato, rimosso o inserito dopo essere stato scritto</translation>
+    </message>
+    <message>
+        <source>&amp;Check the records</source>
+        <translation>&amp;Verifica i record</translation>
+    </message>
+    <message>
+        <source>Saves the records the filter selects as comma-separated values</source>
+        <translation>Salva i record selezionati dal filtro come valori separati da virgole</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Esporta CSV...</translation>
+    </message>
+    <message>
+        <source>Saves a PDF certificate of the selected record</source>
+        <translation>Salva un certificato PDF del record selezionato</translation>
+    </message>
+    <message>
+        <source>Cer&amp;tificate...</source>
+        <translation>Cer&amp;tificato...</translation>
+    </message>
+    <message>
+        <source>All dates</source>
+        <translation>Tutte le date</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>The last 7 days</source>
+        <translation>Gli ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Gli ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>Between two dates</source>
+        <translation>Tra due date</translation>
+    </message>
+    <message>
+        <source>The record could not be read: %1</source>
+        <translation>Impossibile leggere il record: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>non esiste più.</translation>
+    </message>
+    <message>
+        <source>Record %1, number %2 of station %3</source>
+        <translation>Record %1, numero %2 della postazione %3</translation>
+    </message>
+    <message>
+        <source>Time: %1 (%2)</source>
+        <translation>Ora: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Time source: %1</source>
+        <translation>Fonte dell&apos;ora: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Utente: %1</translation>
+    </message>
+    <message>
+        <source>Tool version: %1</source>
+        <translation>Versione del programma: %1</translation>
+    </message>
+    <message>
+        <source>Logger: %1, firmware %2, %3, state: %4</source>
+        <translation>Logger: %1, firmware %2, %3, stato: %4</translation>
+    </message>
+    <message>
+        <source>Action: %1, outcome: %2</source>
+        <translation>Azione: %1, esito: %2</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Messaggio: %1</translation>
+    </message>
+    <message>
+        <source>Password: %1</source>
+        <translation>Password: %1</translation>
+    </message>
+    <message>
+        <source>Read-back: %1</source>
+        <translation>Rilettura: %1</translation>
+    </message>
+    <message>
+        <source>Hash: %1</source>
+        <translation>Hash: %1</translation>
+    </message>
+    <message>
+        <source>not given yet (waiting for the server)</source>
+        <translation>non ancora assegnato (in attesa del server)</translation>
+    </message>
+    <message>
+        <source>Previous record&apos;s hash: %1</source>
+        <translation>Hash del record precedente: %1</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be shown: %1</source>
+        <translation>Impossibile mostrare i record di configurazione: %1</translation>
+    </message>
+    <message>
+        <source>The records could not be read: %1</source>
+        <translation>Impossibile leggere i record: %1</translation>
+    </message>
+    <message>
+        <source>There are no configuration records yet.</source>
+        <translation>Non ci sono ancora record di configurazione.</translation>
+    </message>
+    <message>
+        <source>No record matches the filter.</source>
+        <translation>Nessun record corrisponde al filtro.</translation>
+    </message>
+    <message>
+        <source>The newest %1 records are listed; older ones follow as you scroll down.</source>
+        <translation>Sono elencati i %1 record più recenti; quelli più vecchi seguono scorrendo verso il basso.</translation>
+    </message>
+    <message>
+        <source>1 record.</source>
+        <translation>1 record.</translation>
+    </message>
+    <message>
+        <source>%1 records.</source>
+        <translation>%1 record.</translation>
+    </message>
+    <message>
+        <source>There are no records to check yet.</source>
+        <translation>Non ci sono ancora record da verificare.</translation>
+    </message>
+    <message>
+        <source>No record was changed, removed or inserted since it was written.</source>
+        <translation>Nessun record è stato modificato, rimosso o inserito dopo essere stato scritto.</translation>
+    </message>
+    <message>
+        <source>The check found records that are not as they were written:</source>
+        <translation>La verifica ha trovato record che non sono più come sono stati scritti:</translation>
+    </message>
+    <message>
+        <source>Export the configuration history</source>
+        <translation>Esporta la cronologia delle configurazioni</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esportazione</translation>
+    </message>
+    <message>
+        <source>1 record was exported to %1.</source>
+        <translation>1 record è stato esportato in %1.</translation>
+    </message>
+    <message>
+        <source>%1 records were exported to %2.</source>
+        <translation>%1 record sono stati esportati in %2.</translation>
+    </message>
+    <message>
+        <source>Save the configuration certificate</source>
+        <translation>Salva il certificato di configurazione</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificato</translation>
+    </message>
+    <message>
+        <source>The certificate of record %1 was saved to %2.</source>
+        <translation>Il certificato del record %1 è stato salvato in %2.</translation>
+    </message>
+    <message>
+        <source>Settings the write changed are shown in bold on a coloured background.</source>
+        <translation>Le impostazioni modificate dalla scrittura sono mostrate in grassetto su sfondo colorato.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Postazione</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Esito</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1924,10 @@ Le impostazioni vengono mantenute: scrivile di nuovo quando sarà ricollegato.</
         <source>Dis&amp;connect</source>
         <translation>Dis&amp;connetti</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>Cr&amp;onologia...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -1261,6 +1997,36 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>The configuration records are not open.</source>
         <translation>I record di configurazione non sono aperti.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordComparisonModel</name>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>Come letto</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Come scritto</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Riletto</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCsv</name>
+    <message>
+        <source>The records could not be written: %1</source>
+        <translation>Impossibile scrivere i record: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>

@@ -330,10 +330,742 @@ O texto digitado foi truncado.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigurationCertificate</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nome do dispositivo</translation>
+    </message>
+    <message>
+        <source>Hardware revision</source>
+        <translation>Revisão de hardware</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Registrador</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Time source</source>
+        <translation>Fonte da hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estação</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Tool version</source>
+        <translation>Versão da ferramenta</translation>
+    </message>
+    <message>
+        <source>What was done</source>
+        <translation>O que foi feito</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>The record holds no configuration of the logger.</source>
+        <translation>O registro não contém nenhuma configuração do registrador.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Como gravado</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>Como lido</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Relido</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificação</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>%1, number %2 of station %3</source>
+        <translation>%1, número %2 da estação %3</translation>
+    </message>
+    <message>
+        <source>Record identifier</source>
+        <translation>Identificador do registro</translation>
+    </message>
+    <message>
+        <source>Hash (SHA-256)</source>
+        <translation>Hash (SHA-256)</translation>
+    </message>
+    <message>
+        <source>not given yet: the record waits for the records server</source>
+        <translation>ainda não atribuído: o registro aguarda o servidor de registros</translation>
+    </message>
+    <message>
+        <source>Previous record&apos;s hash</source>
+        <translation>Hash do registro anterior</translation>
+    </message>
+    <message>
+        <source>(none: the station&apos;s first record)</source>
+        <translation>(nenhum: primeiro registro da estação)</translation>
+    </message>
+    <message>
+        <source>The hash covers every detail of this record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
+        <translation>O hash abrange cada detalhe deste registro e os registros anteriores da estação. O histórico do Velmora Configuration Tool mostra o mesmo hash para o registro enquanto nada for alterado.</translation>
+    </message>
+    <message>
+        <source>Issued %1 with Velmora Configuration Tool %2.</source>
+        <translation>Emitido em %1 com o Velmora Configuration Tool %2.</translation>
+    </message>
+    <message>
+        <source>Tamper evidence</source>
+        <translation>Prova de integridade</translation>
+    </message>
+    <message>
+        <source>Configuration certificate</source>
+        <translation>Certificado de configuração</translation>
+    </message>
+    <message>
+        <source>Logger %1, configured with Velmora Configuration Tool</source>
+        <translation>Registrador %1, configurado com o Velmora Configuration Tool</translation>
+    </message>
+    <message>
+        <source>The certificate could not be written to %1: %2</source>
+        <translation>Não foi possível gravar o certificado em %1: %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>não foi possível iniciar o PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationWords</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nome do dispositivo</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Hardware revision</source>
+        <translation>Revisão de hardware</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Clock of the logger</source>
+        <translation>Relógio do registrador</translation>
+    </message>
+    <message>
+        <source>Time zone of the logger</source>
+        <translation>Fuso horário do registrador</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Intervalo de amostragem</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Atraso de início</translation>
+    </message>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Temperatura mínima</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Temperatura máxima</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>permitido</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remetente</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatário</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Tipo de remessa</translation>
+    </message>
+    <message>
+        <source>Automatic START</source>
+        <translation>START automático</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desativado</translation>
+    </message>
+    <message>
+        <source>Automatic STOP</source>
+        <translation>STOP automático</translation>
+    </message>
+    <message>
+        <source>Last reset</source>
+        <translation>Último reset</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>fraca</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>boa</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Senha para a configuração</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>exigida</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>não exigida</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>sempre</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>apenas na primeira vez</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Senha para os relatórios</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START pelo botão</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START por esta ferramenta</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP pelo botão</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP ao conectar ao USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>apenas após o STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>a qualquer momento</translation>
+    </message>
+    <message>
+        <source>Policies word</source>
+        <translation>Palavra de políticas</translation>
+    </message>
+    <message>
+        <source>%1 (set from the reference time)</source>
+        <translation>%1 (ajustado pela hora de referência)</translation>
+    </message>
+    <message>
+        <source>No read-back comparison was recorded.</source>
+        <translation>Nenhuma comparação por releitura foi registrada.</translation>
+    </message>
+    <message>
+        <source>All %1 checked settings read back as written.</source>
+        <translation>Os %1 ajustes verificados foram relidos como gravados.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 checked settings read back differently: %3.</source>
+        <translation>%1 de %2 ajustes verificados foram relidos de outra forma: %3.</translation>
+    </message>
+    <message>
+        <source>Policies</source>
+        <translation>Políticas</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>read back as written</source>
+        <translation>relido como gravado</translation>
+    </message>
+    <message>
+        <source>read back as %1</source>
+        <translation>relido como %1</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificação</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Mismatch</source>
+        <translation>Divergência</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>não lido</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Em espera</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrando</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>state %1</source>
+        <translation>estado %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock (no time server was used)</source>
+        <translation>o relógio do computador (nenhum servidor de hora foi usado)</translation>
+    </message>
+    <message>
+        <source>time server %1</source>
+        <translation>servidor de hora %1</translation>
+    </message>
+    <message>
+        <source>stratum %1</source>
+        <translation>estrato %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was exact</source>
+        <translation>o relógio do computador estava certo</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was %1 ms behind</source>
+        <translation>o relógio do computador estava %1 ms atrasado</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock was %1 ms ahead</source>
+        <translation>o relógio do computador estava %1 ms adiantado</translation>
+    </message>
+    <message>
+        <source>set (changed)</source>
+        <translation>definida (alterada)</translation>
+    </message>
+    <message>
+        <source>set (unchanged)</source>
+        <translation>definida (inalterada)</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>removida</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>não permitido</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Button lock</source>
+        <translation>Bloqueio do botão</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ativado</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>não definida</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quickstart Guide</source>
         <translation>Guia de início rápido</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>Configuration History</source>
+        <translation>Histórico de configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Serial:</source>
+        <translation>Número de &amp;série:</translation>
+    </message>
+    <message>
+        <source>All loggers</source>
+        <translation>Todos os registradores</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Período:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Até:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>At&amp;ualizar</translation>
+    </message>
+    <message>
+        <source>Checks that no record was changed, removed or inserted since it was written</source>
+        <translation>Verifica se nenhum registro foi alterado, removido ou inserido desde que foi gravado</translation>
+    </message>
+    <message>
+        <source>&amp;Check the records</source>
+        <translation>&amp;Verificar os registros</translation>
+    </message>
+    <message>
+        <source>Saves the records the filter selects as comma-separated values</source>
+        <translation>Salva os registros selecionados pelo filtro como valores separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Saves a PDF certificate of the selected record</source>
+        <translation>Salva um certificado PDF do registro selecionado</translation>
+    </message>
+    <message>
+        <source>Cer&amp;tificate...</source>
+        <translation>Cer&amp;tificado...</translation>
+    </message>
+    <message>
+        <source>All dates</source>
+        <translation>Todas as datas</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>The last 7 days</source>
+        <translation>Os últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Os últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>Between two dates</source>
+        <translation>Entre duas datas</translation>
+    </message>
+    <message>
+        <source>The record could not be read: %1</source>
+        <translation>Não foi possível ler o registro: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>ele não existe mais.</translation>
+    </message>
+    <message>
+        <source>Record %1, number %2 of station %3</source>
+        <translation>Registro %1, número %2 da estação %3</translation>
+    </message>
+    <message>
+        <source>Time: %1 (%2)</source>
+        <translation>Hora: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Time source: %1</source>
+        <translation>Fonte da hora: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Usuário: %1</translation>
+    </message>
+    <message>
+        <source>Tool version: %1</source>
+        <translation>Versão da ferramenta: %1</translation>
+    </message>
+    <message>
+        <source>Logger: %1, firmware %2, %3, state: %4</source>
+        <translation>Registrador: %1, firmware %2, %3, estado: %4</translation>
+    </message>
+    <message>
+        <source>Action: %1, outcome: %2</source>
+        <translation>Ação: %1, resultado: %2</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Mensagem: %1</translation>
+    </message>
+    <message>
+        <source>Password: %1</source>
+        <translation>Senha: %1</translation>
+    </message>
+    <message>
+        <source>Read-back: %1</source>
+        <translation>Releitura: %1</translation>
+    </message>
+    <message>
+        <source>Hash: %1</source>
+        <translation>Hash: %1</translation>
+    </message>
+    <message>
+        <source>not given yet (waiting for the server)</source>
+        <translation>ainda não atribuído (aguardando o servidor)</translation>
+    </message>
+    <message>
+        <source>Previous record&apos;s hash: %1</source>
+        <translation>Hash do registro anterior: %1</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be shown: %1</source>
+        <translation>Não é possível mostrar os registros de configuração: %1</translation>
+    </message>
+    <message>
+        <source>The records could not be read: %1</source>
+        <translation>Não foi possível ler os registros: %1</translation>
+    </message>
+    <message>
+        <source>There are no configuration records yet.</source>
+        <translation>Ainda não há registros de configuração.</translation>
+    </message>
+    <message>
+        <source>No record matches the filter.</source>
+        <translation>Nenhum registro corresponde ao filtro.</translation>
+    </message>
+    <message>
+        <source>The newest %1 records are listed; older ones follow as you scroll down.</source>
+        <translation>Os %1 registros mais recentes estão listados; os mais antigos aparecem ao rolar para baixo.</translation>
+    </message>
+    <message>
+        <source>1 record.</source>
+        <translation>1 registro.</translation>
+    </message>
+    <message>
+        <source>%1 records.</source>
+        <translation>%1 registros.</translation>
+    </message>
+    <message>
+        <source>There are no records to check yet.</source>
+        <translation>Ainda não há registros para verificar.</translation>
+    </message>
+    <message>
+        <source>No record was changed, removed or inserted since it was written.</source>
+        <translation>Nenhum registro foi alterado, removido ou inserido desde que foi gravado.</translation>
+    </message>
+    <message>
+        <source>The check found records that are not as they were written:</source>
+        <translation>A verificação encontrou registros que não estão como foram gravados:</translation>
+    </message>
+    <message>
+        <source>Export the configuration history</source>
+        <translation>Exportar o histórico de configurações</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportação</translation>
+    </message>
+    <message>
+        <source>1 record was exported to %1.</source>
+        <translation>1 registro foi exportado para %1.</translation>
+    </message>
+    <message>
+        <source>%1 records were exported to %2.</source>
+        <translation>%1 registros foram exportados para %2.</translation>
+    </message>
+    <message>
+        <source>Save the configuration certificate</source>
+        <translation>Salvar o certificado de configuração</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>The certificate of record %1 was saved to %2.</source>
+        <translation>O certificado do registro %1 foi salvo em %2.</translation>
+    </message>
+    <message>
+        <source>Settings the write changed are shown in bold on a coloured background.</source>
+        <translation>Os ajustes alterados pela gravação aparecem em negrito sobre fundo colorido.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estação</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1924,10 @@ Suas configurações foram mantidas: grave-as novamente quando ele for reconecta
         <source>Dis&amp;connect</source>
         <translation>Des&amp;conectar</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Histórico...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -1261,6 +1997,36 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>The configuration records are not open.</source>
         <translation>Os registros de configuração não estão abertos.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordComparisonModel</name>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>Como lido</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Como gravado</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Relido</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCsv</name>
+    <message>
+        <source>The records could not be written: %1</source>
+        <translation>Não foi possível gravar os registros: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
 #include "WindowsInLanguage.h"
 
+#include "RecordSamples.h"
 #include "dialogs/AdvancedOptionsDialog.h"
+#include "dialogs/HistoryDialog.h"
 #include "dialogs/InterfaceLanguage.h"
 #include "dialogs/PasswordDialog.h"
 #include "dialogs/SettingsDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "records/RecordBook.h"
 #include "storage/PresetStorage.h"
 #include "time/TimeZoneDialog.h"
 
@@ -12,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -48,6 +52,16 @@ WindowsInLanguage::WindowsInLanguage(const QString& code, int fontSize)
         error = QStringLiteral("cannot write vlconf");
         return;
     }
+    // One record beside the configuration, for the History window to show.
+    RecordBook book;
+    QString bookError;
+    if (!book.lOpen(RecordSettings(), RecordSettings::lLocalPath(QStringLiteral("vlconf")), &bookError)
+        || book.lAppend(RecordSamples::write(QStringLiteral("NV-1042"))).status
+            != RecordBook::Appended::Status::Stored) {
+        error = QStringLiteral("no records: ") + bookError;
+        return;
+    }
+    book.lClose();
     InterfaceLanguage::lInstall(*qApp, translator, config, table);
     window = std::make_unique<MainWindow>();
     window->lSetLanguageMap(table);
@@ -109,6 +123,11 @@ QList<QWidget*> WindowsInLanguage::lWindows()
     auto* settings = window->findChild<SettingsDialog*>();
     settings->findChild<QCheckBox*>(QStringLiteral("checkDisableTime"))->setChecked(false);
     settings->findChild<QCheckBox*>(QStringLiteral("checkUsePool"))->setChecked(false);
+    // The history with its record chosen and the dates of a period of its own.
+    auto* history = window->findChild<HistoryDialog*>();
+    history->findChild<QDateEdit*>(QStringLiteral("dateSince"))->setDate(QDate(2024, 5, 1));
+    auto* period = history->findChild<QComboBox*>(QStringLiteral("comboPeriod"));
+    period->setCurrentIndex(period->count() - 1);
     return { window.get(), settings, advanced, window->findChild<PasswordDialog*>(),
-        window->findChild<TimeZoneDialog*>() };
+        window->findChild<TimeZoneDialog*>(), history };
 }

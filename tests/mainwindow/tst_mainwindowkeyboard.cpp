@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QtTest>
 
 #include <memory>
@@ -32,6 +34,8 @@ QString nameOf(QWidget* widget)
         return QString();
     if (auto* box = qobject_cast<QDialogButtonBox*>(widget->parentWidget())) {
         const auto button = box->standardButton(qobject_cast<QAbstractButton*>(widget));
+        if (button == QDialogButtonBox::Close)
+            return box->objectName() + QStringLiteral(".Close");
         return box->objectName() + (button == QDialogButtonBox::Ok ? QStringLiteral(".Ok") : QStringLiteral(".Cancel"));
     }
     return widget->objectName();
@@ -146,6 +150,12 @@ void TestMainWindowKeyboard::tabFollowsTheScreen_data()
                                              "buttonBox.Cancel" };
     QTest::newRow("unlock") << 3 << QStringList { "linePassw", "buttonToggleInfo", "buttonBox.Ok", "buttonBox.Cancel" };
     QTest::newRow("time zone editor") << 4 << QStringList { "comboTimezone", "buttonBox.Ok", "buttonBox.Cancel" };
+    // Tab goes through a date's day, month and year.
+    QTest::newRow("history") << 5
+                             << QStringList { "lineSerial", "buttonRefresh", "comboPeriod", "dateSince", "dateSince",
+                                    "dateSince", "dateUntil", "dateUntil", "dateUntil", "tableRecords", "tabDetails",
+                                    "tableComparison", "buttonVerify", "buttonExport", "buttonCertificate",
+                                    "buttonBox.Close" };
 }
 
 void TestMainWindowKeyboard::tabFollowsTheScreen()
@@ -162,7 +172,7 @@ void TestMainWindowKeyboard::tabFollowsTheScreen()
     if (auto* box = shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
         auto* ok = box->button(QDialogButtonBox::Ok);
         auto* cancel = box->button(QDialogButtonBox::Cancel);
-        if (cancel->x() < ok->x())
+        if (ok && cancel && cancel->x() < ok->x())
             chain.swapItemsAt(
                 chain.indexOf(QStringLiteral("buttonBox.Ok")), chain.indexOf(QStringLiteral("buttonBox.Cancel")));
     }
@@ -224,9 +234,12 @@ void TestMainWindowKeyboard::everyControlIsNamed()
     for (QWidget* window : windows.lWindows()) {
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             const QString text = button->text().trimmed();
-            // Qt's own parts (the menu bar's overflow arrow) name themselves.
+            // Qt's own parts (the menu bar's overflow arrow, a table's corner
+            // button, a tab bar's scroll arrows) name themselves.
             if ((!text.isEmpty() && text != QLatin1String("..."))
-                || button->objectName().startsWith(QLatin1String("qt_")))
+                || button->objectName().startsWith(QLatin1String("qt_"))
+                || qobject_cast<QAbstractItemView*>(button->parentWidget())
+                || qobject_cast<QTabBar*>(button->parentWidget()))
                 continue;
             QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
             QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));

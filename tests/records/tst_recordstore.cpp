@@ -266,6 +266,19 @@ void TestRecordStore::filters_data()
     latest.limit = 2;
     latest.newestFirst = true;
     QTest::newRow("the newest two") << latest << QVector<int> { 5, 4 };
+    RecordFilter page = latest;
+    page.offset = 2;
+    QTest::newRow("the next two") << page << QVector<int> { 3, 2 };
+    page.offset = 5;
+    QTest::newRow("the last page, short") << page << QVector<int> { 0 };
+    RecordFilter rest;
+    rest.offset = 4;
+    QTest::newRow("all after the first four") << rest << QVector<int> { 4, 5 };
+    RecordFilter byId;
+    byId.id = 3; // the ids of a new database count from 1
+    QTest::newRow("one record by its id") << byId << QVector<int> { 2 };
+    byId.serial = QStringLiteral("NV-1");
+    QTest::newRow("by its id and another logger") << byId << QVector<int> {};
 }
 
 void TestRecordStore::filters()

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "device/DeviceConfiguration.h"
+#include "records/ConfigurationRecord.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A configuration record in words for people: what the history window shows,
+// what the certificate prints and what a command line writes as text. The
+// words come from the installed translation, dates and numbers from the
+// locale (month names included), so every place says the same thing the same
+// way. All values are plain text; a caller that puts them into markup
+// escapes them.
+class ConfigurationWords
+{
+    Q_DECLARE_TR_FUNCTIONS(ConfigurationWords)
+
+public:
+    // One setting of a configuration.
+    struct Field
+    {
+        QString key; // stable: lines up two configurations
+        QString check; // the field of the read-back check that verifies it
+        QString name;
+        QString value;
+    };
+
+    // One line of a record's comparison: the setting as read and as
+    // written, and what the read-back found.
+    struct Row
+    {
+        QString key;
+        QString name;
+        QString before; // empty when the record holds no configuration as read
+        QString after; // likewise for the one written
+        bool hasBefore = false;
+        bool hasAfter = false;
+        bool changed = false; // read and written differ
+        bool checked = false; // a read-back check covers it
+        bool matches = false;
+        QString verification; // the check's result in words, empty without a check
+    };
+
+    // Check field names the rows know; a check of another field gets a row
+    // of its own, named by its field.
+    static QStringList lCheckFields();
+
+    explicit ConfigurationWords(const QLocale& locale = QLocale());
+
+    // The settings in the order the window shows them; the options of the
+    // extended firmware only for a logger that has them.
+    QVector<Field> lFields(const DeviceConfiguration& configuration) const;
+    // Both configurations of the record side by side, with the read-back
+    // checks on the rows they verify.
+    QVector<Row> lRows(const ConfigurationRecord& record) const;
+    // The read-back as a whole, in one sentence.
+    QString lVerificationSummary(const ConfigurationRecord& record) const;
+    QString lCheckResult(const ConfigurationRecord::FieldCheck& check) const;
+    // The setting a check's field names, or the field itself when it is none the rows know.
+    QString lCheckName(const QString& field) const;
+
+    QString lAction(ConfigurationRecord::Action action) const;
+    QString lOutcome(ConfigurationRecord::Outcome outcome) const;
+    QString lKind(bool multiuse) const;
+    QString lState(int state) const;
+    QString lTimeSource(const ConfigurationRecord& record) const;
+    QString lPassword(const ConfigurationRecord& record) const;
+    // A moment, in UTC, with "UTC" after it.
+    QString lUtcTime(const QDateTime& time) const;
+    // A moment in this computer's time zone.
+    QString lLocalTime(const QDateTime& time) const;
+    // A time as the logger's own clock shows it (no zone).
+    QString lWallClock(const QDateTime& time) const;
+    QString lPeriod(int seconds) const;
+    QString lTemperature(float degrees) const;
+    QString lZoneOffset(int seconds) const;
+    QString lText(const QString& text) const;
+
+private:
+    void addPolicies(const DeviceConfiguration& configuration, QVector<Field>* fields) const;
+    QString allowed(bool allowed) const;
+    QString yesNo(bool yes) const;
+
+    QLocale locale;
+};
