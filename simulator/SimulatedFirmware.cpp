@@ -2,6 +2,8 @@
 
 #include "CommandGrammar.h"
 
+#include "device/DeviceConfiguration.h"
+
 #include <QDateTime>
 #include <functional>
 #include <limits>
@@ -13,7 +15,7 @@ const QByteArray kError = "err";
 const QByteArray kLocked = "locked";
 const QByteArray kDenied = "denied";
 constexpr qint64 kLatestTimestamp = std::numeric_limits<qint32>::max();
-constexpr int kMaxPasswordLength = 30;
+constexpr int kMaxPasswordLength = DeviceConfiguration::MaxPasswordLength;
 
 QByteArray flag(bool on)
 {
@@ -68,6 +70,15 @@ bool SimulatedFirmware::lRecognises(const QByteArray& command) const
         return false;
     }
     return !entry->extended || model.isExtended();
+}
+
+bool SimulatedFirmware::lIsSetter(const QByteArray& command) const
+{
+    const CommandGrammar::Entry* entry = CommandGrammar::find(command);
+    if (!entry)
+        return false;
+    const QByteArray prefix(entry->prefix);
+    return !(prefix.startsWith('G') || QByteArray("iemgnoxzl#?").contains(prefix));
 }
 
 std::optional<QByteArray> SimulatedFirmware::lExecute(const QByteArray& command)
