@@ -609,7 +609,10 @@ LoggerSession::StartOutcome LoggerSession::lStart(const StartOptions& options)
             return outcome;
         }
     }
-    return start();
+    StartOutcome started = start();
+    started.wroteFirst = outcome.wroteFirst;
+    started.write = outcome.write;
+    return started;
 }
 
 LoggerSession::StartOutcome LoggerSession::start()
