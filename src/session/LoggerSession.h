@@ -235,7 +235,9 @@ public:
     // the write sequence alone.
     WriteOutcome lWrite(const DeviceConfiguration& configuration);
     // Only compares: what a write of this configuration would leave on the
-    // logger against what it holds (the clock is not compared).
+    // logger against what it holds (neither clock nor zone is compared, as
+    // neither was just sent). Failed, with nothing asked, unless a logger is
+    // connected and read.
     WriteVerification::Outcome lVerify(const DeviceConfiguration& configuration);
     // The start confirmation is asked first; the session stays connected
     // afterwards (the front end disconnects, with its own question).

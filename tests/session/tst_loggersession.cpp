@@ -75,6 +75,7 @@ private slots:
     void setterKeepingItsOldValue_data();
     void setterKeepingItsOldValue();
     void verifyOffSendsTheWriteSequenceAlone();
+    void olderFirmwareVerifiesWhatItWrites();
     void textsCleanedBeforeSendingAndComparedAsSent();
     void passwordCheckedWhereTheLoggerLockedItself_data();
     void passwordCheckedWhereTheLoggerLockedItself();
@@ -435,6 +436,24 @@ void TestLoggerSession::verifyOffSendsTheWriteSequenceAlone()
     QCOMPARE(alone.lRun().result, WriteSequence::Result::Written);
     QCOMPARE(bySession, withoutClockSeconds(simulator->lCommandLog()));
     QCOMPARE(bySession.size(), 16);
+}
+
+// Older firmware keeps no policies, dates, zone or password: none is
+// written, so none is compared; its clock holds the zone itself.
+void TestLoggerSession::olderFirmwareVerifiesWhatItWrites()
+{
+    simulator->lModel().firmwareVersion = QStringLiteral("1.1.5");
+    QVERIFY(connectAndRead());
+    DeviceConfiguration configuration = wanted();
+    configuration.deviceTime = session->lWallClockNow(ZoneOffset);
+    simulator->lClearCommandLog();
+    const auto outcome = session->lWrite(configuration);
+    QCOMPARE(outcome.result, WriteResult::Verified);
+    QCOMPARE(names(outcome.verification.checks),
+        QStringList({ "minTemperatureMilli", "maxTemperatureMilli", "samplingTime", "startDelay", "buttonLock",
+            "sender", "recipient", "information", "barcode", "shipmentType", "deviceTime" }));
+    QCOMPARE(withoutClockSeconds(simulator->lCommandLog()).mid(11),
+        Commands({ "Gt", "Gs", "Gd", "Gl", "G0", "G1", "G2", "G4", "G3", "g" }));
 }
 
 void TestLoggerSession::textsCleanedBeforeSendingAndComparedAsSent()
