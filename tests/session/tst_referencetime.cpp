@@ -96,8 +96,9 @@ void TestReferenceTime::poolAsksBareHostNames()
     servers.at(2)->setFault(stratum3, 100);
     QCOMPARE(reference->lApply(true, true, QString(), entries()), ReferenceTime::Query::Pool);
     QVERIFY(reference->lWaitForOutcome(5000));
+    // The quorum may be reached before the last server was asked; it is asked all the same.
     for (const auto& server : servers)
-        QVERIFY(server->requestCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(server->requestCount() > 0, 5000);
     const ReferenceSnapshot snapshot = reference->lSnapshot();
     QVERIFY(snapshot.source.fromServer);
     QCOMPARE(snapshot.source.server, QStringLiteral("127.0.0.1, 127.0.0.2, 127.0.0.3"));
@@ -231,7 +232,7 @@ void TestReferenceTime::contextAppliesSettingsAndSeams()
     QCOMPARE(context.lApplySettings(), ReferenceTime::Query::Pool);
     QVERIFY(context.lReferenceTime().lWaitForOutcome(5000));
     for (const auto& server : servers)
-        QVERIFY(server->requestCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(server->requestCount() > 0, 5000);
     QVERIFY(context.lReferenceTime().lSnapshot().source.fromServer);
 
     // The update check pointed at the refusing address announces nothing.
