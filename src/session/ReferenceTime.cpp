@@ -90,12 +90,14 @@ bool ReferenceTime::lWaitForOutcome(int timeoutMs)
         deadline.start(timeoutMs);
         loop.exec();
     }
-    return lIsFromServer();
+    return !manager.lIsQuerying() && manager.lIsQuerySuccessful();
 }
 
+// An answer once adopted stays the reference, carried forward, when a later
+// query fails: the time manager's clock keeps it, and so does the snapshot.
 bool ReferenceTime::lIsFromServer() const
 {
-    return serverWanted && manager.lIsQuerySuccessful() && manager.lReferenceOffsetMs().has_value();
+    return serverWanted && manager.lReferenceOffsetMs().has_value();
 }
 
 QString ReferenceTime::lServerName() const

@@ -52,9 +52,12 @@ public:
     // No server: the computer's clock is the reference from now on.
     void lUseComputerClock();
     // Runs the event loop until the running query ends or timeoutMs passed;
-    // true when the reference now comes from a server.
+    // true when the query succeeded.
     bool lWaitForOutcome(int timeoutMs);
 
+    // A server's answer is the reference: one was adopted (a later query that
+    // failed leaves it, carried forward) and time configuration is on. Whether
+    // the last query succeeded is the time manager's lIsQuerySuccessful().
     bool lIsFromServer() const;
     // The pool, or the host asked; what the configuration records name.
     QString lServerName() const;

@@ -158,11 +158,14 @@ void TestReferenceTime::commandLineAsksOneHostAndWaits()
         QVERIFY(snapshot.source.server.isEmpty());
         QVERIFY(!snapshot.source.stratum);
     }
-    // Asked again, even the same host.
+    // Asked again, even the same host; an answer adopted before stays the
+    // reference, carried forward, when the next query fails.
     const int asked = servers.front()->requestCount();
+    servers.front()->setSilent(!silent);
     reference->lQueryHost(QStringLiteral("127.0.0.1"));
-    reference->lWaitForOutcome(5000);
+    QCOMPARE(reference->lWaitForOutcome(5000), silent);
     QVERIFY(servers.front()->requestCount() > asked);
+    QVERIFY(reference->lSnapshot().source.fromServer);
 }
 
 void TestReferenceTime::timeConfigurationOff()
