@@ -16,6 +16,8 @@ const QByteArray kLocked = "locked";
 const QByteArray kDenied = "denied";
 constexpr qint64 kLatestTimestamp = std::numeric_limits<qint32>::max();
 constexpr int kMaxPasswordLength = DeviceConfiguration::MaxPasswordLength;
+constexpr int kMinInterval = DeviceConfiguration::MinIntervalSecs;
+constexpr int kMaxInterval = DeviceConfiguration::MaxIntervalSecs;
 
 QByteArray flag(bool on)
 {
@@ -151,10 +153,10 @@ QByteArray SimulatedFirmware::set(const QByteArray& prefix, const QByteArray& ar
         return setTempRange(argument);
     }
     if (prefix == "Ss") {
-        return setNumber(argument, 60, 57600, [this](qint64 v) { model.samplingTime = int(v); });
+        return setNumber(argument, kMinInterval, kMaxInterval, [this](qint64 v) { model.samplingTime = int(v); });
     }
     if (prefix == "Sd") {
-        return setNumber(argument, 60, 57600, [this](qint64 v) { model.startDelay = int(v); });
+        return setNumber(argument, kMinInterval, kMaxInterval, [this](qint64 v) { model.startDelay = int(v); });
     }
     if (prefix == "Sl") {
         return setNumber(argument, 0, 1, [this](qint64 v) { model.buttonLock = v == 1; });

@@ -6,8 +6,8 @@
 #include <limits>
 
 namespace {
-constexpr int MinIntervalSecs = 60;
-constexpr int MaxIntervalSecs = 57600;
+constexpr int MinIntervalSecs = DeviceConfiguration::MinIntervalSecs;
+constexpr int MaxIntervalSecs = DeviceConfiguration::MaxIntervalSecs;
 constexpr int SendRLimit = 127;
 constexpr double RangeTolerance = 1e-4;
 constexpr int TemperatureWidth = 8;

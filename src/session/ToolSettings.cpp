@@ -1,5 +1,9 @@
 #include "session/ToolSettings.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 const QString ToolSettings::FileName = QStringLiteral("vlconf");
 const QString ToolSettings::FontSizeKey = QStringLiteral("fontsize");
 const QString ToolSettings::PresetEnabledKey = QStringLiteral("preseten");
@@ -109,6 +113,17 @@ QString ToolSettings::lPresetPath() const
 QString ToolSettings::lPresetFolder() const
 {
     return store->lValue(PresetFolderKey);
+}
+
+QString ToolSettings::lPresetFolderOrDefault() const
+{
+    const QString last = lPresetFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 QString ToolSettings::lTimeServer() const

@@ -72,6 +72,9 @@ public:
     bool lIsPresetEnabled() const;
     QString lPresetPath() const;
     QString lPresetFolder() const;
+    // Where the preset file dialogs start: the stored folder while it exists,
+    // else the documents folder, else the home folder.
+    QString lPresetFolderOrDefault() const;
     QString lTimeServer() const;
     bool lIsTimeConfigEnabled() const;
     bool lUseServerPool() const;

@@ -167,6 +167,10 @@ void TestToolSettings::writtenValuesReadBack()
     QCOMPARE(again.lTimeServer(), QStringLiteral("ntp1.inrim.it"));
     QCOMPARE(again.lLanguage(), QStringLiteral("it_ch"));
     QCOMPARE(again.lPresetFolder(), QStringLiteral("/presets"));
+    // A folder that is gone is no place to start a file dialog.
+    QVERIFY(again.lPresetFolderOrDefault() != QStringLiteral("/presets"));
+    again.lSetPresetFolder(dir->path());
+    QCOMPARE(again.lPresetFolderOrDefault(), dir->path());
     QCOMPARE(again.lWindowSize(), QSize(800, 600));
 }
 
