@@ -65,6 +65,7 @@ LoggerSession::LoggerSession(QSharedPointer<VelmoraInterface> deviceLink, QObjec
     qRegisterMetaType<SessionRecord>();
     qRegisterMetaType<LoggerSession::Activity>();
     qRegisterMetaType<LoggerSession::ConnectionState>();
+    qRegisterMetaType<ReadSequence::Step>();
     if (link->lIsConnected())
         connectionState = ConnectionState::Connected;
     connect(

@@ -282,7 +282,9 @@ public slots:
 
 signals:
     void sProgress(LoggerSession::Activity activity, int step, int total);
-    // A read step answered; the configuration holds its values (the window fills its panels as they come).
+    // A read step answered; the configuration holds its values (the window
+    // fills its panels as they come). For a direct connection: the record type
+    // is not a registered meta type, so that another layer may declare it.
     void sReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);
     void sConnectionStateChanged(LoggerSession::ConnectionState state);
     // After every write, verification and start.
