@@ -292,6 +292,9 @@ std::optional<QByteArray> LoggerSimulator::answerFor(const QByteArray& command, 
     if (faulty && faults.kind == SimulatorFaults::Kind::Fail) {
         return QByteArray("err");
     }
+    if (faults.keepsOldValue(command) && firmware.lIsSetter(command)) {
+        return QByteArray("ok");
+    }
     std::optional<QByteArray> answer = firmware.lExecute(command);
     if (faulty && faults.kind == SimulatorFaults::Kind::UpperCaseOk && answer == QByteArray("ok")) {
         answer = QByteArray("OK");

@@ -2,6 +2,8 @@
 
 #include "CommandGrammar.h"
 
+#include "device/DeviceConfiguration.h"
+
 #include <QDateTime>
 #include <functional>
 #include <limits>
@@ -13,7 +15,9 @@ const QByteArray kError = "err";
 const QByteArray kLocked = "locked";
 const QByteArray kDenied = "denied";
 constexpr qint64 kLatestTimestamp = std::numeric_limits<qint32>::max();
-constexpr int kMaxPasswordLength = 30;
+constexpr int kMaxPasswordLength = DeviceConfiguration::MaxPasswordLength;
+constexpr int kMinInterval = DeviceConfiguration::MinIntervalSecs;
+constexpr int kMaxInterval = DeviceConfiguration::MaxIntervalSecs;
 
 QByteArray flag(bool on)
 {
@@ -68,6 +72,15 @@ bool SimulatedFirmware::lRecognises(const QByteArray& command) const
         return false;
     }
     return !entry->extended || model.isExtended();
+}
+
+bool SimulatedFirmware::lIsSetter(const QByteArray& command) const
+{
+    const CommandGrammar::Entry* entry = CommandGrammar::find(command);
+    if (!entry)
+        return false;
+    const QByteArray prefix(entry->prefix);
+    return !(prefix.startsWith('G') || QByteArray("iemgnoxzl#?").contains(prefix));
 }
 
 std::optional<QByteArray> SimulatedFirmware::lExecute(const QByteArray& command)
@@ -140,10 +153,10 @@ QByteArray SimulatedFirmware::set(const QByteArray& prefix, const QByteArray& ar
         return setTempRange(argument);
     }
     if (prefix == "Ss") {
-        return setNumber(argument, 60, 57600, [this](qint64 v) { model.samplingTime = int(v); });
+        return setNumber(argument, kMinInterval, kMaxInterval, [this](qint64 v) { model.samplingTime = int(v); });
     }
     if (prefix == "Sd") {
-        return setNumber(argument, 60, 57600, [this](qint64 v) { model.startDelay = int(v); });
+        return setNumber(argument, kMinInterval, kMaxInterval, [this](qint64 v) { model.startDelay = int(v); });
     }
     if (prefix == "Sl") {
         return setNumber(argument, 0, 1, [this](qint64 v) { model.buttonLock = v == 1; });

@@ -42,6 +42,10 @@ public:
     // Whether this firmware answers the command at all.
     bool lRecognises(const QByteArray& command) const;
 
+    // Whether the command changes the logger: a setter, "k", "a" or "!" (not
+    // "?", which only checks a password).
+    bool lIsSetter(const QByteArray& command) const;
+
     // Carries the command out; no value for a command it does not answer.
     std::optional<QByteArray> lExecute(const QByteArray& command);
 

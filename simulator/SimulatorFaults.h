@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 
 // The ways the simulated logger misbehaves on demand, and its timing.
 //
@@ -26,6 +27,10 @@
 // every babbleIntervalMs, as much of it as the line takes, for as long as it
 // is plugged in, whether a command waits or not. Its answers still go out,
 // in between.
+// keptSetters: a setter whose command starts with one of these prefixes
+// answers "ok" and changes nothing, as a firmware that takes a value and then
+// forgets it: only reading it back shows. Independent of kind; queries and
+// unknown commands are not affected.
 // rawReplies answers a command that equals a key exactly with the key's bytes
 // as they stand (line endings included) and leaves the model alone: the way to
 // put any reply, well formed or not, on the line.
@@ -52,10 +57,19 @@ struct SimulatorFaults
     int vanishAfterCommands = -1; // >= 0: the device vanishes after answering that many commands
     int replugAfterMs = -1; // >= 0: a vanished device is plugged in again this long after it went
     QHash<QByteArray, QByteArray> rawReplies;
+    QList<QByteArray> keptSetters;
     int quietGapMs = 5; // a command of variable length ends after this long without a further byte
     int babbleAfterCommands = -1; // >= 0: the logger keeps talking once it has answered that many commands
     QByteArray babble = QByteArray(16 * 1024, 'z');
     int babbleIntervalMs = 0; // 0: whenever the event loop is free, as fast as the line takes it
 
     bool appliesTo(const QByteArray& command) const { return kind != Kind::None && command.startsWith(onlyCommand); }
+    bool keepsOldValue(const QByteArray& command) const
+    {
+        for (const QByteArray& prefix : keptSetters) {
+            if (command.startsWith(prefix))
+                return true;
+        }
+        return false;
+    }
 };

@@ -171,6 +171,9 @@ void applyFaults(ValueReader& read, SimulatorFaults* faults)
     read.number("vanish-after", -1, 0x7fffffff, &faults->vanishAfterCommands);
     read.number("replug-after", -1, 0x7fffffff, &faults->replugAfterMs);
     read.number("quiet-gap", 1, 60000, &faults->quietGapMs);
+    for (const QString& prefix : read.parser.values("keep-old")) {
+        faults->keptSetters.append(prefix.toUtf8());
+    }
 }
 
 QString onOff(bool on)
@@ -184,6 +187,18 @@ QString momentText(qint64 seconds)
         return "none";
     }
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate);
+}
+
+QString keptText(const QList<QByteArray>& prefixes)
+{
+    if (prefixes.isEmpty()) {
+        return "none";
+    }
+    QStringList texts;
+    for (const QByteArray& prefix : prefixes) {
+        texts.append(SimulatorOptions::lEscaped(prefix));
+    }
+    return texts.join(", ");
 }
 
 } // namespace
@@ -260,6 +275,10 @@ void SimulatorOptions::lAddTo(QCommandLineParser& parser)
             "ms" },
         { "quiet-gap",
             withDefault("Quiet time that ends a text or password command", QString::number(faults.quietGapMs)), "ms" },
+        { "keep-old",
+            "Setters starting with these bytes (e.g. \"Ss\") answer \"ok\" and keep the old value; repeat for "
+            "more (default none).",
+            "prefix" },
         { "log", "Print every command received and every answer sent." },
     });
 }
@@ -312,6 +331,7 @@ QStringList SimulatorOptions::lDescribe(const SimulatedLogger& model, const Simu
             .arg(faults.vanishAfterCommands < 0 ? QString("never")
                                                 : QString("after %1 commands").arg(faults.vanishAfterCommands))
             .arg(faults.replugAfterMs < 0 ? QString("never") : QString("after %1 ms").arg(faults.replugAfterMs)),
+        QString("Setters keeping their old value: %1").arg(keptText(faults.keptSetters)),
     };
 }
 

@@ -28,6 +28,12 @@ struct DeviceConfiguration
     // Button START, software START and button STOP: a logger never read.
     static constexpr int DefaultPolicies = StartByButton | StartBySoftware | StopByButton;
     static constexpr int MaxPolicies = 0xFFFF;
+    // The longest password the logger keeps, in characters (UTF-16 code
+    // units, not bytes): the link, the dialogs and the simulator cut to it.
+    static constexpr int MaxPasswordLength = 30;
+    // The sampling time and start delay the logger takes, in seconds.
+    static constexpr int MinIntervalSecs = 60;
+    static constexpr int MaxIntervalSecs = 57600;
 
     enum TextSlot : int
     {

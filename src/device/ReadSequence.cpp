@@ -37,6 +37,11 @@ void ReadSequence::lSetUnlockHandler(UnlockHandler handler)
     unlockHandler = std::move(handler);
 }
 
+void ReadSequence::lSetClock(const ClockFunction& newClock)
+{
+    clock = newClock ? newClock : ClockFunction(systemClockMSecs);
+}
+
 bool ReadSequence::lIsExtendedFirmware() const
 {
     return link.lIsExtendedFirmware();
@@ -252,7 +257,7 @@ bool ReadSequence::readDeviceTime(Outcome* outcome)
     const bool lost = time.toSecsSinceEpoch() <= LatestImplausibleClockSecs;
     if (link.lIsExtendedFirmware() && configuration.multiuse && lost) {
         qDebug() << "Detected inconsistent time/date. Fixing.";
-        time = QDateTime::currentDateTimeUtc();
+        time = QDateTime::fromMSecsSinceEpoch(clock(), Qt::UTC);
         // Best effort: the read goes on with the computer's time either way,
         // and the write sends the clock again.
         link.lSetClock(time);

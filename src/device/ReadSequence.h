@@ -3,6 +3,7 @@
 #include "device/DeviceConfiguration.h"
 #include "device/DeviceState.h"
 #include "device/SetupValueCheck.h"
+#include "time/ClockFunction.h"
 
 #include <QObject>
 
@@ -104,6 +105,8 @@ public:
 
     // Runs when "#" reports the logger locked, typically the unlock dialog.
     void lSetUnlockHandler(UnlockHandler handler);
+    // The computer's clock as the clock correction reads it; tests give another.
+    void lSetClock(const ClockFunction& clock);
 
     Access lPrepare();
     Outcome lRun();
@@ -141,6 +144,7 @@ private:
 
     VelmoraInterface& link;
     UnlockHandler unlockHandler;
+    ClockFunction clock = systemClockMSecs;
     DeviceConfiguration configuration;
     SetupValueCheck::Answers unreadableAnswers;
     bool identityAnswered = false;

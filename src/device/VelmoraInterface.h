@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/DeviceConfiguration.h"
 #include "device/SerialPortDescriptor.h"
 
 #include <QDateTime>
@@ -30,7 +31,7 @@ public:
     static constexpr int FastReplyWindowMs = 75;
     static constexpr int SlowReplyWindowMs = 150;
     static constexpr int StartWindows = 4;
-    static constexpr int MaxPasswordLength = 30;
+    static constexpr int MaxPasswordLength = DeviceConfiguration::MaxPasswordLength;
     static constexpr int ExtendedFirmwareThreshold = 1001999;
     static constexpr qint64 PlausibleClockDriftSecs = 172800;
     // The longest reply the logger gives is a few dozen characters; what a
@@ -106,6 +107,10 @@ public:
     bool lSetClockSecs(qint64 seconds);
     bool lSetClockText(const QString& date, const QString& time);
     bool lSetTimeZoneOffset(int seconds);
+
+    // A temperature bound as "St" sends it: thousandths of a degree, truncated
+    // toward zero; false for a bound that is no number or does not fit its field.
+    static bool lTemperatureThousandths(float degrees, qint64* thousandths);
 
     // Firmware and clock judgement
     int lGetFirmwareNumber() const;

@@ -6,8 +6,8 @@
 #include <limits>
 
 namespace {
-constexpr int MinIntervalSecs = 60;
-constexpr int MaxIntervalSecs = 57600;
+constexpr int MinIntervalSecs = DeviceConfiguration::MinIntervalSecs;
+constexpr int MaxIntervalSecs = DeviceConfiguration::MaxIntervalSecs;
 constexpr int SendRLimit = 127;
 constexpr double RangeTolerance = 1e-4;
 constexpr int TemperatureWidth = 8;
@@ -45,21 +45,19 @@ bool wireSeconds(const QDateTime& time, qint32* seconds)
     return true;
 }
 
-// Thousandths of a degree, truncated toward zero; false for a bound that is no
-// number or does not fit the eight characters of its field.
-bool wireThousandths(float degrees, qint64* thousandths)
+bool isValidInterval(int seconds)
+{
+    return seconds >= MinIntervalSecs && seconds <= MaxIntervalSecs;
+}
+}
+
+bool VelmoraInterface::lTemperatureThousandths(float degrees, qint64* thousandths)
 {
     const double value = double(degrees) * 1000.0;
     if (!std::isfinite(value) || qAbs(value) >= 1e9)
         return false;
     *thousandths = qint64(value);
     return fitsField(*thousandths, TemperatureWidth);
-}
-
-bool isValidInterval(int seconds)
-{
-    return seconds >= MinIntervalSecs && seconds <= MaxIntervalSecs;
-}
 }
 
 bool VelmoraInterface::sendSetter(const QString& command, int waitMs)
@@ -77,7 +75,7 @@ bool VelmoraInterface::lSetTempRange(float min, float max)
     // Truncated, not rounded: 2.35 held as a float just below it is 2349.
     qint64 minimum = 0;
     qint64 maximum = 0;
-    if (!wireThousandths(min, &minimum) || !wireThousandths(max, &maximum))
+    if (!lTemperatureThousandths(min, &minimum) || !lTemperatureThousandths(max, &maximum))
         return false;
     return sendSetter(QStringLiteral("St") + padded(minimum, TemperatureWidth) + padded(maximum, TemperatureWidth));
 }

@@ -17,7 +17,7 @@ const TextCommand ReportTextOrder[] = {
     { DeviceConfiguration::InformationSlot, WriteSequence::ReportTextWidth, WriteSequence::Step::InformationText },
     { DeviceConfiguration::BarcodeSlot, WriteSequence::BarcodeWidth, WriteSequence::Step::BarcodeText },
 };
-constexpr int NoPadding = -1;
+constexpr int NoPadding = ReportText::NoPadding;
 }
 
 WriteSequence::WriteSequence(VelmoraInterface& link, const DeviceConfiguration& configuration, QObject* parent)
@@ -25,6 +25,16 @@ WriteSequence::WriteSequence(VelmoraInterface& link, const DeviceConfiguration& 
     , link(link)
     , configuration(configuration)
 {
+}
+
+void WriteSequence::lSetClock(const ClockFunction& newClock)
+{
+    clock = newClock;
+}
+
+qint64 WriteSequence::elapsedMs() const
+{
+    return clock ? clock() - startMs : sinceStart.elapsed();
 }
 
 void WriteSequence::lCancel()
@@ -36,13 +46,16 @@ ScheduleValidator::Verdict WriteSequence::lCheckDates() const
 {
     if (!link.lIsExtendedFirmware())
         return ScheduleValidator::Verdict::Valid;
+    const QDateTime now = clock ? QDateTime::fromMSecsSinceEpoch(clock(), Qt::UTC) : QDateTime::currentDateTimeUtc();
     return ScheduleValidator::lCheck(configuration.startEnabled, configuration.startDate, configuration.stopEnabled,
-        configuration.stopDate, configuration.timeZoneOffset);
+        configuration.stopDate, configuration.timeZoneOffset, now);
 }
 
 WriteSequence::Outcome WriteSequence::lRun()
 {
     sinceStart.start();
+    if (clock)
+        startMs = clock();
     Outcome outcome;
     outcome.dates = lCheckDates();
     if (outcome.dates != ScheduleValidator::Verdict::Valid) {
@@ -107,11 +120,13 @@ void WriteSequence::advance(Step step)
 bool WriteSequence::sendClock(Outcome* outcome)
 {
     // Older firmware keeps no offset: its clock already holds the zone.
-    if (!link.lIsExtendedFirmware())
-        return send(Step::Clock, link.lSetClock(clockToSend()), outcome);
+    if (!link.lIsExtendedFirmware()) {
+        sentClock = clockToSend();
+        return send(Step::Clock, link.lSetClock(sentClock), outcome);
+    }
 
     const bool sent = send(Step::TimeZoneOffset, link.lSetTimeZoneOffset(configuration.timeZoneOffset), outcome)
-        && send(Step::Clock, link.lSetClock(clockToSend()), outcome);
+        && send(Step::Clock, link.lSetClock(sentClock = clockToSend()), outcome);
     outcome->cancelledDuringClock = !sent && outcome->result == Result::Cancelled;
     return sent;
 }
@@ -120,7 +135,7 @@ QDateTime WriteSequence::clockToSend() const
 {
     // The clock as it reads now, not as it read when the write began; the
     // logger keeps real time, so its zone offset comes off.
-    const QDateTime reading = configuration.deviceTime.addMSecs(sinceStart.elapsed());
+    const QDateTime reading = configuration.deviceTime.addMSecs(elapsedMs());
     return link.lIsExtendedFirmware() ? reading.addSecs(-configuration.timeZoneOffset) : reading;
 }
 
@@ -129,7 +144,8 @@ void WriteSequence::sendReportTexts(Outcome* outcome)
     // A text that fails ends the texts only; a Cancel here is noticed after
     // the shipment type.
     for (const TextCommand& command : ReportTextOrder) {
-        if (!link.lSetTextField(command.slot, configuration.lReportText(command.slot), command.width)) {
+        const QString text = ReportText::lAsSent(command.slot, configuration.lReportText(command.slot));
+        if (!link.lSetTextField(command.slot, text, command.width)) {
             outcome->failedTextSlot = command.slot;
             for (const TextCommand& skipped : ReportTextOrder) {
                 if (skipped.step >= command.step)

@@ -2,6 +2,8 @@
 
 #include "device/DeviceConfiguration.h"
 #include "device/ScheduleValidator.h"
+#include "session/ReportText.h"
+#include "time/ClockFunction.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -18,14 +20,18 @@ class VelmoraInterface;
 // refuses the write with its own message), then lRun(), which checks the
 // dates again and sends nothing when they are invalid. lCancel() (connect it
 // to a Cancel button) is noticed after the command that is running.
+//
+// The report texts go out as ReportText cleans them (transliterated and cut
+// to their slot), whoever filled the configuration; a text that is clean
+// already goes out unchanged.
 class WriteSequence : public QObject
 {
     Q_OBJECT
 
 public:
     // Text widths count the two-character command prefix.
-    static constexpr int ReportTextWidth = 60;
-    static constexpr int BarcodeWidth = 10;
+    static constexpr int ReportTextWidth = ReportText::TextCommandWidth;
+    static constexpr int BarcodeWidth = ReportText::BarcodeCommandWidth;
     // Older firmware stops after "k"; its progress is stepped to this value.
     static constexpr int OlderFirmwareFinalProgress = 15;
 
@@ -81,11 +87,18 @@ public:
 
     WriteSequence(VelmoraInterface& link, const DeviceConfiguration& configuration, QObject* parent = nullptr);
 
+    // Where "now" comes from: the dates are judged against it and the clock is
+    // carried forward with it. Without one, the computer's clock judges the
+    // dates and a monotonic timer carries the clock forward.
+    void lSetClock(const ClockFunction& clock);
+
     // Valid on older firmware, which has no automatic dates.
     ScheduleValidator::Verdict lCheckDates() const;
     Outcome lRun();
     // The write failed because the logger's port hung up: it was pulled out.
     bool lLoggerVanished() const;
+    // The clock that "u" carried, valid once it was sent (see sStepDone(Clock)).
+    QDateTime lSentClock() const { return sentClock; }
 
 public slots:
     void lCancel();
@@ -102,10 +115,14 @@ private:
     void sendReportTexts(Outcome* outcome);
     bool sendSecurityAndSchedule(Outcome* outcome);
     QDateTime clockToSend() const;
+    qint64 elapsedMs() const;
 
     VelmoraInterface& link;
     const DeviceConfiguration configuration;
     QElapsedTimer sinceStart;
+    ClockFunction clock;
+    qint64 startMs = 0;
+    QDateTime sentClock;
     bool cancelRequested = false;
     int progress = -1;
 };

@@ -8,6 +8,7 @@
 #include "device/StartSequence.h"
 #include "device/WriteSequence.h"
 #include "dialogs/LanguageMap.h"
+#include "session/ReportText.h"
 #include "time/TimeKeeper.h"
 
 #include <QList>
@@ -215,8 +216,8 @@ private:
     QSharedPointer<AdvancedOptionsDialog> advancedDialog;
     QSharedPointer<LoggerReturnWatch> returnWatch;
 
-    int reportTextLimit = 60;
-    int barcodeLimit = 10;
+    int reportTextLimit = ReportText::TextLimit;
+    int barcodeLimit = ReportText::BarcodeLimit;
     QString productPageUrl;
     QString displayDateFormat = QStringLiteral("hh:mm:ss dd/MMM/yyyy");
     QString presetDateFormat = QStringLiteral("hh:mm:ss dd/MM/yyyy");

@@ -9,6 +9,7 @@
 #include "common/LogText.h"
 #include "dialogs/AdvancedOptionsDialog.h"
 #include "dialogs/SettingsDialog.h"
+#include "session/PresetFormat.h"
 #include "storage/PresetStorage.h"
 #include "time/TimeManager.h"
 
@@ -20,24 +21,24 @@
 
 namespace {
 const QString PresetFilter = QStringLiteral("Velmora preset files (*.vpr)");
-const QString PresetExtension = QStringLiteral(".vpr");
+const QString& PresetExtension = PresetFormat::Extension;
 
-const QString MinTempKey = QStringLiteral("mintemp");
-const QString MaxTempKey = QStringLiteral("maxtemp");
-const QString SamplingKey = QStringLiteral("samplet");
-const QString DelayKey = QStringLiteral("startdl");
-const QString ZoneKey = QStringLiteral("timezone");
-const QString SenderKey = QStringLiteral("sender");
-const QString RecipientKey = QStringLiteral("recipient");
-const QString InfoKey = QStringLiteral("info");
-const QString TypeKey = QStringLiteral("type");
-const QString LockKey = QStringLiteral("buttonlock");
-const QString PoliciesKey = QStringLiteral("policies");
-const QString PasswordKey = QStringLiteral("password");
-const QString StartEnabledKey = QStringLiteral("startdate_en");
-const QString StartDateKey = QStringLiteral("startdate");
-const QString StopEnabledKey = QStringLiteral("stopdate_en");
-const QString StopDateKey = QStringLiteral("stopdate");
+const QString& MinTempKey = PresetFormat::MinTempKey;
+const QString& MaxTempKey = PresetFormat::MaxTempKey;
+const QString& SamplingKey = PresetFormat::SamplingKey;
+const QString& DelayKey = PresetFormat::DelayKey;
+const QString& ZoneKey = PresetFormat::ZoneKey;
+const QString& SenderKey = PresetFormat::SenderKey;
+const QString& RecipientKey = PresetFormat::RecipientKey;
+const QString& InfoKey = PresetFormat::InfoKey;
+const QString& TypeKey = PresetFormat::TypeKey;
+const QString& LockKey = PresetFormat::LockKey;
+const QString& PoliciesKey = PresetFormat::PoliciesKey;
+const QString& PasswordKey = PresetFormat::PasswordKey;
+const QString& StartEnabledKey = PresetFormat::StartEnabledKey;
+const QString& StartDateKey = PresetFormat::StartDateKey;
+const QString& StopEnabledKey = PresetFormat::StopEnabledKey;
+const QString& StopDateKey = PresetFormat::StopDateKey;
 
 constexpr int SecondsPerMinute = 60;
 
@@ -160,11 +161,7 @@ QStringList policyChanges(int before, int after)
 // The word a preset holds, if it holds a usable one: sixteen bits on the wire.
 bool presetPolicyWord(const PresetStorage& store, int* word)
 {
-    if (!store.lContains(PoliciesKey))
-        return false;
-    bool valid = false;
-    *word = store.lValue(PoliciesKey).toInt(&valid);
-    return valid && *word >= 0 && *word <= DeviceConfiguration::MaxPolicies;
+    return store.lContains(PoliciesKey) && PresetFormat::lPolicyWord(store.lValue(PoliciesKey), word);
 }
 
 // Whoever can write a preset file can write one that passes its checksum, so
@@ -209,13 +206,6 @@ QString flagText(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// The dates are the logger's wall clock, not the computer's: read as UTC, so
-// that a time the computer's own zone skips (a daylight-saving gap) is kept.
-QDateTime wallClockDate(const QString& text, const QString& format)
-{
-    return QDateTime::fromString(text + QStringLiteral(" UTC"), format + QStringLiteral(" t"));
-}
-
 struct PresetDate
 {
     const QString& enabledKey;
@@ -226,8 +216,7 @@ struct PresetDate
 
 // Only a file that says whether the date is set changes it: it is cleared to
 // its default first, then set when the file holds a valid one.
-void applyPresetDate(
-    const PresetStorage& store, AdvancedOptionsDialog& advanced, const PresetDate& date, const QString& format)
+void applyPresetDate(const PresetStorage& store, AdvancedOptionsDialog& advanced, const PresetDate& date)
 {
     if (!store.lContains(date.enabledKey))
         return;
@@ -235,7 +224,7 @@ void applyPresetDate(
     if (store.lValue(date.enabledKey).toInt() == 0 || !store.lContains(date.dateKey))
         return;
     const QString text = store.lValue(date.dateKey);
-    const QDateTime parsed = wallClockDate(text, format);
+    const QDateTime parsed = PresetFormat::lDate(text);
     if (date.logText)
         qDebug() << "Got date/time string:" << text;
     qDebug() << "Read date/time from file:" << parsed;
@@ -305,13 +294,13 @@ void MainWindow::storePreset()
     advancedDialog->lGetStartDate(&startEnabled, &startDate);
     presetStore->lSetValue(StartEnabledKey, flagText(startEnabled));
     if (startEnabled)
-        presetStore->lSetValue(StartDateKey, startDate.toString(presetDateFormat));
+        presetStore->lSetValue(StartDateKey, PresetFormat::lDateText(startDate));
     bool stopEnabled = false;
     QDateTime stopDate;
     advancedDialog->lGetStopDate(&stopEnabled, &stopDate);
     presetStore->lSetValue(StopEnabledKey, flagText(stopEnabled));
     if (stopEnabled)
-        presetStore->lSetValue(StopDateKey, stopDate.toString(presetDateFormat));
+        presetStore->lSetValue(StopDateKey, PresetFormat::lDateText(stopDate));
 }
 
 void MainWindow::plLoad()
@@ -365,10 +354,10 @@ void MainWindow::lLoadPreset(const QString& fileName)
     if (presetStore->lContains(PasswordKey))
         advancedDialog->lSetPasswordText(presetStore->lValue(PasswordKey));
 
-    applyPresetDate(*presetStore, *advancedDialog,
-        { StartEnabledKey, StartDateKey, &AdvancedOptionsDialog::lSetStartDate, true }, presetDateFormat);
-    applyPresetDate(*presetStore, *advancedDialog,
-        { StopEnabledKey, StopDateKey, &AdvancedOptionsDialog::lSetStopDate, false }, presetDateFormat);
+    applyPresetDate(
+        *presetStore, *advancedDialog, { StartEnabledKey, StartDateKey, &AdvancedOptionsDialog::lSetStartDate, true });
+    applyPresetDate(
+        *presetStore, *advancedDialog, { StopEnabledKey, StopDateKey, &AdvancedOptionsDialog::lSetStopDate, false });
     applyPresetZone();
     ui->statusBar->showMessage(tr("Loaded %1").arg(fileName));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/ReportText.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -11,7 +13,8 @@ class QPoint;
 // transliterated and cut to the field's limit as an edit of the field, so the
 // cursor, the selection and the undo history stay. Undo and redo, from the
 // keyboard and the context menu, step over the raw texts the cleaning
-// replaced: the user only ever sees clean texts.
+// replaced: the user only ever sees clean texts. What clean means is
+// ReportText's rule, the one the write and its verification apply.
 class ReportTextCleaner : public QObject
 {
     Q_OBJECT
@@ -19,7 +22,8 @@ class ReportTextCleaner : public QObject
 public:
     using Transliterator = QString (*)(const QString&);
 
-    explicit ReportTextCleaner(Transliterator transliterate, QObject* parent = nullptr);
+    // The tool's own table unless another is given.
+    explicit ReportTextCleaner(Transliterator transliterate = &ReportText::lTransliterate, QObject* parent = nullptr);
 
     void lWatch(QLineEdit* field, int limit);
     // Run after every change of the field's text.

@@ -70,6 +70,7 @@ void TimeManager::lQueryServerPool(const QStringList& hosts)
     singleWorker.lCancel();
     discardPoolWorkers();
     answerOffsets.clear();
+    answerStrata.clear();
     poolSize = hosts.size();
     pendingWorkers = poolSize;
     serverName.clear();
@@ -144,6 +145,16 @@ QDateTime TimeManager::lReferenceTime() const
     return referenceClock.lTimeUtc();
 }
 
+std::optional<int> TimeManager::lReferenceStratum() const
+{
+    return referenceStratum;
+}
+
+std::optional<qint64> TimeManager::lReferenceOffsetMs() const
+{
+    return referenceOffsetMs;
+}
+
 QDateTime TimeManager::lReferenceTimeLocal() const
 {
     return referenceClock.lTime().toLocalTime();
@@ -154,6 +165,8 @@ void TimeManager::plOnSingleWorkerReply(const QDateTime& time)
     if (!querying || poolMode)
         return;
     referenceClock.lSetTime(time);
+    referenceStratum = singleWorker.lLastStratum();
+    referenceOffsetMs = time.toMSecsSinceEpoch() - clock();
     finishQuery(true);
 }
 
@@ -169,6 +182,8 @@ void TimeManager::plOnPoolWorkerReply(const QDateTime& time)
     if (!querying || !poolMode)
         return;
     answerOffsets.append(time.toMSecsSinceEpoch() - clock());
+    const auto* worker = qobject_cast<const TimePoolWorker*>(sender());
+    answerStrata.append(worker ? worker->lLastStratum() : 0);
     --pendingWorkers;
     if (answerOffsets.size() >= earlyQuorum(poolSize)) {
         poolDeadline.stop();
@@ -199,7 +214,10 @@ void TimeManager::plOnPoolWorkerTimeout()
 // off among good ones cannot move it.
 void TimeManager::adoptMedianAnswer()
 {
-    const QDateTime reference = QDateTime::fromMSecsSinceEpoch(clock() + median(answerOffsets));
+    const qint64 offset = median(answerOffsets);
+    const QDateTime reference = QDateTime::fromMSecsSinceEpoch(clock() + offset);
+    referenceOffsetMs = offset;
+    referenceStratum = *std::max_element(answerStrata.cbegin(), answerStrata.cend());
     qDebug().noquote().nospace() << "Updating time to " << logTime(reference);
     referenceClock.lSetTime(reference);
 }

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Keeps the application's reference time: a running clock that starts as the
@@ -46,6 +47,12 @@ public:
 
     QDateTime lReferenceTime() const;
     QDateTime lReferenceTimeLocal() const;
+    // The answer the reference was last set from, for the configuration
+    // records: its stratum (of a pool, the highest among the answers its
+    // median was taken from) and the reference minus the computer's clock
+    // when it was adopted. Empty before any query succeeded.
+    std::optional<int> lReferenceStratum() const;
+    std::optional<qint64> lReferenceOffsetMs() const;
 
     const QVector<TimeZoneEntry>& lTimeZones() const;
     TimeZoneEntry lTimeZoneForOffset(int seconds) const;
@@ -74,6 +81,9 @@ private:
     // Each answer of the running pool query as its server's clock minus ours
     // when it arrived, so that answers that came at different moments compare.
     QVector<qint64> answerOffsets;
+    QVector<int> answerStrata;
+    std::optional<int> referenceStratum;
+    std::optional<qint64> referenceOffsetMs;
     // Pool workers that have neither answered nor given up yet.
     int pendingWorkers = 0;
     TimePoolWorker singleWorker;

@@ -184,6 +184,7 @@ void TimePoolWorker::plOnNtpReply(const QHostAddress& address, quint16 port, con
     // the way is not taken as the time it was sent.
     const QDateTime time = reply.destinationTime().addMSecs(reply.localClockOffset());
     qDebug().noquote() << "[PoolWorker] Got NTP reply:" << logTime(time);
+    lastStratum = reply.stratum();
     emit sQuerySuccesful(time);
 }
 

@@ -47,6 +47,8 @@ public:
     // Replaces the system's resolver, for tests that need a name with several
     // addresses; an empty list is a name that does not resolve.
     void lSetHostLookup(const HostLookup& lookup);
+    // The stratum of the reply the last successful query took; 0 before any.
+    int lLastStratum() const { return lastStratum; }
 
 signals:
     void sQuerySuccesful(const QDateTime& time);
@@ -97,4 +99,5 @@ private:
     // The requests of this query: a genuine reply comes from an address asked
     // and echoes the transmit stamp of a request sent to it.
     QVector<SentRequest> sentRequests;
+    int lastStratum = 0;
 };

@@ -1069,6 +1069,105 @@ Ihre Eingabe wurde gekürzt.</translation>
     </message>
 </context>
 <context>
+    <name>LoggerSession</name>
+    <message>
+        <source>Written and verified: the logger holds every value written.</source>
+        <translation>Geschrieben und geprüft: Der Logger enthält jeden geschriebenen Wert.</translation>
+    </message>
+    <message>
+        <source>Written (not verified).</source>
+        <translation>Geschrieben (nicht geprüft).</translation>
+    </message>
+    <message>
+        <source>Written, but the logger holds other values: %1.</source>
+        <translation>Geschrieben, aber der Logger enthält andere Werte: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but reading it back failed: nothing is verified.</source>
+        <translation>Geschrieben, aber das Zurücklesen ist fehlgeschlagen: Nichts ist geprüft.</translation>
+    </message>
+    <message>
+        <source>Write incomplete: these report texts were not written: %1.</source>
+        <translation>Schreiben unvollständig: Diese Berichtstexte wurden nicht geschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>Write failed: the logger may hold some of the new values.</source>
+        <translation>Schreiben fehlgeschlagen: Der Logger enthält möglicherweise einen Teil der neuen Werte.</translation>
+    </message>
+    <message>
+        <source>Write cancelled: the logger may hold some of the new values.</source>
+        <translation>Schreiben abgebrochen: Der Logger enthält möglicherweise einen Teil der neuen Werte.</translation>
+    </message>
+    <message>
+        <source>Written, but the logger was disconnected during the verification.</source>
+        <translation>Geschrieben, aber der Logger wurde während der Prüfung getrennt.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write.</source>
+        <translation>Der Logger wurde während des Schreibens getrennt.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Verified: the logger holds every value compared.</source>
+        <translation>Geprüft: Der Logger enthält jeden verglichenen Wert.</translation>
+    </message>
+    <message>
+        <source>The logger holds other values: %1.</source>
+        <translation>Der Logger enthält andere Werte: %1.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the verification.</source>
+        <translation>Der Logger wurde während der Prüfung getrennt.</translation>
+    </message>
+    <message>
+        <source>Verification failed: the logger did not answer.</source>
+        <translation>Prüfung fehlgeschlagen: Der Logger hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Recording started.</source>
+        <translation>Aufzeichnung gestartet.</translation>
+    </message>
+    <message>
+        <source>Not started.</source>
+        <translation>Nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Not started: no logger is connected.</source>
+        <translation>Nicht gestartet: Es ist kein Logger verbunden.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger is recording or has finished.</source>
+        <translation>Nicht gestartet: Der Logger zeichnet auf oder ist fertig.</translation>
+    </message>
+    <message>
+        <source>Not started, because the write did not succeed.</source>
+        <translation>Nicht gestartet, weil das Schreiben nicht gelungen ist.</translation>
+    </message>
+    <message>
+        <source>Not started: software START is disabled on this logger.</source>
+        <translation>Nicht gestartet: Der START per Software ist auf diesem Logger deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger did not tell whether this tool may start it.</source>
+        <translation>Nicht gestartet: Der Logger hat nicht mitgeteilt, ob dieses Programm ihn starten darf.</translation>
+    </message>
+    <message>
+        <source>The logger refused to start.</source>
+        <translation>Der Logger hat den Start verweigert.</translation>
+    </message>
+    <message>
+        <source>The logger refused to start: %1</source>
+        <translation>Der Logger hat den Start verweigert: %1</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the start: whether it started is unknown.</source>
+        <translation>Der Logger wurde während des Starts getrennt: Ob er gestartet ist, ist unbekannt.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Device Information</source>
@@ -2253,6 +2352,73 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>E/A-Fehler beim Lesen von %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteVerification</name>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Mindesttemperatur</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Höchsttemperatur</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Messintervall</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Startverzögerung</translation>
+    </message>
+    <message>
+        <source>Button lock</source>
+        <translation>Tastensperre</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Versandart</translation>
+    </message>
+    <message>
+        <source>Security and START/STOP policies</source>
+        <translation>Sicherheits- und START/STOP-Richtlinien</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Automatic START</source>
+        <translation>Automatischer START</translation>
+    </message>
+    <message>
+        <source>Automatic STOP</source>
+        <translation>Automatischer STOP</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
     </message>
 </context>
 <context>

@@ -1069,6 +1069,105 @@ Se ha truncado el texto introducido.</translation>
     </message>
 </context>
 <context>
+    <name>LoggerSession</name>
+    <message>
+        <source>Written and verified: the logger holds every value written.</source>
+        <translation>Escrito y verificado: el registrador contiene todos los valores escritos.</translation>
+    </message>
+    <message>
+        <source>Written (not verified).</source>
+        <translation>Escrito (sin verificar).</translation>
+    </message>
+    <message>
+        <source>Written, but the logger holds other values: %1.</source>
+        <translation>Escrito, pero el registrador contiene otros valores: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but reading it back failed: nothing is verified.</source>
+        <translation>Escrito, pero la relectura falló: no se ha verificado nada.</translation>
+    </message>
+    <message>
+        <source>Write incomplete: these report texts were not written: %1.</source>
+        <translation>Escritura incompleta: estos textos del informe no se escribieron: %1.</translation>
+    </message>
+    <message>
+        <source>Write failed: the logger may hold some of the new values.</source>
+        <translation>La escritura falló: el registrador puede contener parte de los valores nuevos.</translation>
+    </message>
+    <message>
+        <source>Write cancelled: the logger may hold some of the new values.</source>
+        <translation>Escritura cancelada: el registrador puede contener parte de los valores nuevos.</translation>
+    </message>
+    <message>
+        <source>Written, but the logger was disconnected during the verification.</source>
+        <translation>Escrito, pero el registrador se desconectó durante la verificación.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write.</source>
+        <translation>El registrador se desconectó durante la escritura.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Verified: the logger holds every value compared.</source>
+        <translation>Verificado: el registrador contiene todos los valores comparados.</translation>
+    </message>
+    <message>
+        <source>The logger holds other values: %1.</source>
+        <translation>El registrador contiene otros valores: %1.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the verification.</source>
+        <translation>El registrador se desconectó durante la verificación.</translation>
+    </message>
+    <message>
+        <source>Verification failed: the logger did not answer.</source>
+        <translation>La verificación falló: el registrador no respondió.</translation>
+    </message>
+    <message>
+        <source>Recording started.</source>
+        <translation>Registro iniciado.</translation>
+    </message>
+    <message>
+        <source>Not started.</source>
+        <translation>No iniciado.</translation>
+    </message>
+    <message>
+        <source>Not started: no logger is connected.</source>
+        <translation>No iniciado: no hay ningún registrador conectado.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger is recording or has finished.</source>
+        <translation>No iniciado: el registrador está registrando o ya ha terminado.</translation>
+    </message>
+    <message>
+        <source>Not started, because the write did not succeed.</source>
+        <translation>No iniciado, porque la escritura no tuvo éxito.</translation>
+    </message>
+    <message>
+        <source>Not started: software START is disabled on this logger.</source>
+        <translation>No iniciado: el START por software está desactivado en este registrador.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger did not tell whether this tool may start it.</source>
+        <translation>No iniciado: el registrador no indicó si esta herramienta puede iniciarlo.</translation>
+    </message>
+    <message>
+        <source>The logger refused to start.</source>
+        <translation>El registrador se negó a iniciar.</translation>
+    </message>
+    <message>
+        <source>The logger refused to start: %1</source>
+        <translation>El registrador se negó a iniciar: %1</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the start: whether it started is unknown.</source>
+        <translation>El registrador se desconectó durante el inicio: no se sabe si se ha iniciado.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Device Information</source>
@@ -2253,6 +2352,73 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Error de E/S al leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteVerification</name>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Temperatura mínima</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Temperatura máxima</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Intervalo de muestreo</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Retardo de inicio</translation>
+    </message>
+    <message>
+        <source>Button lock</source>
+        <translation>Bloqueo del botón</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Tipo de envío</translation>
+    </message>
+    <message>
+        <source>Security and START/STOP policies</source>
+        <translation>Políticas de seguridad y de START/STOP</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Automatic START</source>
+        <translation>START automático</translation>
+    </message>
+    <message>
+        <source>Automatic STOP</source>
+        <translation>STOP automático</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
     </message>
 </context>
 <context>

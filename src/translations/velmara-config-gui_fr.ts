@@ -1069,6 +1069,105 @@ Votre saisie a été tronquée.</translation>
     </message>
 </context>
 <context>
+    <name>LoggerSession</name>
+    <message>
+        <source>Written and verified: the logger holds every value written.</source>
+        <translation>Écrit et vérifié&#xa0;: l&apos;enregistreur contient toutes les valeurs écrites.</translation>
+    </message>
+    <message>
+        <source>Written (not verified).</source>
+        <translation>Écrit (non vérifié).</translation>
+    </message>
+    <message>
+        <source>Written, but the logger holds other values: %1.</source>
+        <translation>Écrit, mais l&apos;enregistreur contient d&apos;autres valeurs&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but reading it back failed: nothing is verified.</source>
+        <translation>Écrit, mais la relecture a échoué&#xa0;: rien n&apos;est vérifié.</translation>
+    </message>
+    <message>
+        <source>Write incomplete: these report texts were not written: %1.</source>
+        <translation>Écriture incomplète&#xa0;: ces textes du rapport n&apos;ont pas été écrits&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Write failed: the logger may hold some of the new values.</source>
+        <translation>L&apos;écriture a échoué&#xa0;: l&apos;enregistreur contient peut-être une partie des nouvelles valeurs.</translation>
+    </message>
+    <message>
+        <source>Write cancelled: the logger may hold some of the new values.</source>
+        <translation>Écriture annulée&#xa0;: l&apos;enregistreur contient peut-être une partie des nouvelles valeurs.</translation>
+    </message>
+    <message>
+        <source>Written, but the logger was disconnected during the verification.</source>
+        <translation>Écrit, mais l&apos;enregistreur a été déconnecté pendant la vérification.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write.</source>
+        <translation>L&apos;enregistreur a été déconnecté pendant l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Verified: the logger holds every value compared.</source>
+        <translation>Vérifié&#xa0;: l&apos;enregistreur contient toutes les valeurs comparées.</translation>
+    </message>
+    <message>
+        <source>The logger holds other values: %1.</source>
+        <translation>L&apos;enregistreur contient d&apos;autres valeurs&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the verification.</source>
+        <translation>L&apos;enregistreur a été déconnecté pendant la vérification.</translation>
+    </message>
+    <message>
+        <source>Verification failed: the logger did not answer.</source>
+        <translation>La vérification a échoué&#xa0;: l&apos;enregistreur n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Recording started.</source>
+        <translation>Enregistrement démarré.</translation>
+    </message>
+    <message>
+        <source>Not started.</source>
+        <translation>Non démarré.</translation>
+    </message>
+    <message>
+        <source>Not started: no logger is connected.</source>
+        <translation>Non démarré&#xa0;: aucun enregistreur n&apos;est connecté.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger is recording or has finished.</source>
+        <translation>Non démarré&#xa0;: l&apos;enregistreur enregistre ou a terminé.</translation>
+    </message>
+    <message>
+        <source>Not started, because the write did not succeed.</source>
+        <translation>Non démarré, car l&apos;écriture n&apos;a pas réussi.</translation>
+    </message>
+    <message>
+        <source>Not started: software START is disabled on this logger.</source>
+        <translation>Non démarré&#xa0;: le START par logiciel est désactivé sur cet enregistreur.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger did not tell whether this tool may start it.</source>
+        <translation>Non démarré&#xa0;: l&apos;enregistreur n&apos;a pas indiqué si cet outil peut le démarrer.</translation>
+    </message>
+    <message>
+        <source>The logger refused to start.</source>
+        <translation>L&apos;enregistreur a refusé de démarrer.</translation>
+    </message>
+    <message>
+        <source>The logger refused to start: %1</source>
+        <translation>L&apos;enregistreur a refusé de démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the start: whether it started is unknown.</source>
+        <translation>L&apos;enregistreur a été déconnecté pendant le démarrage&#xa0;: on ne sait pas s&apos;il a démarré.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Device Information</source>
@@ -2253,6 +2352,73 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Erreur d&apos;E/S lors de la lecture de %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteVerification</name>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Température minimale</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Température maximale</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Intervalle d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Délai de démarrage</translation>
+    </message>
+    <message>
+        <source>Button lock</source>
+        <translation>Verrouillage du bouton</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Expéditeur</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinataire</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Type d&apos;expédition</translation>
+    </message>
+    <message>
+        <source>Security and START/STOP policies</source>
+        <translation>Politiques de sécurité et de START/STOP</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Automatic START</source>
+        <translation>START automatique</translation>
+    </message>
+    <message>
+        <source>Automatic STOP</source>
+        <translation>STOP automatique</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
     </message>
 </context>
 <context>

@@ -1069,6 +1069,105 @@ Il testo inserito è stato troncato.</translation>
     </message>
 </context>
 <context>
+    <name>LoggerSession</name>
+    <message>
+        <source>Written and verified: the logger holds every value written.</source>
+        <translation>Scritto e verificato: il logger contiene tutti i valori scritti.</translation>
+    </message>
+    <message>
+        <source>Written (not verified).</source>
+        <translation>Scritto (non verificato).</translation>
+    </message>
+    <message>
+        <source>Written, but the logger holds other values: %1.</source>
+        <translation>Scritto, ma il logger contiene altri valori: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but reading it back failed: nothing is verified.</source>
+        <translation>Scritto, ma la rilettura non è riuscita: nulla è verificato.</translation>
+    </message>
+    <message>
+        <source>Write incomplete: these report texts were not written: %1.</source>
+        <translation>Scrittura incompleta: questi testi del rapporto non sono stati scritti: %1.</translation>
+    </message>
+    <message>
+        <source>Write failed: the logger may hold some of the new values.</source>
+        <translation>Scrittura non riuscita: il logger potrebbe contenere una parte dei nuovi valori.</translation>
+    </message>
+    <message>
+        <source>Write cancelled: the logger may hold some of the new values.</source>
+        <translation>Scrittura annullata: il logger potrebbe contenere una parte dei nuovi valori.</translation>
+    </message>
+    <message>
+        <source>Written, but the logger was disconnected during the verification.</source>
+        <translation>Scritto, ma il logger è stato scollegato durante la verifica.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write.</source>
+        <translation>Il logger è stato scollegato durante la scrittura.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Verified: the logger holds every value compared.</source>
+        <translation>Verificato: il logger contiene tutti i valori confrontati.</translation>
+    </message>
+    <message>
+        <source>The logger holds other values: %1.</source>
+        <translation>Il logger contiene altri valori: %1.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the verification.</source>
+        <translation>Il logger è stato scollegato durante la verifica.</translation>
+    </message>
+    <message>
+        <source>Verification failed: the logger did not answer.</source>
+        <translation>Verifica non riuscita: il logger non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Recording started.</source>
+        <translation>Registrazione avviata.</translation>
+    </message>
+    <message>
+        <source>Not started.</source>
+        <translation>Non avviato.</translation>
+    </message>
+    <message>
+        <source>Not started: no logger is connected.</source>
+        <translation>Non avviato: nessun logger è collegato.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger is recording or has finished.</source>
+        <translation>Non avviato: il logger sta registrando o ha terminato.</translation>
+    </message>
+    <message>
+        <source>Not started, because the write did not succeed.</source>
+        <translation>Non avviato, perché la scrittura non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Not started: software START is disabled on this logger.</source>
+        <translation>Non avviato: lo START tramite software è disattivato su questo logger.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger did not tell whether this tool may start it.</source>
+        <translation>Non avviato: il logger non ha indicato se questo strumento può avviarlo.</translation>
+    </message>
+    <message>
+        <source>The logger refused to start.</source>
+        <translation>Il logger ha rifiutato l&apos;avvio.</translation>
+    </message>
+    <message>
+        <source>The logger refused to start: %1</source>
+        <translation>Il logger ha rifiutato l&apos;avvio: %1</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the start: whether it started is unknown.</source>
+        <translation>Il logger è stato scollegato durante l&apos;avvio: non si sa se sia partito.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Device Information</source>
@@ -2253,6 +2352,73 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Errore di I/O durante la lettura di %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteVerification</name>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Temperatura minima</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Temperatura massima</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Intervallo di campionamento</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Ritardo di avvio</translation>
+    </message>
+    <message>
+        <source>Button lock</source>
+        <translation>Blocco del pulsante</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Mittente</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Tipo di spedizione</translation>
+    </message>
+    <message>
+        <source>Security and START/STOP policies</source>
+        <translation>Criteri di sicurezza e di START/STOP</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message>
+        <source>Automatic START</source>
+        <translation>START automatico</translation>
+    </message>
+    <message>
+        <source>Automatic STOP</source>
+        <translation>STOP automatico</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Orologio</translation>
     </message>
 </context>
 <context>

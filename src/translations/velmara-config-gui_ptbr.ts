@@ -1069,6 +1069,105 @@ O texto digitado foi truncado.</translation>
     </message>
 </context>
 <context>
+    <name>LoggerSession</name>
+    <message>
+        <source>Written and verified: the logger holds every value written.</source>
+        <translation>Gravado e verificado: o registrador contém todos os valores gravados.</translation>
+    </message>
+    <message>
+        <source>Written (not verified).</source>
+        <translation>Gravado (não verificado).</translation>
+    </message>
+    <message>
+        <source>Written, but the logger holds other values: %1.</source>
+        <translation>Gravado, mas o registrador contém outros valores: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but reading it back failed: nothing is verified.</source>
+        <translation>Gravado, mas a releitura falhou: nada foi verificado.</translation>
+    </message>
+    <message>
+        <source>Write incomplete: these report texts were not written: %1.</source>
+        <translation>Gravação incompleta: estes textos do relatório não foram gravados: %1.</translation>
+    </message>
+    <message>
+        <source>Write failed: the logger may hold some of the new values.</source>
+        <translation>A gravação falhou: o registrador pode conter parte dos novos valores.</translation>
+    </message>
+    <message>
+        <source>Write cancelled: the logger may hold some of the new values.</source>
+        <translation>Gravação cancelada: o registrador pode conter parte dos novos valores.</translation>
+    </message>
+    <message>
+        <source>Written, but the logger was disconnected during the verification.</source>
+        <translation>Gravado, mas o registrador foi desconectado durante a verificação.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write.</source>
+        <translation>O registrador foi desconectado durante a gravação.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Verified: the logger holds every value compared.</source>
+        <translation>Verificado: o registrador contém todos os valores comparados.</translation>
+    </message>
+    <message>
+        <source>The logger holds other values: %1.</source>
+        <translation>O registrador contém outros valores: %1.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the verification.</source>
+        <translation>O registrador foi desconectado durante a verificação.</translation>
+    </message>
+    <message>
+        <source>Verification failed: the logger did not answer.</source>
+        <translation>A verificação falhou: o registrador não respondeu.</translation>
+    </message>
+    <message>
+        <source>Recording started.</source>
+        <translation>Registro iniciado.</translation>
+    </message>
+    <message>
+        <source>Not started.</source>
+        <translation>Não iniciado.</translation>
+    </message>
+    <message>
+        <source>Not started: no logger is connected.</source>
+        <translation>Não iniciado: nenhum registrador está conectado.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger is recording or has finished.</source>
+        <translation>Não iniciado: o registrador está registrando ou já terminou.</translation>
+    </message>
+    <message>
+        <source>Not started, because the write did not succeed.</source>
+        <translation>Não iniciado, porque a gravação não teve êxito.</translation>
+    </message>
+    <message>
+        <source>Not started: software START is disabled on this logger.</source>
+        <translation>Não iniciado: o START pelo software está desativado neste registrador.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger did not tell whether this tool may start it.</source>
+        <translation>Não iniciado: o registrador não informou se esta ferramenta pode iniciá-lo.</translation>
+    </message>
+    <message>
+        <source>The logger refused to start.</source>
+        <translation>O registrador recusou-se a iniciar.</translation>
+    </message>
+    <message>
+        <source>The logger refused to start: %1</source>
+        <translation>O registrador recusou-se a iniciar: %1</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the start: whether it started is unknown.</source>
+        <translation>O registrador foi desconectado durante o início: não se sabe se ele iniciou.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Device Information</source>
@@ -2253,6 +2352,73 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Erro de E/S ao ler %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteVerification</name>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Temperatura mínima</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Temperatura máxima</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>Intervalo de amostragem</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <translation>Atraso de início</translation>
+    </message>
+    <message>
+        <source>Button lock</source>
+        <translation>Bloqueio do botão</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remetente</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatário</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Shipment type</source>
+        <translation>Tipo de remessa</translation>
+    </message>
+    <message>
+        <source>Security and START/STOP policies</source>
+        <translation>Políticas de segurança e de START/STOP</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>Automatic START</source>
+        <translation>START automático</translation>
+    </message>
+    <message>
+        <source>Automatic STOP</source>
+        <translation>STOP automático</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Relógio</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,9 @@ void TestReadSequence::clockCorrection()
 
     LogCapture log;
     ReadSequence read(*link);
+    // The computer's clock, as the correction reads it, stands at a known moment.
+    const qint64 now = 1935662400; // 2031-05-05 12:00:00 UTC
+    read.lSetClock([now]() { return now * 1000; });
     const ReadSequence::Outcome outcome = runRead(read);
     QCOMPARE(outcome.result, ReadSequence::Result::Succeeded);
     QCOMPARE(outcome.clockCorrected, corrected);
@@ -270,13 +273,11 @@ void TestReadSequence::clockCorrection()
 
     const Commands commands = simulator->lCommandLog();
     const int g = commands.indexOf("g");
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
     if (corrected) {
-        QVERIFY(commands.at(g + 1).startsWith("u"));
-        QVERIFY(qAbs(commands.at(g + 1).mid(1).toLongLong() - now) <= 2);
+        QCOMPARE(commands.at(g + 1), "u" + QByteArray::number(now));
         QCOMPARE(commands.at(g + 2), QByteArray("Sz00000000"));
         QCOMPARE(commands.at(g + 3), QByteArray("Gt"));
-        QVERIFY(qAbs(read.lConfiguration().deviceTime.toSecsSinceEpoch() - now) <= 2);
+        QCOMPARE(read.lConfiguration().deviceTime.toSecsSinceEpoch(), now);
         QCOMPARE(read.lConfiguration().timeZoneOffset, 0);
     } else {
         QCOMPARE(commands.at(g + 1), QByteArray("Gt"));

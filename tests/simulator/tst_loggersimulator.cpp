@@ -71,6 +71,8 @@ private slots:
     void lockedLoggerAnswersOnlyItsIdentityUntilUnlocked();
     void faults_data();
     void faults();
+    void setterKeepsItsOldValue_data();
+    void setterKeepsItsOldValue();
     void lateAnswerHoldsBackTheNextOne();
     void splitAnswerArrivesInTwoChunks();
     void vanishesAfterAnsweringTheChosenCount();
@@ -439,6 +441,33 @@ void TestLoggerSimulator::faults()
         QCOMPARE(exchange(command), answer);
     }
     QCOMPARE(simulator->lModel().samplingTime, samplingAfter);
+}
+
+void TestLoggerSimulator::setterKeepsItsOldValue_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<QByteArray>("before");
+
+    QTest::newRow("sampling time") << QByteArray("Ss00001200") << QByteArray("Gs") << QByteArray("600\r\n");
+    QTest::newRow("text slot") << QByteArray("S1Clinic 7") << QByteArray("G1") << QByteArray("\r\n");
+    QTest::newRow("policies") << QByteArray("So000001") << QByteArray("Go") << QByteArray("259\r\n");
+}
+
+// The setter says "ok", the logger holds what it held: only reading it back tells.
+void TestLoggerSimulator::setterKeepsItsOldValue()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, query);
+    QFETCH(QByteArray, before);
+    simulator->lFaults().keptSetters = { command.left(2), "Sd" };
+    QCOMPARE(exchange(command), QByteArray("ok\r\n"));
+    client->received.clear();
+    QCOMPARE(exchange(query), before);
+    // Queries and other setters are untouched.
+    client->received.clear();
+    QCOMPARE(exchange("Sl1"), QByteArray("ok\r\n"));
+    QVERIFY(simulator->lModel().buttonLock);
 }
 
 // A firmware busy with one command does not answer the next one first: the

@@ -1,0 +1,777 @@
+#include "session/LoggerSession.h"
+
+#include "device/VelmoraInterface.h"
+#include "session/ReportText.h"
+
+#include <cmath>
+
+namespace {
+// The read's steps: serial number up to the shipment type on every firmware;
+// policies, zone, dates and battery on extended firmware, and the last reset
+// of a multiuse logger.
+constexpr int CommonReadSteps = 14;
+constexpr int ExtendedReadSteps = 5;
+// Temperatures come in thousandths: two that differ at all differ by at least this much.
+constexpr double SameTemperature = 0.0005;
+
+const int TextSlotsInOrder[] = { DeviceConfiguration::SenderSlot, DeviceConfiguration::RecipientSlot,
+    DeviceConfiguration::InformationSlot, DeviceConfiguration::BarcodeSlot };
+
+int writeSteps(const DeviceConfiguration& configuration, bool extended)
+{
+    // Range, sampling, delay, lock, four texts, type, "k"; the clock (and on
+    // extended firmware its zone) when sent; policies, two dates, password.
+    int steps = 10;
+    if (configuration.sendClock)
+        steps += extended ? 2 : 1;
+    return extended ? steps + 4 : steps;
+}
+
+WriteVerification::Field textField(int slot)
+{
+    switch (slot) {
+    case DeviceConfiguration::SenderSlot:
+        return WriteVerification::Field::SenderText;
+    case DeviceConfiguration::RecipientSlot:
+        return WriteVerification::Field::RecipientText;
+    case DeviceConfiguration::InformationSlot:
+        return WriteVerification::Field::InformationText;
+    case DeviceConfiguration::BarcodeSlot:
+        return WriteVerification::Field::BarcodeText;
+    default:
+        return WriteVerification::Field::ShipmentType;
+    }
+}
+
+QString fieldNames(const QVector<WriteVerification::Check>& checks)
+{
+    QStringList names;
+    for (const WriteVerification::Check& check : checks)
+        names.append(WriteVerification::lName(check.field));
+    return names.join(QStringLiteral(", "));
+}
+
+DeviceConfiguration withoutPassword(DeviceConfiguration configuration)
+{
+    configuration.password.clear();
+    return configuration;
+}
+}
+
+LoggerSession::LoggerSession(QSharedPointer<VelmoraInterface> deviceLink, QObject* parent)
+    : QObject(parent)
+    , link(std::move(deviceLink))
+{
+    qRegisterMetaType<SessionRecord>();
+    qRegisterMetaType<LoggerSession::Activity>();
+    qRegisterMetaType<LoggerSession::ConnectionState>();
+    qRegisterMetaType<ReadSequence::Step>();
+    if (link->lIsConnected())
+        connectionState = ConnectionState::Connected;
+    connect(
+        link.data(), &VelmoraInterface::sConnectionLost, this, [this]() { setConnectionState(ConnectionState::Lost); });
+}
+
+LoggerSession::~LoggerSession() = default;
+
+void LoggerSession::lSetQuestions(SessionQuestions* newQuestions)
+{
+    questions = newQuestions;
+}
+
+void LoggerSession::lSetVerifiesWrites(bool verify)
+{
+    verifyWrites = verify;
+}
+
+void LoggerSession::lSetReference(const ReferenceSnapshot& newReference)
+{
+    reference = newReference;
+}
+
+void LoggerSession::lSetClock(const ClockFunction& newClock)
+{
+    clock = newClock ? newClock : ClockFunction(systemClockMSecs);
+}
+
+bool LoggerSession::lIsConnected() const
+{
+    return connectionState == ConnectionState::Connected && link->lIsConnected();
+}
+
+QString LoggerSession::lPortName() const
+{
+    return link->lPortName();
+}
+
+bool LoggerSession::lIsExtendedFirmware() const
+{
+    return link->lIsExtendedFirmware();
+}
+
+QDateTime LoggerSession::lReferenceNow() const
+{
+    return reference.lNow(clock);
+}
+
+QDateTime LoggerSession::lWallClockNow(int zoneOffsetSecs) const
+{
+    return lReferenceNow().addSecs(zoneOffsetSecs);
+}
+
+void LoggerSession::setConnectionState(ConnectionState state)
+{
+    if (state == connectionState)
+        return;
+    connectionState = state;
+    emit sConnectionStateChanged(state);
+}
+
+void LoggerSession::forgetLogger()
+{
+    lastRead = DeviceConfiguration();
+    knownPassword.clear();
+    deviceState = DeviceState::NotRead;
+    hasRead = false;
+    heldValues.clear();
+    hasWritten = false;
+    lastWriteResult = WriteOutcome::Result::NotSent;
+}
+
+void LoggerSession::closeConnection()
+{
+    link->lDisconnect();
+    hasRead = false;
+    setConnectionState(ConnectionState::Disconnected);
+}
+
+void LoggerSession::lDisconnect()
+{
+    closeConnection();
+    forgetLogger();
+}
+
+void LoggerSession::lCancel()
+{
+    cancelRequested = true;
+    if (auto* read = qobject_cast<ReadSequence*>(running.data()))
+        read->lCancel();
+    else if (auto* write = qobject_cast<WriteSequence*>(running.data()))
+        write->lCancel();
+}
+
+// A port that opened but did not identify is left open by the link; the
+// session must not keep holding it.
+bool LoggerSession::identifies(const QString& port)
+{
+    link->lDisconnect();
+    if (link->lConnect(port))
+        return true;
+    link->lDisconnect();
+    return false;
+}
+
+LoggerSession::ConnectOutcome LoggerSession::lConnect(const ConnectTarget& target)
+{
+    closeConnection();
+    forgetLogger();
+    emit sProgress(Activity::Connecting, 0, 1);
+    ConnectOutcome outcome;
+    switch (target.kind) {
+    case ConnectTarget::Kind::Auto: {
+        const QStringList ports = link->lLoggerPortNames();
+        if (ports.isEmpty()) {
+            outcome.result = ConnectOutcome::Result::NoLoggerListed;
+            return outcome;
+        }
+        // Only the first logger found is tried: with two attached, falling
+        // back to the other one would configure the wrong device.
+        outcome.port = ports.first();
+        if (!link->lAutoConnect()) {
+            link->lDisconnect();
+            outcome.result = ConnectOutcome::Result::NotALogger;
+            return outcome;
+        }
+        break;
+    }
+    case ConnectTarget::Kind::Port:
+        outcome.port = target.value;
+        if (!identifies(target.value)) {
+            outcome.result = ConnectOutcome::Result::NotALogger;
+            return outcome;
+        }
+        break;
+    case ConnectTarget::Kind::Serial:
+        outcome = connectBySerial(target.value);
+        if (outcome.result != ConnectOutcome::Result::Connected)
+            return outcome;
+        break;
+    }
+    outcome.result = ConnectOutcome::Result::Connected;
+    outcome.port = link->lPortName();
+    setConnectionState(ConnectionState::Connected);
+    emit sProgress(Activity::Connecting, 1, 1);
+    return outcome;
+}
+
+LoggerSession::ConnectOutcome LoggerSession::connectBySerial(const QString& serial)
+{
+    ConnectOutcome outcome;
+    const QStringList ports = link->lLoggerPortNames();
+    outcome.result = ports.isEmpty() ? ConnectOutcome::Result::NoLoggerListed : ConnectOutcome::Result::SerialNotFound;
+    for (const QString& port : ports) {
+        if (!identifies(port) || !link->lGetIdentity())
+            continue;
+        // A locked logger answers nothing but its unlock, its serial number
+        // neither; a password is never tried on a logger that may not be the one.
+        bool locked = false;
+        if (link->lIsExtendedFirmware() && (!link->lGetLockState(&locked) || locked)) {
+            if (locked)
+                outcome.lockedPorts.append(port);
+            link->lDisconnect();
+            continue;
+        }
+        QString found;
+        if (link->lGetSerialNumber(&found) && found == serial) {
+            outcome.result = ConnectOutcome::Result::Connected;
+            outcome.port = port;
+            return outcome;
+        }
+        link->lDisconnect();
+    }
+    return outcome;
+}
+
+ReadSequence::UnlockResult LoggerSession::unlock(ReadOutcome* outcome)
+{
+    SessionQuestions::UnlockRequest request;
+    request.port = link->lPortName();
+    link->lGetDeviceState(&request.deviceState);
+    QString text;
+    if (link->lGetTextField(DeviceConfiguration::SenderSlot, &text))
+        request.sender = text.trimmed();
+    if (link->lGetTextField(DeviceConfiguration::RecipientSlot, &text))
+        request.recipient = text.trimmed();
+    if (link->lGetTextField(DeviceConfiguration::InformationSlot, &text))
+        request.information = text.trimmed();
+
+    outcome->unlock = ReadOutcome::Unlock::Declined;
+    while (questions) {
+        const std::optional<QString> password = questions->lUnlockPassword(request);
+        if (!password)
+            break;
+        bool accepted = false;
+        if (!link->lUnlock(*password, &accepted)) {
+            outcome->unlock = ReadOutcome::Unlock::Failed;
+            break;
+        }
+        if (accepted) {
+            // The logger never tells its password: the one that unlocked it
+            // goes out again with the next write instead of being removed.
+            knownPassword = password->left(DeviceConfiguration::MaxPasswordLength);
+            outcome->unlock = ReadOutcome::Unlock::Unlocked;
+            return { true, request.deviceState };
+        }
+        ++request.attempt;
+        request.refused = true;
+    }
+    return { false, request.deviceState };
+}
+
+bool LoggerSession::isPlausible()
+{
+    return link->lIsClockPlausible(lReferenceNow());
+}
+
+LoggerSession::ReadOutcome LoggerSession::lRead()
+{
+    ReadOutcome outcome;
+    if (!lIsConnected())
+        return outcome;
+    cancelRequested = false;
+    hasRead = false;
+    heldValues.clear();
+
+    ReadSequence read(*link);
+    read.lSetClock(clock);
+    read.lSetUnlockHandler([this, &outcome]() { return unlock(&outcome); });
+    const ReadSequence::Access access = read.lPrepare();
+    if (access != ReadSequence::Access::Open) {
+        if (read.lLoggerVanished()) {
+            outcome.result = ReadOutcome::Result::Disconnected;
+            forgetLogger();
+            return outcome;
+        }
+        outcome.result = access == ReadSequence::Access::LockQueryFailed ? ReadOutcome::Result::LockUnknown
+            : access == ReadSequence::Access::Finished                   ? ReadOutcome::Result::Finished
+                                                                         : ReadOutcome::Result::Locked;
+        if (access == ReadSequence::Access::Finished)
+            deviceState = DeviceState::Finished;
+        closeConnection();
+        outcome.connectionClosed = true;
+        return outcome;
+    }
+
+    int step = 0;
+    int total = CommonReadSteps + (link->lIsExtendedFirmware() ? ExtendedReadSteps : 0);
+    connect(&read, &ReadSequence::sStepDone, this, [&](ReadSequence::Step done) {
+        const DeviceConfiguration& values = read.lConfiguration();
+        if (done == ReadSequence::Step::DeviceState)
+            deviceState = values.deviceState;
+        if (done == ReadSequence::Step::Multiuse && values.multiuse && link->lIsExtendedFirmware())
+            ++total;
+        emit sProgress(Activity::Reading, ++step, total);
+        emit sReadStep(done, values);
+    });
+    running = &read;
+    if (cancelRequested)
+        read.lCancel();
+    outcome.sequence = read.lRun();
+    running = nullptr;
+    emit sProgress(Activity::Reading, total, total);
+
+    if (read.lLoggerVanished()) {
+        // Half of a logger is no logger: nothing of this read is kept.
+        outcome.result = ReadOutcome::Result::Disconnected;
+        forgetLogger();
+        return outcome;
+    }
+    switch (outcome.sequence.result) {
+    case ReadSequence::Result::Succeeded:
+        outcome.result = ReadOutcome::Result::Read;
+        break;
+    case ReadSequence::Result::Failed:
+        outcome.result = ReadOutcome::Result::Failed;
+        break;
+    case ReadSequence::Result::Cancelled:
+        outcome.result = ReadOutcome::Result::Cancelled;
+        break;
+    }
+    // As the window does after every read: a clock that cannot be right
+    // refuses the logger, whatever else the read got.
+    if (!isPlausible()) {
+        outcome.invalidDevice = true;
+        outcome.connectionClosed = true;
+        closeConnection();
+        return outcome;
+    }
+    if (!outcome.sequence.configurationComplete) {
+        outcome.connectionClosed = true;
+        closeConnection();
+        return outcome;
+    }
+    lastRead = read.lConfiguration();
+    lastRead.password = knownPassword;
+    deviceState = lastRead.deviceState;
+    hasRead = true;
+    heldValues = read.lHeldValues();
+    outcome.heldValues = heldValues;
+    return outcome;
+}
+
+bool LoggerSession::lRecheckClock()
+{
+    if (!lIsConnected() || isPlausible())
+        return true;
+    closeConnection();
+    return false;
+}
+
+bool LoggerSession::lResume()
+{
+    ReadOutcome ignored;
+    ReadSequence access(*link);
+    access.lSetUnlockHandler([this, &ignored]() { return unlock(&ignored); });
+    int state = DeviceState::NotRead;
+    if (!link->lIsConnected() || access.lPrepare() != ReadSequence::Access::Open || !link->lGetDeviceState(&state)) {
+        closeConnection();
+        return false;
+    }
+    deviceState = state;
+    lastRead.deviceState = state;
+    setConnectionState(ConnectionState::Connected);
+    return true;
+}
+
+DeviceConfiguration LoggerSession::prepared(const DeviceConfiguration& configuration) const
+{
+    DeviceConfiguration sent = configuration;
+    for (const int slot : TextSlotsInOrder)
+        sent.reportTexts[slot] = ReportText::lAsSent(slot, sent.lReportText(slot));
+    sent.password = sent.password.left(DeviceConfiguration::MaxPasswordLength);
+    // The identity is the logger's, whatever the front end filled in.
+    sent.deviceName = lastRead.deviceName;
+    sent.firmwareVersion = lastRead.firmwareVersion;
+    sent.hardwareRevision = lastRead.hardwareRevision;
+    sent.serialNumber = lastRead.serialNumber;
+    sent.multiuse = lastRead.multiuse;
+    sent.deviceState = deviceState;
+    sent.lastReset = lastRead.lastReset;
+    sent.lowBattery = lastRead.lowBattery;
+    return sent;
+}
+
+// A held value is replaced when the write sends what the panels showed for it.
+bool LoggerSession::replacesHeldValues(const DeviceConfiguration& configuration) const
+{
+    for (const SetupValueCheck::Finding& held : heldValues) {
+        switch (held.value) {
+        case SetupValueCheck::Value::SamplingTime:
+            if (configuration.samplingTime == int(held.shown))
+                return true;
+            break;
+        case SetupValueCheck::Value::StartDelay:
+            if (configuration.startDelay == int(held.shown))
+                return true;
+            break;
+        case SetupValueCheck::Value::MinTemperature:
+            if (std::abs(double(configuration.minTemperature) - held.shown) < SameTemperature)
+                return true;
+            break;
+        case SetupValueCheck::Value::MaxTemperature:
+            if (std::abs(double(configuration.maxTemperature) - held.shown) < SameTemperature)
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+LoggerSession::WriteOutcome LoggerSession::lWrite(const DeviceConfiguration& configuration)
+{
+    WriteOutcome outcome = write(configuration);
+    hasWritten = true;
+    lastWriteResult = outcome.result;
+    return outcome;
+}
+
+LoggerSession::WriteOutcome::Refusal LoggerSession::writeRefusal(
+    const WriteSequence& sequence, WriteOutcome* outcome) const
+{
+    if (!lIsConnected())
+        return WriteOutcome::Refusal::NotConnected;
+    if (!hasRead)
+        return WriteOutcome::Refusal::NothingRead;
+    if (lIsReadOnly())
+        return WriteOutcome::Refusal::ReadOnlyLogger;
+    outcome->dates = sequence.lCheckDates();
+    if (outcome->dates != ScheduleValidator::Verdict::Valid)
+        return WriteOutcome::Refusal::DatesInvalid;
+    return WriteOutcome::Refusal::None;
+}
+
+LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& configuration)
+{
+    WriteOutcome outcome;
+    outcome.sent = prepared(configuration);
+    WriteSequence sequence(*link, outcome.sent);
+    sequence.lSetClock(clock);
+    outcome.refusal = writeRefusal(sequence, &outcome);
+    if (outcome.refusal == WriteOutcome::Refusal::None && replacesHeldValues(outcome.sent)
+        && !(questions && questions->lReplaceHeldValues(heldValues)))
+        outcome.refusal = WriteOutcome::Refusal::HeldValuesKept;
+    if (outcome.refusal != WriteOutcome::Refusal::None)
+        return outcome;
+
+    const bool extended = link->lIsExtendedFirmware();
+    const int total = writeSteps(outcome.sent, extended);
+    int step = 0;
+    qint64 sentAtMs = 0;
+    connect(&sequence, &WriteSequence::sStepDone, this, [&](WriteSequence::Step done) {
+        if (done == WriteSequence::Step::Clock)
+            sentAtMs = clock();
+        emit sProgress(Activity::Writing, ++step, total);
+    });
+    cancelRequested = false;
+    running = &sequence;
+    outcome.sequence = sequence.lRun();
+    running = nullptr;
+    emit sProgress(Activity::Writing, total, total);
+
+    switch (outcome.sequence.result) {
+    case WriteSequence::Result::DatesInvalid:
+        // Checked a moment ago: only a write begun right at the limit gets here.
+        outcome.refusal = WriteOutcome::Refusal::DatesInvalid;
+        outcome.dates = outcome.sequence.dates;
+        return outcome;
+    case WriteSequence::Result::Written:
+        outcome.result = WriteOutcome::Result::Written;
+        break;
+    case WriteSequence::Result::Incomplete:
+        outcome.result = WriteOutcome::Result::Incomplete;
+        break;
+    case WriteSequence::Result::Failed:
+        outcome.result = WriteOutcome::Result::Failed;
+        break;
+    case WriteSequence::Result::Cancelled:
+        outcome.result = WriteOutcome::Result::Cancelled;
+        break;
+    }
+    if (sequence.lLoggerVanished())
+        outcome.result = WriteOutcome::Result::Disconnected;
+
+    recordWrite(outcome);
+    const bool reached
+        = outcome.result == WriteOutcome::Result::Written || outcome.result == WriteOutcome::Result::Incomplete;
+    if (reached) {
+        // The logger now holds what was sent, except the texts named.
+        heldValues.clear();
+        if (extended)
+            knownPassword = outcome.sent.password;
+        lastRead.password = knownPassword;
+    }
+    if (verifyWrites && outcome.result == WriteOutcome::Result::Written)
+        verify(&outcome, sequence.lSentClock(), sentAtMs);
+    return outcome;
+}
+
+void LoggerSession::verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs)
+{
+    WriteVerification check(*link, outcome->sent, clock);
+    if (outcome->sent.sendClock)
+        check.lSetClockSent(sentClock, sentAtMs);
+    connect(&check, &WriteVerification::sProgress, this,
+        [this](int step, int total) { emit sProgress(Activity::Verifying, step, total); });
+    outcome->verification = check.lRun();
+    outcome->verificationRan = true;
+    switch (outcome->verification.result) {
+    case WriteVerification::Result::Matches:
+        outcome->result = WriteOutcome::Result::Verified;
+        break;
+    case WriteVerification::Result::Mismatch:
+        outcome->result = WriteOutcome::Result::Mismatch;
+        break;
+    case WriteVerification::Result::Failed:
+        outcome->result = WriteOutcome::Result::VerificationFailed;
+        break;
+    case WriteVerification::Result::Disconnected:
+        outcome->result = WriteOutcome::Result::Disconnected;
+        outcome->disconnectedWhile = Activity::Verifying;
+        break;
+    }
+    recordVerification(outcome->verification, outcome->sent);
+}
+
+WriteVerification::Outcome LoggerSession::lVerify(const DeviceConfiguration& configuration)
+{
+    WriteVerification::Outcome outcome;
+    if (!lIsConnected() || !hasRead)
+        return outcome;
+    const DeviceConfiguration compared = prepared(configuration);
+    WriteVerification check(*link, compared, clock);
+    connect(&check, &WriteVerification::sProgress, this,
+        [this](int step, int total) { emit sProgress(Activity::Verifying, step, total); });
+    outcome = check.lRun();
+    recordVerification(outcome, compared);
+    return outcome;
+}
+
+LoggerSession::StartOutcome LoggerSession::lStart()
+{
+    return lStart(StartOptions());
+}
+
+LoggerSession::StartOutcome LoggerSession::lStart(const StartOptions& options)
+{
+    StartOutcome outcome;
+    if (!lIsConnected())
+        return outcome;
+    if (lIsReadOnly()) {
+        outcome.result = StartOutcome::Result::ReadOnlyLogger;
+        return outcome;
+    }
+    const bool lastWriteSucceeded
+        = lastWriteResult == WriteOutcome::Result::Verified || lastWriteResult == WriteOutcome::Result::Written;
+    if (options.afterSucceededWriteOnly && hasWritten && !lastWriteSucceeded) {
+        outcome.result = StartOutcome::Result::LastWriteFailed;
+        return outcome;
+    }
+    bool writeFirst = false;
+    if (options.unwrittenChanges) {
+        const auto choice
+            = questions ? questions->lStartWithUnwrittenChanges() : SessionQuestions::UnwrittenChanges::Cancel;
+        if (choice == SessionQuestions::UnwrittenChanges::Cancel) {
+            outcome.result = StartOutcome::Result::Declined;
+            return outcome;
+        }
+        writeFirst = choice == SessionQuestions::UnwrittenChanges::WriteAndStart;
+    }
+    if (!questions || !questions->lConfirmStart(lastRead.serialNumber)) {
+        outcome.result = StartOutcome::Result::Declined;
+        return outcome;
+    }
+    if (writeFirst) {
+        outcome.wroteFirst = true;
+        outcome.write = lWrite(*options.unwrittenChanges);
+        if (!outcome.write.lSucceeded()) {
+            outcome.result = outcome.write.result == WriteOutcome::Result::Disconnected
+                ? StartOutcome::Result::Disconnected
+                : StartOutcome::Result::WriteFailed;
+            return outcome;
+        }
+    }
+    StartOutcome started = start();
+    started.wroteFirst = outcome.wroteFirst;
+    started.write = outcome.write;
+    return started;
+}
+
+LoggerSession::StartOutcome LoggerSession::start()
+{
+    StartOutcome outcome;
+    emit sProgress(Activity::Starting, 0, 1);
+    StartSequence sequence(*link);
+    switch (sequence.lRun()) {
+    case StartSequence::Outcome::Started:
+        outcome.result = StartOutcome::Result::Started;
+        outcome.startedAt = lReferenceNow();
+        deviceState = DeviceState::Recording;
+        lastRead.deviceState = deviceState;
+        break;
+    case StartSequence::Outcome::Failed:
+        outcome.result = StartOutcome::Result::Refused;
+        outcome.reason = sequence.lRefusalReason();
+        break;
+    case StartSequence::Outcome::SoftwareStartDisabled:
+        outcome.result = StartOutcome::Result::SoftwareStartDisabled;
+        break;
+    case StartSequence::Outcome::PolicyQueryFailed:
+        outcome.result = StartOutcome::Result::PolicyQueryFailed;
+        break;
+    case StartSequence::Outcome::LoggerVanished:
+        outcome.result = StartOutcome::Result::Disconnected;
+        break;
+    }
+    emit sProgress(Activity::Starting, 1, 1);
+
+    SessionRecord done = baseRecord(SessionRecord::Action::Start);
+    done.outcome = outcome.result == StartOutcome::Result::Started ? SessionRecord::Outcome::Succeeded
+                                                                   : SessionRecord::Outcome::Failed;
+    done.message = lDescribe(outcome);
+    done.passwordSet = !knownPassword.isEmpty();
+    emit sRecord(done);
+    return outcome;
+}
+
+SessionRecord LoggerSession::baseRecord(SessionRecord::Action action) const
+{
+    SessionRecord done;
+    done.action = action;
+    done.time = lReferenceNow();
+    done.timeSource = reference.source;
+    done.serial = lastRead.serialNumber;
+    done.firmware = lastRead.firmwareVersion;
+    done.multiuse = lastRead.multiuse;
+    done.deviceState = deviceState;
+    if (hasRead)
+        done.before = withoutPassword(lastRead);
+    return done;
+}
+
+void LoggerSession::recordWrite(const WriteOutcome& outcome)
+{
+    SessionRecord done = baseRecord(SessionRecord::Action::Write);
+    const bool written = outcome.result == WriteOutcome::Result::Written;
+    done.outcome = written                                  ? SessionRecord::Outcome::Succeeded
+        : outcome.result == WriteOutcome::Result::Cancelled ? SessionRecord::Outcome::Cancelled
+                                                            : SessionRecord::Outcome::Failed;
+    done.message = lDescribe(outcome);
+    done.after = withoutPassword(outcome.sent);
+    // Only extended firmware keeps a password, and only a write that got past
+    // the texts reached the password, which is sent last.
+    const bool passwordSent
+        = link->lIsExtendedFirmware() && (written || outcome.result == WriteOutcome::Result::Incomplete);
+    const QString held = passwordSent ? outcome.sent.password : knownPassword;
+    done.passwordSet = !held.isEmpty();
+    done.passwordChanged = passwordSent && outcome.sent.password != knownPassword;
+    emit sRecord(done);
+}
+
+void LoggerSession::recordVerification(const WriteVerification::Outcome& outcome, const DeviceConfiguration& compared)
+{
+    SessionRecord done = baseRecord(SessionRecord::Action::Verify);
+    done.outcome = outcome.result == WriteVerification::Result::Matches ? SessionRecord::Outcome::Succeeded
+        : outcome.result == WriteVerification::Result::Mismatch         ? SessionRecord::Outcome::Mismatch
+                                                                        : SessionRecord::Outcome::Failed;
+    done.message = lDescribe(outcome);
+    done.after = withoutPassword(compared);
+    done.checks = outcome.lFieldChecks();
+    done.passwordSet = !knownPassword.isEmpty();
+    emit sRecord(done);
+}
+
+QString LoggerSession::lDescribe(const WriteOutcome& outcome)
+{
+    using Result = WriteOutcome::Result;
+    switch (outcome.result) {
+    case Result::Verified:
+        return tr("Written and verified: the logger holds every value written.");
+    case Result::Written:
+        return tr("Written (not verified).");
+    case Result::Mismatch:
+        return tr("Written, but the logger holds other values: %1.")
+            .arg(fieldNames(outcome.verification.lMismatches()));
+    case Result::VerificationFailed:
+        return tr("Written, but reading it back failed: nothing is verified.");
+    case Result::Incomplete: {
+        QVector<WriteVerification::Check> texts;
+        for (const int slot : outcome.sequence.unwrittenTextSlots)
+            texts.append({ textField(slot), QString(), QString(), false });
+        return tr("Write incomplete: these report texts were not written: %1.").arg(fieldNames(texts));
+    }
+    case Result::Failed:
+        return tr("Write failed: the logger may hold some of the new values.");
+    case Result::Cancelled:
+        return tr("Write cancelled: the logger may hold some of the new values.");
+    case Result::Disconnected:
+        return outcome.disconnectedWhile == Activity::Verifying
+            ? tr("Written, but the logger was disconnected during the verification.")
+            : tr("The logger was disconnected during the write.");
+    case Result::NotSent:
+        break;
+    }
+    return tr("Nothing was written.");
+}
+
+QString LoggerSession::lDescribe(const WriteVerification::Outcome& outcome)
+{
+    switch (outcome.result) {
+    case WriteVerification::Result::Matches:
+        return tr("Verified: the logger holds every value compared.");
+    case WriteVerification::Result::Mismatch:
+        return tr("The logger holds other values: %1.").arg(fieldNames(outcome.lMismatches()));
+    case WriteVerification::Result::Disconnected:
+        return tr("The logger was disconnected during the verification.");
+    case WriteVerification::Result::Failed:
+        break;
+    }
+    return tr("Verification failed: the logger did not answer.");
+}
+
+QString LoggerSession::lDescribe(const StartOutcome& outcome)
+{
+    using Result = StartOutcome::Result;
+    switch (outcome.result) {
+    case Result::Started:
+        return tr("Recording started.");
+    case Result::Declined:
+        return tr("Not started.");
+    case Result::NotConnected:
+        return tr("Not started: no logger is connected.");
+    case Result::ReadOnlyLogger:
+        return tr("Not started: the logger is recording or has finished.");
+    case Result::LastWriteFailed:
+    case Result::WriteFailed:
+        return tr("Not started, because the write did not succeed.");
+    case Result::SoftwareStartDisabled:
+        return tr("Not started: software START is disabled on this logger.");
+    case Result::PolicyQueryFailed:
+        return tr("Not started: the logger did not tell whether this tool may start it.");
+    case Result::Refused:
+        return outcome.reason.isEmpty() ? tr("The logger refused to start.")
+                                        : tr("The logger refused to start: %1").arg(outcome.reason);
+    case Result::Disconnected:
+        break;
+    }
+    return tr("The logger was disconnected during the start: whether it started is unknown.");
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "device/DeviceConfiguration.h"
+#include "device/DeviceState.h"
+#include "session/ReferenceSnapshot.h"
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+// What a session did to a logger, as plain values, handed out after every
+// write, verification and start (LoggerSession::sRecord). It maps member for
+// member onto the configuration records, which this layer does not link:
+//
+//     ConfigurationRecord record;
+//     record.time = done.time;
+//     record.timeSource = done.timeSource.fromServer ? TimeSource::TimeServer : TimeSource::ComputerClock;
+//     record.timeServer = done.timeSource.server;
+//     record.timeStratum = done.timeSource.stratum;
+//     record.clockOffsetMs = done.timeSource.offsetMs;
+//     record.serial = done.serial; record.firmware = done.firmware;
+//     record.multiuse = done.multiuse; record.deviceState = done.deviceState;
+//     record.before = done.before; record.after = done.after;
+//     for (const auto& check : done.checks)
+//         record.checks.append({ check.field, check.wanted, check.found, check.matches });
+//     record.passwordSet = done.passwordSet; record.passwordChanged = done.passwordChanged;
+//     record.action = Action(int(done.action)); record.outcome = Outcome(int(done.outcome));
+//     record.message = done.message;
+//
+// The enums have the records' order. The password never leaves the session:
+// `before` and `after` carry none, only the two flags say whether one was set
+// or changed.
+struct SessionRecord
+{
+    enum class Action
+    {
+        Write,
+        Verify,
+        Start,
+    };
+    enum class Outcome
+    {
+        Succeeded,
+        Failed,
+        Mismatch, // written or compared, but the logger holds something else
+        Cancelled,
+    };
+
+    // One field of a read-back comparison, the values as the user sees them.
+    struct FieldCheck
+    {
+        QString field; // the field's key (WriteVerification::lKey)
+        QString wanted;
+        QString found;
+        bool matches = false;
+    };
+
+    Action action = Action::Write;
+    Outcome outcome = Outcome::Succeeded;
+    QString message; // the outcome as the session words it (LoggerSession::lDescribe)
+    QDateTime time; // UTC, by the reference time
+    ReferenceSource timeSource;
+
+    QString serial;
+    QString firmware;
+    bool multiuse = false;
+    int deviceState = DeviceState::NotRead;
+
+    std::optional<DeviceConfiguration> before; // as read, without the password
+    std::optional<DeviceConfiguration> after; // as written or compared, without the password
+    QVector<FieldCheck> checks;
+    bool passwordSet = false; // the logger holds a password after the action, as far as the tool knows
+    bool passwordChanged = false;
+};
+
+Q_DECLARE_METATYPE(SessionRecord)

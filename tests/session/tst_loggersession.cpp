@@ -1,0 +1,416 @@
+#include "SessionTestCase.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace SessionSamples;
+
+// The session against the simulated logger: connecting, unlocking, reading,
+// starting, a logger pulled out, and what it hands to the records.
+class TestLoggerSession : public SessionTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void connectTo_data();
+    void connectTo();
+    void unlock_data();
+    void unlock();
+    void readOnlyLogger_data();
+    void readOnlyLogger();
+    void implausibleClockIsRefused();
+    void hangUp_data();
+    void hangUp();
+    void start_data();
+    void start();
+    void writeAndStart_data();
+    void writeAndStart();
+    void resumeAfterReplug_data();
+    void resumeAfterReplug();
+    void recordsWithoutPassword();
+};
+
+void TestLoggerSession::connectTo_data()
+{
+    QTest::addColumn<QString>("target"); // auto, port, serial:<serial>, other-port
+    QTest::addColumn<bool>("twoLoggers");
+    QTest::addColumn<bool>("secondLocked");
+    QTest::addColumn<LoggerSession::ConnectOutcome::Result>("result");
+    QTest::addColumn<QString>("serial");
+
+    using R = LoggerSession::ConnectOutcome::Result;
+    QTest::newRow("auto") << "auto" << false << false << R::Connected << "VM2026000123";
+    QTest::newRow("auto takes the first of two") << "auto" << true << false << R::Connected << "VM2026000123";
+    QTest::newRow("port path") << "port" << false << false << R::Connected << "VM2026000123";
+    QTest::newRow("serial of the second logger")
+        << "serial:VM2026000999" << true << false << R::Connected << "VM2026000999";
+    QTest::newRow("serial nobody has") << "serial:VM0" << true << false << R::SerialNotFound << "";
+    QTest::newRow("serial of a locked logger: not guessed")
+        << "serial:VM2026000999" << true << true << R::SerialNotFound << "";
+    QTest::newRow("a port that is no logger") << "other-port" << true << false << R::NotALogger << "";
+}
+
+void TestLoggerSession::connectTo()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, twoLoggers);
+    QFETCH(bool, secondLocked);
+    if (twoLoggers) {
+        second = std::make_unique<LoggerSimulator>();
+        QVERIFY(second->lOpen());
+        second->lModel().serialNumber = QStringLiteral("VM2026000999");
+        second->lModel().password = QStringLiteral("other");
+        second->lModel().locked = secondLocked;
+        if (target == QLatin1String("other-port"))
+            second->lModel().deviceName = QStringLiteral("Thermo Box");
+    }
+    Session::ConnectTarget connectTarget = Session::ConnectTarget::lAuto();
+    if (target == QLatin1String("port"))
+        connectTarget = Session::ConnectTarget::lPort(simulator->lSlavePath());
+    else if (target == QLatin1String("other-port"))
+        connectTarget = Session::ConnectTarget::lPort(second->lSlavePath());
+    else if (target.startsWith(QLatin1String("serial:")))
+        connectTarget = Session::ConnectTarget::lSerial(target.mid(7));
+
+    QSignalSpy states(session.get(), &LoggerSession::sConnectionStateChanged);
+    const auto outcome = session->lConnect(connectTarget);
+    QTEST(outcome.result, "result");
+    QFETCH(QString, serial);
+    if (serial.isEmpty()) {
+        QVERIFY(!session->lIsConnected());
+        QVERIFY(!link->lIsConnected());
+        QCOMPARE(outcome.lockedPorts, secondLocked ? QStringList { second->lSlavePath() } : QStringList());
+        return;
+    }
+    QCOMPARE(states.count(), 1);
+    QCOMPARE(session->lConnectionState(), LoggerSession::ConnectionState::Connected);
+    QCOMPARE(session->lRead().result, ReadResult::Read);
+    QCOMPARE(session->lLastRead().serialNumber, serial);
+}
+
+void TestLoggerSession::unlock_data()
+{
+    QTest::addColumn<QStringList>("passwords");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<ReadResult>("result");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("connected");
+
+    const QStringList right { Password };
+    QTest::newRow("right password") << right << int(DeviceState::Idle) << ReadResult::Read << 1 << true;
+    QTest::newRow("wrong, wrong, then right")
+        << QStringList { "guess", "s3cre", Password } << int(DeviceState::Idle) << ReadResult::Read << 3 << true;
+    QTest::newRow("wrong, then given up")
+        << QStringList { "guess" } << int(DeviceState::Idle) << ReadResult::Locked << 2 << false;
+    QTest::newRow("cancelled") << QStringList() << int(DeviceState::Idle) << ReadResult::Locked << 1 << false;
+    QTest::newRow("unlocked, but finished: it shows its reports")
+        << right << int(DeviceState::Finished) << ReadResult::Finished << 1 << false;
+}
+
+void TestLoggerSession::unlock()
+{
+    QFETCH(QStringList, passwords);
+    QFETCH(int, state);
+    SimulatedLogger& model = simulator->lModel();
+    model.password = Password;
+    model.locked = true;
+    model.state = state;
+    model.texts = QStringList { "Norvale Labs", "Clinic 7", "Vaccines", "Air", "" };
+    answers.passwords = passwords;
+
+    QCOMPARE(session->lConnect(Session::ConnectTarget::lAuto()).result, Session::ConnectOutcome::Result::Connected);
+    const auto outcome = session->lRead();
+    QTEST(outcome.result, "result");
+    QTEST(int(answers.unlockRequests.size()), "questions");
+    QTEST(session->lIsConnected(), "connected");
+    const auto& first = answers.unlockRequests.first();
+    QCOMPARE(first.deviceState, state);
+    QCOMPARE(first.sender, QStringLiteral("Norvale Labs"));
+    QCOMPARE(first.recipient, QStringLiteral("Clinic 7"));
+    QCOMPARE(first.information, QStringLiteral("Vaccines"));
+    QVERIFY(!first.refused);
+    if (answers.unlockRequests.size() > 1) {
+        QVERIFY(answers.unlockRequests.last().refused);
+        QCOMPARE(answers.unlockRequests.last().attempt, answers.unlockRequests.size());
+    }
+    if (outcome.result != ReadResult::Read)
+        return;
+    // The logger never tells its password: the one that unlocked it is kept,
+    // so that a write based on the read sends it again.
+    QCOMPARE(session->lLastRead().password, Password);
+    DeviceConfiguration configuration = wanted();
+    configuration.password = session->lLastRead().password;
+    simulator->lClearCommandLog();
+    QCOMPARE(session->lWrite(configuration).result, WriteResult::Verified);
+    QVERIFY(simulator->lCommandLog().contains("!" + Password.toUtf8()));
+    QCOMPARE(model.password, Password);
+}
+
+void TestLoggerSession::readOnlyLogger_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("recording") << int(DeviceState::Recording);
+    QTest::newRow("done") << int(DeviceState::Done);
+    QTest::newRow("finished") << int(DeviceState::Finished);
+}
+
+void TestLoggerSession::readOnlyLogger()
+{
+    QFETCH(int, state);
+    simulator->lModel().state = state;
+    QVERIFY(connectAndRead());
+    QVERIFY(session->lIsReadOnly());
+    QCOMPARE(session->lDeviceState(), state);
+    simulator->lClearCommandLog();
+    const auto written = session->lWrite(wanted());
+    QCOMPARE(written.result, WriteResult::NotSent);
+    QCOMPARE(written.refusal, LoggerSession::WriteOutcome::Refusal::ReadOnlyLogger);
+    answers.confirmStart = true;
+    QCOMPARE(session->lStart().result, StartResult::ReadOnlyLogger);
+    QCOMPARE(simulator->lCommandLog(), Commands());
+    QVERIFY(answers.asked.isEmpty());
+}
+
+void TestLoggerSession::implausibleClockIsRefused()
+{
+    simulator->lModel().clockOffsetSecs = -3 * 24 * 3600;
+    QCOMPARE(session->lConnect(Session::ConnectTarget::lAuto()).result, Session::ConnectOutcome::Result::Connected);
+    const auto outcome = session->lRead();
+    QVERIFY(outcome.invalidDevice);
+    QVERIFY(outcome.connectionClosed);
+    QVERIFY(!session->lIsConnected());
+    QVERIFY(!session->lHasRead());
+}
+
+void TestLoggerSession::hangUp_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<QString>("during");
+
+    QTest::newRow("mid-read") << QByteArray("Gs") << "read";
+    QTest::newRow("mid-write") << QByteArray("Sd") << "write";
+    QTest::newRow("mid-verification") << QByteArray("Gd") << "verify";
+    QTest::newRow("mid-start") << QByteArray("a") << "start";
+}
+
+void TestLoggerSession::hangUp()
+{
+    QFETCH(QByteArray, prefix);
+    QFETCH(QString, during);
+    QSignalSpy states(session.get(), &LoggerSession::sConnectionStateChanged);
+    QCOMPARE(session->lConnect(Session::ConnectTarget::lAuto()).result, Session::ConnectOutcome::Result::Connected);
+    if (during == QLatin1String("read")) {
+        vanishOn(prefix);
+        QCOMPARE(session->lRead().result, ReadResult::Disconnected);
+        QVERIFY(!session->lHasRead());
+    } else {
+        QCOMPARE(session->lRead().result, ReadResult::Read);
+        vanishOn(prefix);
+        if (during == QLatin1String("start")) {
+            answers.confirmStart = true;
+            QCOMPARE(session->lStart().result, StartResult::Disconnected);
+        } else {
+            const auto outcome = session->lWrite(wanted());
+            QCOMPARE(outcome.result, WriteResult::Disconnected);
+            QCOMPARE(outcome.disconnectedWhile,
+                during == QLatin1String("verify") ? LoggerSession::Activity::Verifying
+                                                  : LoggerSession::Activity::Writing);
+            QVERIFY(LoggerSession::lDescribe(outcome).contains(QLatin1String("disconnected")));
+        }
+    }
+    QCOMPARE(session->lConnectionState(), LoggerSession::ConnectionState::Lost);
+    QCOMPARE(states.last().at(0).value<LoggerSession::ConnectionState>(), LoggerSession::ConnectionState::Lost);
+}
+
+void TestLoggerSession::start_data()
+{
+    QTest::addColumn<Tweak>("tweak");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<StartResult>("result");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("aSent");
+
+    const Tweak none = [](SimulatedLogger&, SimulatorFaults&) {};
+    QTest::newRow("started") << none << true << StartResult::Started << "" << true;
+    QTest::newRow("confirmation declined") << none << false << StartResult::Declined << "" << false;
+    QTest::newRow("software START disabled by the policies")
+        << Tweak([](SimulatedLogger& model, SimulatorFaults&) { model.policies = 0x0101; }) << true
+        << StartResult::SoftwareStartDisabled << "" << false;
+    QTest::newRow("policies unanswered") << Tweak([](SimulatedLogger&, SimulatorFaults& faults) {
+        faults.kind = SimulatorFaults::Kind::Silent;
+        faults.onlyCommand = "Go";
+    }) << true << StartResult::PolicyQueryFailed
+                                         << "" << false;
+    QTest::newRow("refused by the logger with its reason") << Tweak([](SimulatedLogger&, SimulatorFaults& faults) {
+        faults.rawReplies.insert("a", "err battery too low\r\n");
+    }) << true << StartResult::Refused << "battery too low" << true;
+}
+
+void TestLoggerSession::start()
+{
+    QFETCH(Tweak, tweak);
+    QFETCH(bool, confirm);
+    QVERIFY(connectAndRead());
+    tweak(simulator->lModel(), simulator->lFaults());
+    answers.confirmStart = confirm;
+    QSignalSpy records(session.get(), &LoggerSession::sRecord);
+    simulator->lClearCommandLog();
+    const auto outcome = session->lStart();
+    QTEST(outcome.result, "result");
+    QTEST(outcome.reason, "reason");
+    QTEST(simulator->lCommandLog().contains("a"), "aSent");
+    QCOMPARE(answers.asked, QList<Question> { Question::ConfirmStart });
+    if (outcome.result == StartResult::Declined) {
+        QCOMPARE(records.count(), 0);
+        return;
+    }
+    QCOMPARE(records.count(), 1);
+    const auto done = records.first().first().value<SessionRecord>();
+    QCOMPARE(done.action, SessionRecord::Action::Start);
+    QCOMPARE(done.message, LoggerSession::lDescribe(outcome));
+    if (outcome.result == StartResult::Started) {
+        QCOMPARE(done.outcome, SessionRecord::Outcome::Succeeded);
+        QCOMPARE(session->lDeviceState(), int(DeviceState::Recording));
+        QCOMPARE(simulator->lModel().state, int(DeviceState::Recording));
+        QVERIFY(session->lIsConnected());
+    } else {
+        QCOMPARE(done.outcome, SessionRecord::Outcome::Failed);
+    }
+}
+
+void TestLoggerSession::writeAndStart_data()
+{
+    QTest::addColumn<QByteArrayList>("kept");
+    QTest::addColumn<SessionQuestions::UnwrittenChanges>("choice");
+    QTest::addColumn<StartResult>("result");
+    QTest::addColumn<bool>("aSent");
+
+    using Choice = SessionQuestions::UnwrittenChanges;
+    QTest::newRow("written, verified, started")
+        << QByteArrayList() << Choice::WriteAndStart << StartResult::Started << true;
+    QTest::newRow("not verified: not started")
+        << QByteArrayList { "Ss" } << Choice::WriteAndStart << StartResult::WriteFailed << false;
+    QTest::newRow("start as it is") << QByteArrayList() << Choice::StartAsIs << StartResult::Started << true;
+    QTest::newRow("cancelled") << QByteArrayList() << Choice::Cancel << StartResult::Declined << false;
+}
+
+void TestLoggerSession::writeAndStart()
+{
+    QFETCH(QByteArrayList, kept);
+    QFETCH(SessionQuestions::UnwrittenChanges, choice);
+    QVERIFY(connectAndRead());
+    simulator->lFaults().keptSetters = kept;
+    answers.confirmStart = true;
+    answers.unwrittenChanges = choice;
+    const DeviceConfiguration changes = wanted();
+    LoggerSession::StartOptions options;
+    options.unwrittenChanges = &changes;
+    simulator->lClearCommandLog();
+    const auto outcome = session->lStart(options);
+    QTEST(outcome.result, "result");
+    QTEST(simulator->lCommandLog().contains("a"), "aSent");
+    QCOMPARE(outcome.wroteFirst, choice == SessionQuestions::UnwrittenChanges::WriteAndStart);
+    QCOMPARE(simulator->lCommandLog().contains("Ss00001200"), outcome.wroteFirst);
+    // The changes are asked about first, then the start is confirmed.
+    QCOMPARE(answers.asked.first(), Question::StartWithUnwrittenChanges);
+    if (choice != SessionQuestions::UnwrittenChanges::Cancel)
+        QCOMPARE(answers.asked.at(1), Question::ConfirmStart);
+
+    // A command line refuses to start after a write that did not succeed.
+    if (outcome.result == StartResult::WriteFailed) {
+        LoggerSession::StartOptions strict;
+        strict.afterSucceededWriteOnly = true;
+        QCOMPARE(session->lStart(strict).result, StartResult::LastWriteFailed);
+    }
+}
+
+void TestLoggerSession::recordsWithoutPassword()
+{
+    ReferenceSnapshot reference;
+    reference.offsetMs = 1500;
+    reference.source.fromServer = true;
+    reference.source.server = QStringLiteral("time.example");
+    reference.source.stratum = 2;
+    reference.source.offsetMs = 1500;
+    session->lSetReference(reference);
+    const QString oldPassword = QStringLiteral("Tr0ub4dor");
+    simulator->lModel().password = oldPassword;
+    simulator->lModel().locked = true;
+    answers.passwords = QStringList { oldPassword };
+    QVERIFY(connectAndRead());
+    QSignalSpy records(session.get(), &LoggerSession::sRecord);
+    QCOMPARE(session->lWrite(wanted()).result, WriteResult::Verified);
+    QCOMPARE(records.count(), 2);
+
+    const auto written = records.at(0).at(0).value<SessionRecord>();
+    QCOMPARE(written.action, SessionRecord::Action::Write);
+    QCOMPARE(written.outcome, SessionRecord::Outcome::Succeeded);
+    QCOMPARE(written.serial, QStringLiteral("VM2026000123"));
+    QCOMPARE(written.firmware, QStringLiteral("1.2.0"));
+    QCOMPARE(written.deviceState, int(DeviceState::Idle));
+    QVERIFY(!written.multiuse);
+    QVERIFY(written.timeSource.fromServer);
+    QCOMPARE(written.timeSource.server, QStringLiteral("time.example"));
+    QCOMPARE(written.timeSource.stratum, std::optional<int>(2));
+    QCOMPARE(written.timeSource.offsetMs, std::optional<qint64>(1500));
+    QVERIFY(qAbs(written.time.toMSecsSinceEpoch() - (QDateTime::currentMSecsSinceEpoch() + 1500)) < 10000);
+    QVERIFY(written.before && written.after);
+    QCOMPARE(written.before->samplingTime, 600);
+    QCOMPARE(written.after->samplingTime, 1200);
+    QVERIFY(written.passwordSet);
+    QVERIFY(written.passwordChanged);
+    QVERIFY(written.checks.isEmpty());
+
+    const auto verified = records.at(1).at(0).value<SessionRecord>();
+    QCOMPARE(verified.action, SessionRecord::Action::Verify);
+    QCOMPARE(verified.outcome, SessionRecord::Outcome::Succeeded);
+    QCOMPARE(verified.checks.size(), 16);
+    // Neither password leaves the session.
+    for (const SessionRecord& done : { written, verified }) {
+        QVERIFY(done.before->password.isEmpty());
+        QVERIFY(done.after->password.isEmpty());
+        QVERIFY(!done.message.contains(Password) && !done.message.contains(oldPassword));
+        for (const SessionRecord::FieldCheck& check : done.checks) {
+            for (const QString& value : { check.wanted, check.found })
+                QVERIFY(!value.contains(Password) && !value.contains(oldPassword));
+        }
+    }
+
+    // The same password again: set, not changed.
+    records.clear();
+    QCOMPARE(session->lWrite(wanted()).result, WriteResult::Verified);
+    const auto again = records.at(0).at(0).value<SessionRecord>();
+    QVERIFY(again.passwordSet);
+    QVERIFY(!again.passwordChanged);
+}
+
+void TestLoggerSession::resumeAfterReplug_data()
+{
+    QTest::addColumn<bool>("relocked");
+    QTest::addColumn<QStringList>("passwords");
+    QTest::addColumn<bool>("resumed");
+    QTest::newRow("same logger") << false << QStringList() << true;
+    QTest::newRow("locked itself, unlocked again") << true << QStringList { Password } << true;
+    QTest::newRow("locked itself, not unlocked") << true << QStringList() << false;
+}
+
+void TestLoggerSession::resumeAfterReplug()
+{
+    QFETCH(bool, relocked);
+    QFETCH(QStringList, passwords);
+    simulator->lModel().password = Password;
+    QVERIFY(connectAndRead());
+    simulator->lVanish();
+    QVERIFY(!link->lGetDeviceState());
+    QCOMPARE(session->lConnectionState(), LoggerSession::ConnectionState::Lost);
+    simulator->lModel().locked = relocked;
+    QVERIFY(simulator->lReplug());
+    // What the return watch does: the link connects to the port that came back.
+    QVERIFY(link->lConnect(simulator->lSlavePath()));
+    answers.passwords = passwords;
+    QTEST(session->lResume(), "resumed");
+    QTEST(session->lIsConnected(), "resumed");
+}
+
+QTEST_GUILESS_MAIN(TestLoggerSession)
+#include "tst_loggersession.moc"
