@@ -25,9 +25,13 @@ const QStringList MappedControls
     = { "checkConfigPassw", "radioPasswNone", "radioPasswOnce", "radioPasswAlways", "checkStartButton",
           "checkStartSoftware", "checkStopButton", "checkStopUSBAttach", "radioResetAlways", "radioResetDone" };
 
+// "Now" for the dialog, far from the real time, so that a date judged by the
+// computer's clock instead of the dialog's fails.
+const QDateTime Now(QDate(2033, 2, 14), QTime(9, 26, 53), Qt::UTC);
+
 QDateTime deviceIn(int seconds)
 {
-    return QDateTime::currentDateTimeUtc().addSecs(Zone + seconds);
+    return Now.addSecs(Zone + seconds);
 }
 }
 
@@ -47,6 +51,7 @@ private slots:
     void policyWordStores();
     void dateValidation_data();
     void dateValidation();
+    void datesJudgedWhenChecked();
     void startAndStopPresence_data();
     void startAndStopPresence();
     void passwordTruncation_data();
@@ -72,6 +77,7 @@ private:
 void TestAdvancedOptionsDialog::init()
 {
     dialog = std::make_unique<AdvancedOptionsDialog>();
+    dialog->lSetClock([] { return Now.toMSecsSinceEpoch(); });
     dialog->lSetZoneName(ZoneName);
     dialog->lSetZoneOffset(Zone);
 }
@@ -203,13 +209,13 @@ void TestAdvancedOptionsDialog::dateValidation_data()
         "<p>The STOP date/time must be at least 10 minutes after the START date/time. Please check your "
         "settings.</p>");
 
-    // The exact limits are the validator's own test; here a margin absorbs the
-    // seconds the test itself takes.
+    // On the dialog's fixed clock the limits hold to the second.
     QTest::newRow("no dates") << false << 0 << false << 0 << QString() << QString();
     QTest::newRow("START in 9 minutes") << true << 540 << false << 0 << "Invalid START date" << startText;
-    QTest::newRow("START in 11 minutes") << true << 660 << false << 0 << QString() << QString();
-    QTest::newRow("STOP in 19 minutes") << false << 0 << true << 1140 << "Invalid STOP date" << stopText;
-    QTest::newRow("STOP in 21 minutes") << false << 0 << true << 1260 << QString() << QString();
+    QTest::newRow("START in 9:59") << true << 599 << false << 0 << "Invalid START date" << startText;
+    QTest::newRow("START in 10 minutes") << true << 600 << false << 0 << QString() << QString();
+    QTest::newRow("STOP in 19:59") << false << 0 << true << 1199 << "Invalid STOP date" << stopText;
+    QTest::newRow("STOP in 20 minutes") << false << 0 << true << 1200 << QString() << QString();
     QTest::newRow("START an hour ago, STOP 10 minutes after it")
         << true << -3600 << true << -3000 << QString() << QString();
     QTest::newRow("STOP 9:59 after START")
@@ -245,6 +251,20 @@ void TestAdvancedOptionsDialog::dateValidation()
         QCOMPARE(answerer.lTexts().first(), text);
     }
     QCOMPARE(answerer.lAnsweredCount() + answerer.lUnexpected().size(), valid ? 0 : 1);
+}
+
+void TestAdvancedOptionsDialog::datesJudgedWhenChecked()
+{
+    // A date valid when it was chosen runs out as the clock moves on: the
+    // check asks the clock each time, not once.
+    qint64 nowMs = Now.toMSecsSinceEpoch();
+    dialog->lSetClock([&nowMs] { return nowMs; });
+    dialog->lSetStartDate(true, deviceIn(900));
+    QVERIFY(dialog->lValidateDates());
+    nowMs += 300 * 1000;
+    QVERIFY(dialog->lValidateDates());
+    nowMs += 1000;
+    QVERIFY(!dialog->lValidateDates());
 }
 
 void TestAdvancedOptionsDialog::startAndStopPresence_data()
@@ -500,11 +520,9 @@ void TestAdvancedOptionsDialog::datePicker()
     QDateTime stored;
     dialog->lGetStartDate(&enabled, &stored);
     QVERIFY(enabled);
-    if (action == PickerAction::NowAndOk) {
-        QVERIFY(qAbs(stored.secsTo(QDateTime::currentDateTimeUtc().addSecs(Zone))) < 120);
-        return;
-    }
-    const QDateTime expected = action == PickerAction::PickAndOk ? picked : initial;
+    const QDateTime expected = action == PickerAction::PickAndOk ? picked
+        : action == PickerAction::NowAndOk                       ? deviceIn(0)
+                                                                 : initial;
     QCOMPARE(stored.toSecsSinceEpoch(), expected.toSecsSinceEpoch());
     dialog->show();
     QCOMPARE(child<QCheckBox>(QStringLiteral("checkStartDate"))->text(),
@@ -540,7 +558,7 @@ void TestAdvancedOptionsDialog::datesKeepTheirWallClockFields()
     dialog->show();
     click(QStringLiteral("checkStartDate"));
     dialog->lGetStartDate(&enabled, &start);
-    QVERIFY(qAbs(start.secsTo(deviceIn(21600))) < 60);
+    QCOMPARE(start, deviceIn(21600));
     dialog->reject();
 }
 
