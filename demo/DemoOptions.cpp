@@ -1,5 +1,7 @@
 #include "DemoOptions.h"
 
+#include "device/DeviceConfiguration.h"
+
 #include <QDateTime>
 
 namespace {
@@ -34,7 +36,7 @@ void DemoOptions::lAddTo(QCommandLineParser& parser)
         { "password",
             QStringLiteral("Password protected and locked: the tool's unlock dialog asks for this password (at most "
                            "%1 characters; extended firmware only).")
-                .arg(PasswordLimit),
+                .arg(DeviceConfiguration::MaxPasswordLength),
             "text" },
         { "finished",
             QStringLiteral("In the FINISHED state, its reports waiting: the tool unlocks it and leaves it to show "
@@ -75,8 +77,9 @@ bool DemoOptions::lApply(const QCommandLineParser& parser, SimulatedLogger* mode
         return false;
     }
     model->password = parser.isSet("password") ? parser.value("password") : FinishedPassword;
-    if (model->password.size() > PasswordLimit) {
-        *error = QStringLiteral("--password: at most %1 characters, as the tool sends no more").arg(PasswordLimit);
+    if (model->password.size() > DeviceConfiguration::MaxPasswordLength) {
+        *error = QStringLiteral("--password: at most %1 characters, as the tool sends no more")
+                     .arg(DeviceConfiguration::MaxPasswordLength);
         return false;
     }
     model->locked = true;

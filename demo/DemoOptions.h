@@ -10,8 +10,6 @@
 class DemoOptions
 {
 public:
-    static constexpr int PasswordLimit = 30;
-
     static void lAddTo(QCommandLineParser& parser);
     // Fills the model from the options; false, with the reason, for a
     // combination no logger has.

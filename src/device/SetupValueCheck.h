@@ -27,8 +27,9 @@ public:
     };
     Q_ENUM(Value)
 
-    static constexpr int MinMinutes = 1;
-    static constexpr int MaxMinutes = 960;
+    // The logger's interval limits in the panel's whole minutes: 1 to 960.
+    static constexpr int MinMinutes = DeviceConfiguration::MinIntervalSecs / 60;
+    static constexpr int MaxMinutes = DeviceConfiguration::MaxIntervalSecs / 60;
     static constexpr int TemperatureDecimals = 2;
     static constexpr double LowestMinimum = -30.0;
     static constexpr double HighestMinimum = 79.0;

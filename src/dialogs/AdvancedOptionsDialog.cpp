@@ -155,11 +155,12 @@ void AdvancedOptionsDialog::plCheckIfPasswFieldEnabled()
 void AdvancedOptionsDialog::plCheckForPasswTruncation()
 {
     const QString text = form->linePassw->text();
-    if (text.size() <= PasswordLimit)
+    if (text.size() <= DeviceConfiguration::MaxPasswordLength)
         return;
     warn(tr("Password too long"),
-        tr("Password may not be larger than %1 characters.\nYour input was truncated.").arg(PasswordLimit));
-    form->linePassw->setText(text.left(PasswordLimit));
+        tr("Password may not be larger than %1 characters.\nYour input was truncated.")
+            .arg(DeviceConfiguration::MaxPasswordLength));
+    form->linePassw->setText(text.left(DeviceConfiguration::MaxPasswordLength));
 }
 
 void AdvancedOptionsDialog::plShowPasswordDisclaimer()
@@ -178,9 +179,19 @@ void AdvancedOptionsDialog::warn(const QString& title, const QString& text)
     QMessageBox::warning(this, title, text);
 }
 
+void AdvancedOptionsDialog::lSetClock(const ClockFunction& newClock)
+{
+    clock = newClock ? newClock : ClockFunction(systemClockMSecs);
+}
+
+QDateTime AdvancedOptionsDialog::nowUtc() const
+{
+    return QDateTime::fromMSecsSinceEpoch(clock(), Qt::UTC);
+}
+
 QDateTime AdvancedOptionsDialog::deviceNow() const
 {
-    return QDateTime::currentDateTimeUtc().addSecs(zoneOffset);
+    return nowUtc().addSecs(zoneOffset);
 }
 
 void AdvancedOptionsDialog::lSetStartDate(bool enabled, const QDateTime& date)
@@ -214,7 +225,8 @@ void AdvancedOptionsDialog::lGetStopDate(bool* enabled, QDateTime* date) const
 bool AdvancedOptionsDialog::lValidateDates()
 {
     using Verdict = ScheduleValidator::Verdict;
-    const Verdict verdict = ScheduleValidator::lCheck(startEnabled, startDate, stopEnabled, stopDate, zoneOffset);
+    const Verdict verdict
+        = ScheduleValidator::lCheck(startEnabled, startDate, stopEnabled, stopDate, zoneOffset, nowUtc());
     if (verdict == Verdict::Valid)
         return true;
     if (!isVisible())

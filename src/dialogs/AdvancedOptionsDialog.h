@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DeviceConfiguration.h"
+#include "time/ClockFunction.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -31,7 +32,6 @@ class AdvancedOptionsDialog : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int PasswordLimit = 30;
     // Dates offered when none is set: six hours and a day from now.
     static constexpr int DefaultStartLeadSecs = 21600;
     static constexpr int DefaultStopLeadSecs = 86400;
@@ -53,6 +53,9 @@ public:
     void lSetZoneOffset(int seconds) { zoneOffset = seconds; }
     void lSetFirmwareNumber(int number) { firmwareNumber = number; }
     void lSetMultiuse(bool isMultiuse) { multiuse = isMultiuse; }
+    // Where "now" comes from for the date checks, the offered dates and the
+    // picker's Now; an empty function is the computer's clock.
+    void lSetClock(const ClockFunction& clock);
 
     void lSetStartDate(bool enabled, const QDateTime& date);
     void lSetStopDate(bool enabled, const QDateTime& date);
@@ -91,6 +94,7 @@ private:
     void loadPolicyWord();
     void storePolicyWord();
     bool passwordRequired() const;
+    QDateTime nowUtc() const;
     QDateTime deviceNow() const;
     QString dateText(const QString& caption, bool enabled, const QDateTime& date) const;
     bool pickDate(QDateTime* date, const QString& title);
@@ -103,8 +107,9 @@ private:
     int zoneOffset = 0;
     int firmwareNumber = 0;
     bool lockButton = false;
-    QDateTime startDate = QDateTime::currentDateTimeUtc();
-    QDateTime stopDate = QDateTime::currentDateTimeUtc();
+    ClockFunction clock = systemClockMSecs;
+    QDateTime startDate = nowUtc();
+    QDateTime stopDate = nowUtc();
     bool startEnabled = false;
     bool stopEnabled = false;
     bool multiuse = false;

@@ -1,4 +1,4 @@
-#include "ModalScript.h"
+#include "ModalAnswerer.h"
 #include "dialogs/AdvancedOptionsDialog.h"
 
 #include <QCalendarWidget>
@@ -25,9 +25,13 @@ const QStringList MappedControls
     = { "checkConfigPassw", "radioPasswNone", "radioPasswOnce", "radioPasswAlways", "checkStartButton",
           "checkStartSoftware", "checkStopButton", "checkStopUSBAttach", "radioResetAlways", "radioResetDone" };
 
+// "Now" for the dialog, far from the real time, so that a date judged by the
+// computer's clock instead of the dialog's fails.
+const QDateTime Now(QDate(2033, 2, 14), QTime(9, 26, 53), Qt::UTC);
+
 QDateTime deviceIn(int seconds)
 {
-    return QDateTime::currentDateTimeUtc().addSecs(Zone + seconds);
+    return Now.addSecs(Zone + seconds);
 }
 }
 
@@ -47,6 +51,7 @@ private slots:
     void policyWordStores();
     void dateValidation_data();
     void dateValidation();
+    void datesJudgedWhenChecked();
     void startAndStopPresence_data();
     void startAndStopPresence();
     void passwordTruncation_data();
@@ -72,6 +77,7 @@ private:
 void TestAdvancedOptionsDialog::init()
 {
     dialog = std::make_unique<AdvancedOptionsDialog>();
+    dialog->lSetClock([] { return Now.toMSecsSinceEpoch(); });
     dialog->lSetZoneName(ZoneName);
     dialog->lSetZoneOffset(Zone);
 }
@@ -171,7 +177,8 @@ void TestAdvancedOptionsDialog::policyWordStores()
     dialog->lSetPasswordText(QStringLiteral("pw"));
     dialog->lSetMultiuse(true);
 
-    ModalScript script; // answers the password disclaimers
+    ModalAnswerer answerer; // closes the password disclaimers
+    answerer.lCloseUnexpected();
     dialog->show();
     for (const QString& name : clicks)
         click(name);
@@ -202,13 +209,13 @@ void TestAdvancedOptionsDialog::dateValidation_data()
         "<p>The STOP date/time must be at least 10 minutes after the START date/time. Please check your "
         "settings.</p>");
 
-    // The exact limits are the validator's own test; here a margin absorbs the
-    // seconds the test itself takes.
+    // On the dialog's fixed clock the limits hold to the second.
     QTest::newRow("no dates") << false << 0 << false << 0 << QString() << QString();
     QTest::newRow("START in 9 minutes") << true << 540 << false << 0 << "Invalid START date" << startText;
-    QTest::newRow("START in 11 minutes") << true << 660 << false << 0 << QString() << QString();
-    QTest::newRow("STOP in 19 minutes") << false << 0 << true << 1140 << "Invalid STOP date" << stopText;
-    QTest::newRow("STOP in 21 minutes") << false << 0 << true << 1260 << QString() << QString();
+    QTest::newRow("START in 9:59") << true << 599 << false << 0 << "Invalid START date" << startText;
+    QTest::newRow("START in 10 minutes") << true << 600 << false << 0 << QString() << QString();
+    QTest::newRow("STOP in 19:59") << false << 0 << true << 1199 << "Invalid STOP date" << stopText;
+    QTest::newRow("STOP in 20 minutes") << false << 0 << true << 1200 << QString() << QString();
     QTest::newRow("START an hour ago, STOP 10 minutes after it")
         << true << -3600 << true << -3000 << QString() << QString();
     QTest::newRow("STOP 9:59 after START")
@@ -227,22 +234,37 @@ void TestAdvancedOptionsDialog::dateValidation()
     dialog->lSetStopDate(stopEnabled, deviceIn(stopIn));
     const bool valid = title.isEmpty();
 
-    ModalScript script;
+    ModalAnswerer answerer;
+    answerer.lCloseUnexpected();
     // Hidden, as the write asks it: an answer and no message.
     QCOMPARE(dialog->lValidateDates(), valid);
-    QVERIFY(script.lBoxes().isEmpty());
+    QVERIFY(answerer.lUnexpected().isEmpty());
 
     if (!valid)
-        script.lExpectMessageBox();
+        answerer.lPress(QMessageBox::Ok);
     dialog->show();
     pressOk();
-    QVERIFY(script.lIsDone());
+    QVERIFY(answerer.lAllAnswered());
     QCOMPARE(dialog->isVisible(), !valid);
     if (!valid) {
-        QCOMPARE(script.lTitles(), QStringList({ title }));
-        QCOMPARE(script.lBoxes().first().text, text);
+        QCOMPARE(answerer.lTitles(), QStringList({ title }));
+        QCOMPARE(answerer.lTexts().first(), text);
     }
-    QCOMPARE(script.lBoxes().size(), valid ? 0 : 1);
+    QCOMPARE(answerer.lAnsweredCount() + answerer.lUnexpected().size(), valid ? 0 : 1);
+}
+
+void TestAdvancedOptionsDialog::datesJudgedWhenChecked()
+{
+    // A date valid when it was chosen runs out as the clock moves on: the
+    // check asks the clock each time, not once.
+    qint64 nowMs = Now.toMSecsSinceEpoch();
+    dialog->lSetClock([&nowMs] { return nowMs; });
+    dialog->lSetStartDate(true, deviceIn(900));
+    QVERIFY(dialog->lValidateDates());
+    nowMs += 300 * 1000;
+    QVERIFY(dialog->lValidateDates());
+    nowMs += 1000;
+    QVERIFY(!dialog->lValidateDates());
 }
 
 void TestAdvancedOptionsDialog::startAndStopPresence_data()
@@ -276,20 +298,24 @@ void TestAdvancedOptionsDialog::startAndStopPresence()
     dialog->lSetStartDate(false, QDateTime());
     dialog->lSetStopDate(false, QDateTime());
 
-    ModalScript script;
+    ModalAnswerer answerer;
+    answerer.lCloseUnexpected();
+    for (int i = 0; i < titles.size(); ++i)
+        answerer.lPress(QMessageBox::Ok);
     dialog->show();
     for (const QString& name : clicks)
         click(name);
     pressOk();
 
-    QCOMPARE(script.lTitles(), titles);
+    QCOMPARE(answerer.lTitles(), titles);
+    QVERIFY(answerer.lUnexpected().isEmpty());
     QCOMPARE(dialog->isVisible(), !accepted);
     if (titles.value(0) == QLatin1String("No START enabled"))
-        QCOMPARE(script.lBoxes().first().text,
+        QCOMPARE(answerer.lTexts().first(),
             QStringLiteral(
                 "<p>No valid START configuration enabled.<br>Please enable at least <b>one</b> START option.</p>"));
     if (titles.size() == 2)
-        QVERIFY(script.lBoxes().last().text.startsWith(
+        QVERIFY(answerer.lTexts().last().startsWith(
             QStringLiteral("<p>Your current security configuration is <b>valid</b>.<br> However,")));
 }
 
@@ -311,22 +337,24 @@ void TestAdvancedOptionsDialog::passwordTruncation()
     dialog->lSetPasswordText(longPassword);
 
     // A password from a preset is cut as it enters the field.
-    ModalScript script;
-    script.lExpectMessageBox();
+    ModalAnswerer answerer;
+    answerer.lCloseUnexpected();
+    answerer.lPress(QMessageBox::Ok);
     dialog->show();
-    QVERIFY(script.lIsDone());
-    QCOMPARE(script.lTitles(), QStringList({ "Password too long" }));
-    QCOMPARE(script.lBoxes().first().text,
+    QVERIFY(answerer.lAllAnswered());
+    QCOMPARE(answerer.lTitles(), QStringList({ "Password too long" }));
+    QCOMPARE(answerer.lTexts().first(),
         QStringLiteral("Password may not be larger than 30 characters.\nYour input was truncated."));
     auto* field = child<QLineEdit>(QStringLiteral("linePassw"));
     QCOMPARE(field->text(), longPassword.left(30));
 
     // So is pasted input, with one message.
-    script.lExpectMessageBox();
+    answerer.lPress(QMessageBox::Ok);
     field->clear();
     field->insert(longPassword + longPassword);
-    QVERIFY(script.lIsDone());
-    QCOMPARE(script.lBoxes().size(), 2);
+    QVERIFY(answerer.lAllAnswered());
+    QCOMPARE(answerer.lAnsweredCount(), 2);
+    QVERIFY(answerer.lUnexpected().isEmpty());
     QCOMPARE(field->text(), longPassword.left(30));
 
     if (ok)
@@ -341,15 +369,16 @@ void TestAdvancedOptionsDialog::emptyPasswordRefusedAndStoredOneKept()
 {
     dialog->lSetPolicyWord(0x0107);
     dialog->lSetPasswordText(QStringLiteral("old"));
-    ModalScript script;
+    ModalAnswerer answerer;
+    answerer.lCloseUnexpected();
     dialog->show();
     child<QLineEdit>(QStringLiteral("linePassw"))->clear();
 
-    script.lExpectMessageBox();
+    answerer.lPress(QMessageBox::Ok);
     pressOk();
     QVERIFY(dialog->isVisible());
-    QCOMPARE(script.lTitles(), QStringList({ "Empty password field" }));
-    QCOMPARE(script.lBoxes().first().text,
+    QCOMPARE(answerer.lTitles(), QStringList({ "Empty password field" }));
+    QCOMPARE(answerer.lTexts().first(),
         QStringLiteral("<p>Please specify a password or disable any options requering it.</p>"));
 
     // With every password option off the field is not used at all.
@@ -358,7 +387,8 @@ void TestAdvancedOptionsDialog::emptyPasswordRefusedAndStoredOneKept()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->lPolicyWord(), 0x0103);
     QCOMPARE(dialog->lPasswordText(), QStringLiteral("old"));
-    QCOMPARE(script.lBoxes().size(), 1);
+    QCOMPARE(answerer.lAnsweredCount(), 1);
+    QVERIFY(answerer.lUnexpected().isEmpty());
 }
 
 void TestAdvancedOptionsDialog::passwordOptionsEnableTheField()
@@ -366,17 +396,19 @@ void TestAdvancedOptionsDialog::passwordOptionsEnableTheField()
     auto* field = child<QLineEdit>(QStringLiteral("linePassw"));
     auto* show = child<QPushButton>(QStringLiteral("buttonShow"));
     auto* notice = child<QLabel>(QStringLiteral("labelChangesEffect"));
-    ModalScript script;
+    ModalAnswerer answerer;
+    answerer.lCloseUnexpected();
     dialog->show();
     QVERIFY(!field->isEnabled());
     QVERIFY(!notice->isVisible());
 
+    answerer.lPress(QMessageBox::Ok);
     click(QStringLiteral("checkConfigPassw"));
     QVERIFY(field->isEnabled());
     QVERIFY(show->isEnabled());
     QVERIFY(notice->isVisible());
-    QCOMPARE(script.lTitles(), QStringList({ "Attention" }));
-    QVERIFY(script.lBoxes().first().text.startsWith(
+    QCOMPARE(answerer.lTitles(), QStringList({ "Attention" }));
+    QVERIFY(answerer.lTexts().first().startsWith(
         QStringLiteral("<p>Once a device is password protected, it can only be unlocked with the <b>Velmora")));
 
     // The password shows in clear only while Show is held.
@@ -388,16 +420,19 @@ void TestAdvancedOptionsDialog::passwordOptionsEnableTheField()
     // Switching the last option off warns of nothing.
     click(QStringLiteral("checkConfigPassw"));
     QVERIFY(!field->isEnabled());
+    answerer.lPress(QMessageBox::Ok);
     click(QStringLiteral("radioPasswAlways"));
     click(QStringLiteral("radioPasswNone"));
     QVERIFY(!field->isEnabled());
-    QCOMPARE(script.lTitles(), QStringList({ "Attention", "Attention" }));
+    QCOMPARE(answerer.lTitles(), QStringList({ "Attention", "Attention" }));
+    QVERIFY(answerer.lUnexpected().isEmpty());
     dialog->reject();
 }
 
 void TestAdvancedOptionsDialog::cancelKeepsOnlyTheDateChoices()
 {
-    ModalScript script;
+    ModalAnswerer answerer;
+    answerer.lCloseUnexpected();
     dialog->show();
     click(QStringLiteral("checkStartSoftware"));
     click(QStringLiteral("checkLockButton"));
@@ -413,7 +448,8 @@ void TestAdvancedOptionsDialog::cancelKeepsOnlyTheDateChoices()
     QVERIFY(!child<QCheckBox>(QStringLiteral("checkLockButton"))->isChecked());
     QVERIFY(child<QCheckBox>(QStringLiteral("checkStartDate"))->isChecked());
     dialog->reject();
-    QVERIFY(script.lBoxes().isEmpty());
+    QCOMPARE(answerer.lAnsweredCount(), 0);
+    QVERIFY(answerer.lUnexpected().isEmpty());
 }
 
 namespace {
@@ -444,8 +480,9 @@ void TestAdvancedOptionsDialog::datePicker()
     QString title;
     QString zoneLabel;
     QDateTime shownAtFirst;
-    ModalScript script;
-    script.lExpect("QDialog", [&](QWidget* picker) {
+    ModalAnswerer answerer;
+    answerer.lCloseUnexpected();
+    answerer.lHandle("QDialog", [&](QWidget* picker) {
         title = picker->windowTitle();
         for (const QLabel* label : picker->findChildren<QLabel*>()) {
             if (label->text().endsWith(QLatin1String(": ")))
@@ -472,7 +509,7 @@ void TestAdvancedOptionsDialog::datePicker()
 
     dialog->show();
     click(QStringLiteral("toolStartDate"));
-    QVERIFY(script.lIsDone());
+    QVERIFY(answerer.lAllAnswered());
     QCOMPARE(title, QStringLiteral("Select a START Date and Time"));
     QCOMPARE(zoneLabel, ZoneName + QStringLiteral(": "));
     QCOMPARE(shownAtFirst, initial);
@@ -483,11 +520,9 @@ void TestAdvancedOptionsDialog::datePicker()
     QDateTime stored;
     dialog->lGetStartDate(&enabled, &stored);
     QVERIFY(enabled);
-    if (action == PickerAction::NowAndOk) {
-        QVERIFY(qAbs(stored.secsTo(QDateTime::currentDateTimeUtc().addSecs(Zone))) < 120);
-        return;
-    }
-    const QDateTime expected = action == PickerAction::PickAndOk ? picked : initial;
+    const QDateTime expected = action == PickerAction::PickAndOk ? picked
+        : action == PickerAction::NowAndOk                       ? deviceIn(0)
+                                                                 : initial;
     QCOMPARE(stored.toSecsSinceEpoch(), expected.toSecsSinceEpoch());
     dialog->show();
     QCOMPARE(child<QCheckBox>(QStringLiteral("checkStartDate"))->text(),
@@ -518,11 +553,12 @@ void TestAdvancedOptionsDialog::datesKeepTheirWallClockFields()
     dialog->lGetStartDate(&enabled, &start);
     QVERIFY(!enabled);
     QCOMPARE(start, untouched);
-    ModalScript script;
+    ModalAnswerer answerer;
+    answerer.lCloseUnexpected();
     dialog->show();
     click(QStringLiteral("checkStartDate"));
     dialog->lGetStartDate(&enabled, &start);
-    QVERIFY(qAbs(start.secsTo(deviceIn(21600))) < 60);
+    QCOMPARE(start, deviceIn(21600));
     dialog->reject();
 }
 

@@ -287,6 +287,12 @@ void TestGuideDialog::pagesAreComplete()
     }
     for (const char* chapter : { "setting-up", "configuring", "other-functions", "troubleshooting" })
         QVERIFY2(targets.contains(QLatin1String(chapter)), chapter);
+    // The sections on verification, the records, their history and the command
+    // line, each listed in the index.
+    for (const char* section : { "verification", "records", "history", "command-line" }) {
+        QVERIFY2(targets.contains(QLatin1String(section)), section);
+        QVERIFY2(parts.links.contains(QLatin1Char('#') + QLatin1String(section)), section);
+    }
     for (const QString& link : parts.links) {
         if (link.startsWith(QLatin1Char('#')))
             QVERIFY2(targets.contains(link.mid(1)), qPrintable(link));

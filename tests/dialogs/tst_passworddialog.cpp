@@ -1,5 +1,5 @@
 #include "LoggerSimulator.h"
-#include "ModalScript.h"
+#include "ModalAnswerer.h"
 #include "device/ReadSequence.h"
 #include "device/VelmoraInterface.h"
 #include "dialogs/PasswordDialog.h"
@@ -31,7 +31,7 @@ template <typename T> T* child(QWidget* parent, const char* name)
 }
 
 // Types a password into the dialog and presses OK.
-ModalScript::Action enter(const QString& password, QStringList* fieldsFound = nullptr)
+ModalAnswerer::Action enter(const QString& password, QStringList* fieldsFound = nullptr)
 {
     return [=](QWidget* dialog) {
         auto* field = child<QLineEdit>(dialog, "linePassw");
@@ -112,12 +112,13 @@ void TestPasswordDialog::wrongPasswordsThenTheRightOne()
     // An empty password is sent too: the logger judges it, not the dialog.
     const QStringList wrong = { QString(), QStringLiteral("guess"), QStringLiteral("S3CRET") };
     QStringList fieldsFound;
-    ModalScript script;
+    ModalAnswerer answerer;
+    answerer.lCloseUnexpected();
     for (const QString& password : wrong) {
-        script.lExpect("PasswordDialog", enter(password, &fieldsFound));
-        script.lExpectMessageBox();
+        answerer.lHandle("PasswordDialog", enter(password, &fieldsFound));
+        answerer.lPress(QMessageBox::Ok);
     }
-    script.lExpect("PasswordDialog", enter(Password, &fieldsFound));
+    answerer.lHandle("PasswordDialog", enter(Password, &fieldsFound));
 
     ReadSequence read(*link);
     read.lSetUnlockHandler([this] {
@@ -126,13 +127,18 @@ void TestPasswordDialog::wrongPasswordsThenTheRightOne()
     });
     QCOMPARE(read.lPrepare(), access);
 
-    QVERIFY(script.lIsDone());
+    QVERIFY(answerer.lAllAnswered());
+    QVERIFY(answerer.lUnexpected().isEmpty());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(dialog->lIsUnlocked());
     QCOMPARE(dialog->lDeviceState(), state);
-    QCOMPARE(script.lTitles(), QStringList({ "Unlock device", "Unlock device", "Unlock device" }));
-    for (const ModalScript::Box& box : script.lBoxes())
-        QCOMPARE(box.text, QStringLiteral("Incorrect password."));
+    QStringList boxTitles = answerer.lTitles();
+    boxTitles.removeAll(QStringLiteral("Password protected device"));
+    QCOMPARE(boxTitles, QStringList({ "Unlock device", "Unlock device", "Unlock device" }));
+    for (const ModalAnswerer::Seen& box : answerer.lSeen()) {
+        if (box.className == QLatin1String("QMessageBox"))
+            QCOMPARE(box.text, QStringLiteral("Incorrect password."));
+    }
     // Every try starts from an empty field.
     QCOMPARE(fieldsFound, QStringList({ "", "", "", "" }));
     QCOMPARE(
@@ -221,16 +227,18 @@ void TestPasswordDialog::linkFailureWhileUnlocking()
     // The logger is pulled out once it has answered the state and the texts
     // (the count includes the identification of the connect).
     simulator->lFaults().vanishAfterCommands = 5;
-    ModalScript script;
-    script.lExpect("PasswordDialog", enter(Password));
-    script.lExpectMessageBox();
+    ModalAnswerer answerer;
+    answerer.lCloseUnexpected();
+    answerer.lHandle("PasswordDialog", enter(Password));
+    answerer.lPress(QMessageBox::Ok);
 
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
-    QVERIFY(script.lIsDone());
+    QVERIFY(answerer.lAllAnswered());
+    QVERIFY(answerer.lUnexpected().isEmpty());
     QVERIFY(!dialog->lIsUnlocked());
     QCOMPARE(child<QLabel>(dialog.get(), "labelSender")->text(), QStringLiteral("Norvale Labs"));
-    QCOMPARE(script.lTitles(), QStringList({ "Unlock device" }));
-    QCOMPARE(script.lBoxes().first().text, QStringLiteral("Failed while trying to unlock device."));
+    QCOMPARE(answerer.lTitles(), QStringList({ "Password protected device", "Unlock device" }));
+    QCOMPARE(answerer.lTexts().last(), QStringLiteral("Failed while trying to unlock device."));
 }
 
 void TestPasswordDialog::moreAndLess()

@@ -17,7 +17,6 @@
 #include <QTest>
 
 namespace {
-constexpr int WatchdogMs = 250;
 // Far longer than the answerer ever takes, even on a loaded machine.
 constexpr int UnansweredMs = 5000;
 constexpr int TimeQueryTimeoutMs = 20000;
@@ -35,9 +34,6 @@ LoggerWindow::LoggerWindow()
         error = simulator.lErrorString();
         return;
     }
-    watchdog.setInterval(WatchdogMs);
-    connect(&watchdog, &QTimer::timeout, this, &LoggerWindow::closeUnansweredBox);
-    watchdog.start();
     ready = true;
 }
 
@@ -65,6 +61,7 @@ MainWindow& LoggerWindow::lShow()
         qWarning("The configuration file could not be written");
     window = std::make_unique<MainWindow>();
     answerer = std::make_unique<ModalAnswerer>();
+    answerer->lCloseUnexpected(UnansweredMs);
     // Listed while plugged in, as the operating system lists a real logger.
     window->lDeviceLink()->lSetPortLister([this] { return simulator.lListedPorts(); });
     window->show();
@@ -85,18 +82,17 @@ QString LoggerWindow::lStatus() const
 
 QStringList LoggerWindow::lBoxTitles() const
 {
-    QStringList titles;
-    for (const ModalAnswerer::Seen& seen : answerer->lSeen())
-        titles.append(seen.title);
-    return titles;
+    return answerer->lTitles();
 }
 
 QStringList LoggerWindow::lBoxTexts() const
 {
-    QStringList texts;
-    for (const ModalAnswerer::Seen& seen : answerer->lSeen())
-        texts.append(seen.text);
-    return texts;
+    return answerer->lTexts();
+}
+
+QList<ModalAnswerer::Seen> LoggerWindow::lUnexpectedBoxes() const
+{
+    return answerer ? answerer->lUnexpected() : QList<ModalAnswerer::Seen>();
 }
 
 bool LoggerWindow::lConnect()
@@ -180,24 +176,4 @@ bool LoggerWindow::lAcceptTimeSettings(bool timeEnabled, bool pool, int serverIn
     });
     window->findChild<QAction*>(QStringLiteral("actionSettings"))->trigger();
     return answerer->lAllAnswered();
-}
-
-void LoggerWindow::closeUnansweredBox()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || (answerer && !answerer->lAllAnswered())) {
-        openBox = nullptr;
-        return;
-    }
-    if (box != openBox) {
-        openBox = box;
-        openSince.start();
-        return;
-    }
-    if (openSince.elapsed() < UnansweredMs)
-        return;
-    unexpected.append({ QString::fromLatin1(box->metaObject()->className()), box->windowTitle(), box->text() });
-    qWarning().noquote() << "Closing a box nobody answered:" << box->windowTitle() << box->text();
-    openBox = nullptr;
-    box->done(QMessageBox::Cancel);
 }

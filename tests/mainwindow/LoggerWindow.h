@@ -6,13 +6,10 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
-#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <memory>
 
@@ -26,8 +23,8 @@ Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 // and the answerer for the boxes the workflows open.
 //
 // A message box that nobody answers would block its test until the test
-// timeout; one left open with no answer queued is recorded instead, closed,
-// and reported by lUnexpectedBoxes().
+// timeout; one left open with no answer queued for it is recorded instead,
+// closed, and reported by lUnexpectedBoxes().
 class LoggerWindow : public QObject
 {
     Q_OBJECT
@@ -58,7 +55,7 @@ public:
     // Titles and texts of the modal widgets answered so far, in order.
     QStringList lBoxTitles() const;
     QStringList lBoxTexts() const;
-    QList<ModalAnswerer::Seen> lUnexpectedBoxes() const { return unexpected; }
+    QList<ModalAnswerer::Seen> lUnexpectedBoxes() const;
 
     // Connects and reads; true when the window ends up connected. Every box must be queued first.
     bool lConnect();
@@ -82,8 +79,6 @@ public:
     QProgressDialog* lProgressDialog() const;
 
 private:
-    void closeUnansweredBox();
-
     QTemporaryDir workDir;
     QString previousDir;
     LoggerSimulator simulator;
@@ -92,10 +87,6 @@ private:
     bool configWritten = false;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ModalAnswerer> answerer;
-    QTimer watchdog;
-    QPointer<QWidget> openBox;
-    QElapsedTimer openSince;
-    QList<ModalAnswerer::Seen> unexpected;
     bool ready = false;
     QString error;
 };

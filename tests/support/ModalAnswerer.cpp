@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QEvent>
 #include <QMenu>
 
@@ -61,6 +62,29 @@ void ModalAnswerer::lChooseMenuAction(const QString& text)
     });
 }
 
+void ModalAnswerer::lCloseUnexpected(int afterMs)
+{
+    unexpectedAfterMs = qMax(afterMs, 0);
+    if (!timer.isActive())
+        timer.start();
+}
+
+QStringList ModalAnswerer::lTitles() const
+{
+    QStringList titles;
+    for (const Seen& answered : seen)
+        titles.append(answered.title);
+    return titles;
+}
+
+QStringList ModalAnswerer::lTexts() const
+{
+    QStringList texts;
+    for (const Seen& answered : seen)
+        texts.append(answered.text);
+    return texts;
+}
+
 void ModalAnswerer::enqueue(bool popup, Action action, const QByteArray& className)
 {
     pending.append({ popup, std::move(action), className });
@@ -70,37 +94,80 @@ void ModalAnswerer::enqueue(bool popup, Action action, const QByteArray& classNa
     }
 }
 
-void ModalAnswerer::poll()
+ModalAnswerer::Seen ModalAnswerer::describe(QWidget* widget)
 {
-    if (pending.isEmpty()) {
-        timer.stop();
-        return;
-    }
-    const bool popup = pending.first().popup;
-    QWidget* widget = popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
-    // The dialog just answered may still be on its way out.
-    if (!widget || !widget->isVisible() || widget == lastAnswered)
-        return;
-    const QByteArray& className = pending.first().className;
-    if (!className.isEmpty() && !widget->inherits(className.constData()))
-        return;
-
     Seen record { QString::fromLatin1(widget->metaObject()->className()), widget->windowTitle(), QString() };
     if (auto* box = qobject_cast<QMessageBox*>(widget))
         record.text = box->text();
     if (auto* menu = qobject_cast<QMenu*>(widget))
         record.title = menu->title();
-    seen.append(record);
+    return record;
+}
 
+void ModalAnswerer::poll()
+{
+    if (answerNext())
+        return;
+    closeUnexpected();
+    if (!keepsPolling())
+        timer.stop();
+}
+
+bool ModalAnswerer::isAwaited(const QWidget* widget) const
+{
+    if (pending.isEmpty() || pending.first().popup)
+        return false;
+    const QByteArray& className = pending.first().className;
+    return className.isEmpty() || widget->inherits(className.constData());
+}
+
+// True when an answer was given.
+bool ModalAnswerer::answerNext()
+{
+    if (pending.isEmpty())
+        return false;
+    const bool popup = pending.first().popup;
+    QWidget* widget = popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    // The dialog just answered may still be on its way out.
+    if (!widget || !widget->isVisible() || widget == lastAnswered)
+        return false;
+    if (!popup && !isAwaited(widget))
+        return false;
+
+    seen.append(describe(widget));
     const Answer answer = pending.takeFirst();
     lastAnswered = widget;
     widget->installEventFilter(this);
     // Qt never fires a timer again while its slot runs. Restarted, it is a new
     // timer, which answers what a modal loop opened by the action shows (a
     // message box over a dialog).
-    if (pending.isEmpty())
-        timer.stop();
-    else
+    if (keepsPolling())
         timer.start();
+    else
+        timer.stop();
     answer.action(widget);
+    return true;
+}
+
+void ModalAnswerer::closeUnexpected()
+{
+    if (unexpectedAfterMs < 0)
+        return;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box == lastAnswered || isAwaited(box)) {
+        openBox = nullptr;
+        return;
+    }
+    if (box != openBox) {
+        openBox = box;
+        openSince.start();
+    }
+    if (openSince.elapsed() < unexpectedAfterMs)
+        return;
+    unexpected.append(describe(box));
+    qWarning().noquote() << "Closing a box nobody answered:" << box->windowTitle() << box->text();
+    openBox = nullptr;
+    // Restarted, the timer also sees what comes after this box closes.
+    timer.start();
+    box->done(QMessageBox::Cancel);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -22,6 +24,10 @@ class QWidget;
 //     window.close();
 //     QTRY_VERIFY(answerer.lAllAnswered());
 //     QCOMPARE(answerer.lSeen().at(0).title, QString("Exit"));
+//
+// A message box that nobody waits for would block its test until the test
+// timeout. With lCloseUnexpected() such a box is closed instead (Cancel, or
+// its escape button) and kept in lUnexpected(), so that the test fails on it.
 class ModalAnswerer : public QObject
 {
     Q_OBJECT
@@ -48,10 +54,18 @@ public:
     void lHandle(const char* className, Action action);
     // Triggers the action with this text in the next popup menu and closes the menu.
     void lChooseMenuAction(const QString& text);
+    // From now on, a message box that is open while no answer queued is for
+    // it (none is, or the next one is for another kind of widget) is closed
+    // once it has been open this long, and recorded in lUnexpected().
+    void lCloseUnexpected(int afterMs = 0);
 
     bool lAllAnswered() const { return pending.isEmpty(); }
     int lAnsweredCount() const { return seen.size(); }
     QList<Seen> lSeen() const { return seen; }
+    // Titles and texts of what was answered, in order.
+    QStringList lTitles() const;
+    QStringList lTexts() const;
+    QList<Seen> lUnexpected() const { return unexpected; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,9 +82,18 @@ private:
 
     void enqueue(bool popup, Action action, const QByteArray& className = QByteArray());
     void poll();
+    bool answerNext();
+    bool isAwaited(const QWidget* widget) const;
+    void closeUnexpected();
+    bool keepsPolling() const { return !pending.isEmpty() || unexpectedAfterMs >= 0; }
+    static Seen describe(QWidget* widget);
 
     QList<Answer> pending;
     QList<Seen> seen;
+    QList<Seen> unexpected;
     QPointer<QWidget> lastAnswered;
     QTimer timer;
+    int unexpectedAfterMs = -1; // below 0: unexpected boxes are left open
+    QPointer<QWidget> openBox;
+    QElapsedTimer openSince;
 };
