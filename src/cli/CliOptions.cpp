@@ -74,6 +74,9 @@ public:
             parser.addOption(verbose);
         if (isLoggerCommand(command))
             parser.addOptions({ port, serial, all, passwordFile });
+        // A port the lister does not find (a pseudo-terminal) is listed when named.
+        if (command == CliOptions::Command::List)
+            parser.addOptions({ port, all });
         if (command == CliOptions::Command::Write || command == CliOptions::Command::Verify)
             parser.addOptions({ preset, set });
         if (command == CliOptions::Command::Write)
@@ -141,6 +144,8 @@ private:
 
     bool targetFrom(CliOptions* options, QString* error)
     {
+        if (command == CliOptions::Command::List)
+            return listTargetFrom(options, error);
         if (!isLoggerCommand(command))
             return true;
         options->ports = parser.values(port);
@@ -165,6 +170,21 @@ private:
         }
         if (parser.isSet(passwordFile) && options->passwordFile.isEmpty()) {
             *error = tr("--password-file needs a file name.");
+            return false;
+        }
+        return true;
+    }
+
+    bool listTargetFrom(CliOptions* options, QString* error)
+    {
+        options->ports = parser.values(port);
+        options->all = parser.isSet(all);
+        if (!options->ports.isEmpty() && options->all) {
+            *error = tr("Give one kind of target: --port (several times if need be), --serial or --all.");
+            return false;
+        }
+        if (options->ports.contains(QString())) {
+            *error = tr("--port and --serial need a value.");
             return false;
         }
         return true;

@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace {
 const QString ProgramPrefix = QStringLiteral("velmora-cli: ");
 // Erase the line the cursor is on; move up a line.
@@ -452,8 +454,12 @@ void CliOutput::lEnd(const QVector<Summary>& loggers, int exitCode)
     if (command == CliOptions::Command::List) {
         if (listed.isEmpty())
             lNote(tr("No logger is attached."));
-        else
+        else {
+            // In the order the ports were found or given, not the order they answered in.
+            std::stable_sort(listed.begin(), listed.end(),
+                [](const LoggerOutcome& a, const LoggerOutcome& b) { return a.index < b.index; });
             printList(listed);
+        }
         return;
     }
     const bool changesLoggers = command == CliOptions::Command::Write || command == CliOptions::Command::Start;

@@ -189,7 +189,7 @@ bool VelmoraCli::targets(const CliOptions& options, const SerialPortDescriptorLi
             loggerPorts.append(port.portName);
     }
     QStringList ports = options.ports;
-    if (options.command == CliOptions::Command::List || options.all)
+    if (options.all || (options.command == CliOptions::Command::List && options.ports.isEmpty()))
         ports = loggerPorts;
     if (!options.serial.isEmpty()) {
         found->append(LoggerSession::ConnectTarget::lSerial(options.serial));

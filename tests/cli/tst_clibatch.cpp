@@ -131,6 +131,11 @@ void TestCliBatch::listsTheTray()
         QCOMPARE(logger.value(QStringLiteral("stateName")).toString(), QStringLiteral("IDLE"));
     }
     QCOMPARE(json.lJson(QStringLiteral("summary")).size(), 1);
+    // A port named is listed alone, as a pseudo-terminal no lister finds.
+    const CliResult named = fixture->lRun({ "list", "--port", fixture->lLogger(2).lSlavePath() });
+    QCOMPARE(named.exitCode, 0);
+    QCOMPARE(named.out.trimmed().split(QLatin1Char('\n')).size(), 2);
+    QVERIFY(named.out.contains(QLatin1String("VM2026000103")));
     // Listing changes nothing: no setter reached any logger.
     for (int i = 0; i < 4; ++i) {
         for (const QByteArray& command : fixture->lLogger(i).lCommandLog())

@@ -34,6 +34,8 @@ void TestCliOptions::accepted_data()
     QTest::addColumn<bool>("all");
 
     QTest::newRow("list") << "list" << Command::List << QStringList() << QString() << false;
+    QTest::newRow("list a named port") << "list --port /dev/pts/5" << Command::List << QStringList { "/dev/pts/5" }
+                                       << QString() << false;
     QTest::newRow("read, two ports") << "read --port /dev/pts/3 --port /dev/pts/4" << Command::Read
                                      << QStringList { "/dev/pts/3", "/dev/pts/4" } << QString() << false;
     QTest::newRow("read by serial, json")
