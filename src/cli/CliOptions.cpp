@@ -70,6 +70,7 @@ public:
         parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
         parser.addOption(help);
         parser.addOption(format);
+        parser.addOption(settings);
         if (command != CliOptions::Command::History && command != CliOptions::Command::Certificate)
             parser.addOption(verbose);
         if (isLoggerCommand(command))
@@ -125,6 +126,11 @@ private:
     bool formatFrom(CliOptions* options, QString* error)
     {
         options->verbose = parser.isSet(verbose);
+        options->settingsFile = parser.value(settings);
+        if (parser.isSet(settings) && options->settingsFile.isEmpty()) {
+            *error = tr("--settings needs a file name.");
+            return false;
+        }
         if (!parser.isSet(format))
             return true;
         const QString name = parser.value(format);
@@ -273,6 +279,10 @@ private:
     const QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help.") };
     const QCommandLineOption format { QStringLiteral("format"),
         tr("Output as human text (default), as JSON lines for scripts, or (history) as CSV."), tr("text|json") };
+    const QCommandLineOption settings { QStringLiteral("settings"),
+        tr("The settings file, which also says where the configuration records are kept (default: vlconf in the "
+           "working directory, as the window has it)."),
+        tr("file") };
     const QCommandLineOption verbose { QStringLiteral("verbose"),
         tr("Print the diagnostic log (the exchanges with the loggers) on the error output.") };
     const QCommandLineOption port { QStringLiteral("port"),
@@ -316,6 +326,18 @@ QString CliOptions::lCommandName(Command command)
     for (const CommandName& entry : CommandNames) {
         if (entry.command == command)
             return QLatin1String(entry.name);
+    }
+    return QString();
+}
+
+QString CliOptions::lSettingsFileIn(const QStringList& arguments)
+{
+    const QString prefix = QStringLiteral("--settings=");
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--settings"))
+            return arguments.value(i + 1);
+        if (arguments.at(i).startsWith(prefix))
+            return arguments.at(i).mid(prefix.size());
     }
     return QString();
 }

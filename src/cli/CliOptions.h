@@ -20,7 +20,9 @@
 //   certificate --record ID --out FILE.pdf
 //
 // A target is --port P (repeatable), --serial S or --all; without one, the
-// one logger attached.
+// one logger attached. Every command takes --settings FILE, the settings file
+// (by default "vlconf" in the working directory, as the window has it), which
+// also says where the configuration records are kept.
 struct CliOptions
 {
     Q_DECLARE_TR_FUNCTIONS(CliOptions)
@@ -50,6 +52,7 @@ public:
     QString helpText; // for --help: the command's own options
     Format format = Format::Text;
     bool verbose = false;
+    QString settingsFile; // --settings: empty for "vlconf" in the working directory
 
     QStringList ports;
     QString serial;
@@ -73,6 +76,9 @@ public:
     static bool lParse(const QStringList& arguments, CliOptions* options, QString* error);
     static QString lUsage();
     static QString lCommandName(Command command);
+    // The --settings value among the arguments, before they are parsed: the
+    // settings choose the language the parse speaks. Empty without one.
+    static QString lSettingsFileIn(const QStringList& arguments);
 
     bool lTalksToLoggers() const;
     bool lHasTarget() const { return !ports.isEmpty() || !serial.isEmpty() || all; }

@@ -82,6 +82,9 @@ int VelmoraCli::lRun(const QStringList& arguments)
         err = &standardErr;
     }
     DiagnosticsScope quiet(false);
+    const QString givenSettings = CliOptions::lSettingsFileIn(arguments);
+    if (!givenSettings.isEmpty())
+        environment.settingsFile = givenSettings;
 
     ToolContext::Seams seams;
     seams.portLister = environment.portLister;

@@ -592,6 +592,14 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <source>Unknown command &quot;%1&quot;.</source>
         <translation>Unbekannter Befehl „%1“.</translation>
     </message>
+    <message>
+        <source>--settings needs a file name.</source>
+        <translation>--settings braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
+        <translation>Die Einstellungsdatei, die auch sagt, wo die Konfigurationseinträge liegen (Vorgabe: vlconf im Arbeitsverzeichnis, wie beim Fenster).</translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>

@@ -592,6 +592,14 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <source>Unknown command &quot;%1&quot;.</source>
         <translation>Comando desconocido «%1».</translation>
     </message>
+    <message>
+        <source>--settings needs a file name.</source>
+        <translation>--settings necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
+        <translation>El archivo de configuración, que también indica dónde se guardan los registros de configuración (predeterminado: vlconf en el directorio de trabajo, como en la ventana).</translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>

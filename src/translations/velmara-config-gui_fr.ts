@@ -592,6 +592,14 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <source>Unknown command &quot;%1&quot;.</source>
         <translation>Commande inconnue « %1 ».</translation>
     </message>
+    <message>
+        <source>--settings needs a file name.</source>
+        <translation>--settings demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
+        <translation>Le fichier des paramètres, qui indique aussi où sont conservés les enregistrements de configuration (par défaut : vlconf dans le répertoire de travail, comme pour la fenêtre).</translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>

@@ -592,6 +592,14 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <source>Unknown command &quot;%1&quot;.</source>
         <translation>Comando sconosciuto «%1».</translation>
     </message>
+    <message>
+        <source>--settings needs a file name.</source>
+        <translation>--settings richiede un nome di file.</translation>
+    </message>
+    <message>
+        <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
+        <translation>Il file delle impostazioni, che indica anche dove sono conservati i record di configurazione (predefinito: vlconf nella cartella di lavoro, come per la finestra).</translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>

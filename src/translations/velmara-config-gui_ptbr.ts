@@ -592,6 +592,14 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <source>Unknown command &quot;%1&quot;.</source>
         <translation>Comando desconhecido “%1”.</translation>
     </message>
+    <message>
+        <source>--settings needs a file name.</source>
+        <translation>--settings precisa de um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
+        <translation>O arquivo de configurações, que também indica onde ficam os registros de configuração (padrão: vlconf no diretório de trabalho, como na janela).</translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>

@@ -28,6 +28,7 @@ private slots:
     void asksOnTheTerminal();
     void passwordFromTheTerminal();
     void recordsThatCannotBeKeptChangeNothing();
+    void recordsBesideTheSettingsNamed();
     void clockAndZoneFromTheTimeServer();
 
 private:
@@ -373,6 +374,23 @@ void TestCliBatch::recordsThatCannotBeKeptChangeNothing()
     QVERIFY2(result.err.contains(QLatin1String("The configuration records cannot be kept")), qPrintable(result.err));
     QVERIFY2(result.err.contains(QLatin1String("the record of this write could not be kept")), qPrintable(result.err));
     QVERIFY(result.out.contains(QLatin1String("Written and verified")));
+}
+
+// --settings names another station's file: its records are kept beside it,
+// and the history shows them, not those beside the default file.
+void TestCliBatch::recordsBesideTheSettingsNamed()
+{
+    fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(QDir().mkpath(fixture->lPath(QStringLiteral("desk2"))));
+    QVERIFY(QFile::copy(fixture->lPath(QStringLiteral("vlconf")), fixture->lPath(QStringLiteral("desk2/vlconf"))));
+    QVERIFY(fixture->lIsReady());
+    const QString settings = fixture->lPath(QStringLiteral("desk2/vlconf"));
+    const CliResult written = fixture->lRun({ "write", "--preset", preset, "--all", "--settings", settings });
+    QVERIFY2(written.exitCode == 0, qPrintable(written.err));
+    QVERIFY(QFile::exists(fixture->lPath(QStringLiteral("desk2/vlrecords.db"))));
+    QCOMPARE(fixture->lRun({ "history", "--format", "json", "--settings", settings }).lJson("record").size(), 2);
+    QCOMPARE(fixture->lRun({ "history", "--format", "json" }).lJson("record").size(), 0);
 }
 
 // The preset's zone and the time server's clock: an extended logger keeps the

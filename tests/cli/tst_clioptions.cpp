@@ -16,6 +16,8 @@ private slots:
     void refused();
     void passwordIsNeverRepeated();
     void helpNamesTheCommandsOptions();
+    void settingsFileFoundBeforeParsing_data();
+    void settingsFileFoundBeforeParsing();
 };
 
 namespace {
@@ -123,6 +125,35 @@ void TestCliOptions::refused_data()
                                                    << "--record ID";
     QTest::newRow("certificate without out") << "certificate --record 3"
                                              << "--out FILE.pdf";
+    QTest::newRow("empty settings file") << "history --settings="
+                                         << "--settings needs a file name";
+}
+
+// The settings choose the language the parse speaks, so they are found first;
+// the parse then takes the same file.
+void TestCliOptions::settingsFileFoundBeforeParsing_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("none") << "read --all" << QString();
+    QTest::newRow("separate value") << "write --preset a.vpr --settings desk/vlconf --all"
+                                    << "desk/vlconf";
+    QTest::newRow("option=value form") << "history --settings=/srv/desk/vlconf"
+                                       << "/srv/desk/vlconf";
+    QTest::newRow("list") << "list --settings vlconf.2"
+                          << "vlconf.2";
+}
+
+void TestCliOptions::settingsFileFoundBeforeParsing()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, file);
+    QCOMPARE(CliOptions::lSettingsFileIn(words(line)), file);
+    CliOptions options;
+    QString error;
+    QVERIFY2(CliOptions::lParse(words(line), &options, &error), qPrintable(error));
+    QCOMPARE(options.settingsFile, file);
 }
 
 void TestCliOptions::refused()
