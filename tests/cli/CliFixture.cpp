@@ -122,7 +122,12 @@ CliResult CliFixture::lRunProgram(
     const QStringList& arguments, const QProcessEnvironment& environment, const std::function<void(QProcess&)>& started)
 {
     QProcess process;
-    QProcessEnvironment env = environment;
+    // The test's own environment (the sanitizers' options among it), without
+    // a password the caller did not give, and with the caller's additions.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("VELMORA_PASSWORD"));
+    for (const QString& name : environment.keys())
+        env.insert(name, environment.value(name));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("HOME"), dir.path());
     process.setProcessEnvironment(env);
