@@ -90,9 +90,11 @@ QString CliOutput::lLabel(const LoggerIdentity& logger)
 
 void CliOutput::write(QIODevice& device, const QByteArray& bytes)
 {
-    const bool written = device.write(bytes) == bytes.size();
+    bool written = device.write(bytes) == bytes.size();
+    // The standard streams are buffered files: only the flush tells whether
+    // the bytes got out (a full disk, a reader that went away).
     if (auto* file = qobject_cast<QFile*>(&device))
-        file->flush();
+        written = file->flush() && written;
     if (!written && &device == &out)
         outputFailed = true;
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -30,6 +31,10 @@ int main(int argc, char* argv[])
 {
     if (!hasArgument(argc, argv, "--verbose"))
         qInstallMessageHandler(quiet);
+    // A reader that goes away (velmora-cli write --all | head -1) must not end
+    // the run in the middle of the loggers' writes: the output fails, is told
+    // on the error output and in the exit status, and the loggers finish.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
     std::unique_ptr<QCoreApplication> application;
     if (argc > 1 && std::strcmp(argv[1], "certificate") == 0) {

@@ -121,6 +121,19 @@ CliResult CliFixture::lRun(const QStringList& arguments, CliTerminal* terminal, 
 CliResult CliFixture::lRunProgram(
     const QStringList& arguments, const QProcessEnvironment& environment, const std::function<void(QProcess&)>& started)
 {
+    return run(QStringLiteral(VELMORA_CLI), arguments, environment, started);
+}
+
+CliResult CliFixture::lRunRedirected(const QStringList& arguments, const QString& redirect)
+{
+    const QString script = QStringLiteral("set -o pipefail; \"$0\" \"$@\" ") + redirect;
+    return run(QStringLiteral("bash"),
+        QStringList { QStringLiteral("-c"), script, QStringLiteral(VELMORA_CLI) } + arguments, {}, {});
+}
+
+CliResult CliFixture::run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+    const std::function<void(QProcess&)>& started)
+{
     QProcess process;
     // The test's own environment (the sanitizers' options among it), without
     // a password the caller did not give, and with the caller's additions.
@@ -138,7 +151,7 @@ CliResult CliFixture::lRunProgram(
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    process.start(QStringLiteral(VELMORA_CLI), arguments);
+    process.start(program, arguments);
     CliResult result;
     if (!process.waitForStarted())
         return result;

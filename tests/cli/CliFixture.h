@@ -81,6 +81,9 @@ public:
     // runs once it is running.
     CliResult lRunProgram(const QStringList& arguments, const QProcessEnvironment& environment = {},
         const std::function<void(QProcess&)>& started = {});
+    // The program with its standard output sent on as the shell's `redirect`
+    // says ("| head -c 0", "> /dev/full"); the exit status is the program's.
+    CliResult lRunRedirected(const QStringList& arguments, const QString& redirect);
 
     // Ports listed besides the simulators' (a device that is no logger).
     SerialPortDescriptorList extraPorts;
@@ -88,6 +91,9 @@ public:
     quint16 ntpPort = 123;
 
 private:
+    CliResult run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+        const std::function<void(QProcess&)>& started);
+
     QTemporaryDir dir;
     std::vector<std::unique_ptr<LoggerSimulator>> loggers;
     bool ready = false;

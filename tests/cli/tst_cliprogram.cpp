@@ -27,6 +27,8 @@ private slots:
     void badInput_data();
     void badInput();
     void historyCheckAndCertificate();
+    void outputThatFailsStopsNoLogger_data();
+    void outputThatFailsStopsNoLogger();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -408,6 +410,32 @@ void TestCliProgram::historyCheckAndCertificate()
     QCOMPARE(
         report.value(QStringLiteral("chains")).toArray().at(0).toObject().value(QStringLiteral("recordId")).toInt(),
         int(id));
+}
+
+void TestCliProgram::outputThatFailsStopsNoLogger_data()
+{
+    QTest::addColumn<QString>("redirect");
+    QTest::newRow("the reader goes away") << "| head -c 0";
+    QTest::newRow("the disk is full") << "> /dev/full";
+}
+
+// The results cannot be written (the reader of a pipe went away, a full
+// disk): the loggers are written all the same, their records kept, and the
+// run says that its output failed.
+void TestCliProgram::outputThatFailsStopsNoLogger()
+{
+    QFETCH(QString, redirect);
+    fixture->lAddLogger();
+    fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    const CliResult result
+        = fixture->lRunRedirected(QStringList { "write", "--preset", preset } + fixture->lPortArguments(), redirect);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(QLatin1String("The output cannot be written.")), qPrintable(result.err));
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(fixture->lLogger(i).lModel().minTempMilli, 2000);
+    QCOMPARE(fixture->lRunProgram({ "history", "--format", "json" }).lJson(QStringLiteral("record")).size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestCliProgram)
