@@ -362,6 +362,8 @@ QString CliOptions::lUsage()
               "\n"
               "A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger "
               "attached.\n"
+              "--settings FILE names the settings, and with them the records (default: vlconf in the working "
+              "directory).\n"
               "Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than "
               "written, 4 a logger stayed locked.\n"
               "\"%1 <command> --help\" lists the options of a command.")

@@ -547,36 +547,6 @@ Ihre Eingabe wurde gekürzt.</translation>
         <translation>Die zu schreibende PDF-Datei.</translation>
     </message>
     <message>
-        <source>Usage: %1 &lt;command&gt; [options]
-
-Commands:
-  list         the loggers attached: port, serial, firmware, kind, state, battery
-  read         the configuration of loggers
-  write        write a preset to loggers, read it back and compare (--start: then start them)
-  verify       compare loggers with a preset, without writing
-  start        start the recording
-  history      the configuration records, and their check (--verify)
-  certificate  a record as a one-page PDF
-
-A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
-Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
-&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
-        <translation>Aufruf: %1 &lt;Befehl&gt; [Optionen]
-
-Befehle:
-  list         die angeschlossenen Logger: Schnittstelle, Seriennummer, Firmware, Art, Zustand, Batterie
-  read         die Konfiguration von Loggern
-  write        eine Vorlage in Logger schreiben, zurücklesen und vergleichen (--start: danach starten)
-  verify       Logger mit einer Vorlage vergleichen, ohne zu schreiben
-  start        die Aufzeichnung starten
-  history      die Konfigurationseinträge und ihre Prüfung (--verify)
-  certificate  ein Eintrag als einseitiges PDF
-
-Ein Ziel ist --port PFAD (wiederholbar), --serial SERIENNUMMER oder --all; ohne Ziel der einzige angeschlossene Logger.
-Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 ein Logger hält andere Werte als geschrieben, 4 ein Logger blieb gesperrt.
-„%1 &lt;Befehl&gt; --help“ listet die Optionen eines Befehls.</translation>
-    </message>
-    <message>
         <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
         <translation>Ein Passwort wird nie auf der Befehlszeile angenommen, wo jeder Benutzer dieses Computers es lesen kann: Nutzen Sie --password-file DATEI, die Umgebungsvariable VELMORA_PASSWORD oder die Frage im Terminal.</translation>
     </message>
@@ -599,6 +569,38 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
         <translation>Die Einstellungsdatei, die auch sagt, wo die Konfigurationseinträge liegen (Vorgabe: vlconf im Arbeitsverzeichnis, wie beim Fenster).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options]
+
+Commands:
+  list         the loggers attached: port, serial, firmware, kind, state, battery
+  read         the configuration of loggers
+  write        write a preset to loggers, read it back and compare (--start: then start them)
+  verify       compare loggers with a preset, without writing
+  start        start the recording
+  history      the configuration records, and their check (--verify)
+  certificate  a record as a one-page PDF
+
+A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+--settings FILE names the settings, and with them the records (default: vlconf in the working directory).
+Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
+&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
+        <translation>Aufruf: %1 &lt;Befehl&gt; [Optionen]
+
+Befehle:
+  list         die angeschlossenen Logger: Schnittstelle, Seriennummer, Firmware, Art, Zustand, Batterie
+  read         die Konfiguration von Loggern
+  write        eine Vorlage in Logger schreiben, zurücklesen und vergleichen (--start: danach starten)
+  verify       Logger mit einer Vorlage vergleichen, ohne zu schreiben
+  start        die Aufzeichnung starten
+  history      die Konfigurationseinträge und ihre Prüfung (--verify)
+  certificate  ein Eintrag als einseitiges PDF
+
+Ein Ziel ist --port PFAD (wiederholbar), --serial SERIENNUMMER oder --all; ohne Ziel der einzige angeschlossene Logger.
+--settings DATEI nennt die Einstellungen und mit ihnen die Einträge (Vorgabe: vlconf im Arbeitsverzeichnis).
+Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 ein Logger hält andere Werte als geschrieben, 4 ein Logger blieb gesperrt.
+„%1 &lt;Befehl&gt; --help“ listet die Optionen eines Befehls.</translation>
     </message>
 </context>
 <context>

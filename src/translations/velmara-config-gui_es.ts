@@ -547,36 +547,6 @@ Se ha truncado el texto introducido.</translation>
         <translation>El archivo PDF que se escribe.</translation>
     </message>
     <message>
-        <source>Usage: %1 &lt;command&gt; [options]
-
-Commands:
-  list         the loggers attached: port, serial, firmware, kind, state, battery
-  read         the configuration of loggers
-  write        write a preset to loggers, read it back and compare (--start: then start them)
-  verify       compare loggers with a preset, without writing
-  start        start the recording
-  history      the configuration records, and their check (--verify)
-  certificate  a record as a one-page PDF
-
-A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
-Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
-&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
-        <translation>Uso: %1 &lt;comando&gt; [opciones]
-
-Comandos:
-  list         los registradores conectados: puerto, número de serie, firmware, tipo, estado, batería
-  read         la configuración de los registradores
-  write        escribe un preajuste en los registradores, lo relee y lo compara (--start: luego los inicia)
-  verify       compara los registradores con un preajuste, sin escribir
-  start        inicia la grabación
-  history      los registros de configuración y su comprobación (--verify)
-  certificate  un registro como PDF de una página
-
-Un destino es --port RUTA (repetible), --serial NÚMERO o --all; sin destino, el único registrador conectado.
-Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un registrador tiene otros valores que los escritos, 4 un registrador siguió bloqueado.
-«%1 &lt;comando&gt; --help» muestra las opciones de un comando.</translation>
-    </message>
-    <message>
         <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
         <translation>Nunca se acepta una contraseña en la línea de comandos, donde cualquier usuario de este ordenador puede leerla: use --password-file ARCHIVO, la variable de entorno VELMORA_PASSWORD o la pregunta en el terminal.</translation>
     </message>
@@ -599,6 +569,38 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
         <translation>El archivo de configuración, que también indica dónde se guardan los registros de configuración (predeterminado: vlconf en el directorio de trabajo, como en la ventana).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options]
+
+Commands:
+  list         the loggers attached: port, serial, firmware, kind, state, battery
+  read         the configuration of loggers
+  write        write a preset to loggers, read it back and compare (--start: then start them)
+  verify       compare loggers with a preset, without writing
+  start        start the recording
+  history      the configuration records, and their check (--verify)
+  certificate  a record as a one-page PDF
+
+A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+--settings FILE names the settings, and with them the records (default: vlconf in the working directory).
+Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
+&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
+        <translation>Uso: %1 &lt;comando&gt; [opciones]
+
+Comandos:
+  list         los registradores conectados: puerto, número de serie, firmware, tipo, estado, batería
+  read         la configuración de los registradores
+  write        escribe un preajuste en los registradores, lo relee y lo compara (--start: luego los inicia)
+  verify       compara los registradores con un preajuste, sin escribir
+  start        inicia la grabación
+  history      los registros de configuración y su comprobación (--verify)
+  certificate  un registro como PDF de una página
+
+Un destino es --port RUTA (repetible), --serial NÚMERO o --all; sin destino, el único registrador conectado.
+--settings ARCHIVO indica la configuración y con ella los registros (predeterminado: vlconf en el directorio de trabajo).
+Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un registrador tiene otros valores que los escritos, 4 un registrador siguió bloqueado.
+«%1 &lt;comando&gt; --help» muestra las opciones de un comando.</translation>
     </message>
 </context>
 <context>

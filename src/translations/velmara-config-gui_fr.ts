@@ -547,36 +547,6 @@ Votre saisie a été tronquée.</translation>
         <translation>Le fichier PDF à écrire.</translation>
     </message>
     <message>
-        <source>Usage: %1 &lt;command&gt; [options]
-
-Commands:
-  list         the loggers attached: port, serial, firmware, kind, state, battery
-  read         the configuration of loggers
-  write        write a preset to loggers, read it back and compare (--start: then start them)
-  verify       compare loggers with a preset, without writing
-  start        start the recording
-  history      the configuration records, and their check (--verify)
-  certificate  a record as a one-page PDF
-
-A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
-Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
-&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
-        <translation>Utilisation : %1 &lt;commande&gt; [options]
-
-Commandes :
-  list         les enregistreurs branchés : port, numéro de série, micrologiciel, type, état, pile
-  read         la configuration des enregistreurs
-  write        écrit un préréglage dans les enregistreurs, le relit et compare (--start : puis les démarre)
-  verify       compare les enregistreurs à un préréglage, sans écrire
-  start        démarre l’enregistrement
-  history      les enregistrements de configuration et leur contrôle (--verify)
-  certificate  un enregistrement en PDF d’une page
-
-Une cible est --port CHEMIN (répétable), --serial NUMÉRO ou --all ; sans cible, le seul enregistreur branché.
-Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’utilisation, 3 un enregistreur contient d’autres valeurs que celles écrites, 4 un enregistreur est resté verrouillé.
-« %1 &lt;commande&gt; --help » liste les options d’une commande.</translation>
-    </message>
-    <message>
         <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
         <translation>Un mot de passe n’est jamais pris sur la ligne de commande, où tout utilisateur de cet ordinateur peut le lire : utilisez --password-file FICHIER, la variable d’environnement VELMORA_PASSWORD ou la question dans le terminal.</translation>
     </message>
@@ -599,6 +569,38 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
         <translation>Le fichier des paramètres, qui indique aussi où sont conservés les enregistrements de configuration (par défaut : vlconf dans le répertoire de travail, comme pour la fenêtre).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options]
+
+Commands:
+  list         the loggers attached: port, serial, firmware, kind, state, battery
+  read         the configuration of loggers
+  write        write a preset to loggers, read it back and compare (--start: then start them)
+  verify       compare loggers with a preset, without writing
+  start        start the recording
+  history      the configuration records, and their check (--verify)
+  certificate  a record as a one-page PDF
+
+A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+--settings FILE names the settings, and with them the records (default: vlconf in the working directory).
+Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
+&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
+        <translation>Utilisation : %1 &lt;commande&gt; [options]
+
+Commandes :
+  list         les enregistreurs branchés : port, numéro de série, micrologiciel, type, état, pile
+  read         la configuration des enregistreurs
+  write        écrit un préréglage dans les enregistreurs, le relit et compare (--start : puis les démarre)
+  verify       compare les enregistreurs à un préréglage, sans écrire
+  start        démarre l’enregistrement
+  history      les enregistrements de configuration et leur contrôle (--verify)
+  certificate  un enregistrement en PDF d’une page
+
+Une cible est --port CHEMIN (répétable), --serial NUMÉRO ou --all ; sans cible, le seul enregistreur branché.
+--settings FICHIER désigne les paramètres et avec eux les enregistrements (par défaut : vlconf dans le répertoire de travail).
+Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’utilisation, 3 un enregistreur contient d’autres valeurs que celles écrites, 4 un enregistreur est resté verrouillé.
+« %1 &lt;commande&gt; --help » liste les options d’une commande.</translation>
     </message>
 </context>
 <context>

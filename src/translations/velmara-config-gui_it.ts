@@ -547,36 +547,6 @@ Il testo inserito è stato troncato.</translation>
         <translation>Il file PDF da scrivere.</translation>
     </message>
     <message>
-        <source>Usage: %1 &lt;command&gt; [options]
-
-Commands:
-  list         the loggers attached: port, serial, firmware, kind, state, battery
-  read         the configuration of loggers
-  write        write a preset to loggers, read it back and compare (--start: then start them)
-  verify       compare loggers with a preset, without writing
-  start        start the recording
-  history      the configuration records, and their check (--verify)
-  certificate  a record as a one-page PDF
-
-A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
-Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
-&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
-        <translation>Uso: %1 &lt;comando&gt; [opzioni]
-
-Comandi:
-  list         i logger collegati: porta, numero di serie, firmware, tipo, stato, batteria
-  read         la configurazione dei logger
-  write        scrive una preimpostazione nei logger, la rilegge e confronta (--start: poi li avvia)
-  verify       confronta i logger con una preimpostazione, senza scrivere
-  start        avvia la registrazione
-  history      i record di configurazione e il loro controllo (--verify)
-  certificate  un record come PDF di una pagina
-
-Una destinazione è --port PERCORSO (ripetibile), --serial NUMERO o --all; senza, l’unico logger collegato.
-Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso, 3 un logger contiene valori diversi da quelli scritti, 4 un logger è rimasto bloccato.
-«%1 &lt;comando&gt; --help» elenca le opzioni di un comando.</translation>
-    </message>
-    <message>
         <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
         <translation>Una password non viene mai accettata sulla riga di comando, dove ogni utente di questo computer può leggerla: usare --password-file FILE, la variabile d’ambiente VELMORA_PASSWORD o la domanda sul terminale.</translation>
     </message>
@@ -599,6 +569,38 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
         <translation>Il file delle impostazioni, che indica anche dove sono conservati i record di configurazione (predefinito: vlconf nella cartella di lavoro, come per la finestra).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options]
+
+Commands:
+  list         the loggers attached: port, serial, firmware, kind, state, battery
+  read         the configuration of loggers
+  write        write a preset to loggers, read it back and compare (--start: then start them)
+  verify       compare loggers with a preset, without writing
+  start        start the recording
+  history      the configuration records, and their check (--verify)
+  certificate  a record as a one-page PDF
+
+A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+--settings FILE names the settings, and with them the records (default: vlconf in the working directory).
+Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
+&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
+        <translation>Uso: %1 &lt;comando&gt; [opzioni]
+
+Comandi:
+  list         i logger collegati: porta, numero di serie, firmware, tipo, stato, batteria
+  read         la configurazione dei logger
+  write        scrive una preimpostazione nei logger, la rilegge e confronta (--start: poi li avvia)
+  verify       confronta i logger con una preimpostazione, senza scrivere
+  start        avvia la registrazione
+  history      i record di configurazione e il loro controllo (--verify)
+  certificate  un record come PDF di una pagina
+
+Una destinazione è --port PERCORSO (ripetibile), --serial NUMERO o --all; senza, l’unico logger collegato.
+--settings FILE indica le impostazioni e con esse i record (predefinito: vlconf nella cartella di lavoro).
+Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso, 3 un logger contiene valori diversi da quelli scritti, 4 un logger è rimasto bloccato.
+«%1 &lt;comando&gt; --help» elenca le opzioni di un comando.</translation>
     </message>
 </context>
 <context>

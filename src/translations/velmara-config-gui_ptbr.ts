@@ -547,36 +547,6 @@ O texto digitado foi truncado.</translation>
         <translation>O arquivo PDF a gravar.</translation>
     </message>
     <message>
-        <source>Usage: %1 &lt;command&gt; [options]
-
-Commands:
-  list         the loggers attached: port, serial, firmware, kind, state, battery
-  read         the configuration of loggers
-  write        write a preset to loggers, read it back and compare (--start: then start them)
-  verify       compare loggers with a preset, without writing
-  start        start the recording
-  history      the configuration records, and their check (--verify)
-  certificate  a record as a one-page PDF
-
-A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
-Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
-&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
-        <translation>Uso: %1 &lt;comando&gt; [opções]
-
-Comandos:
-  list         os registradores conectados: porta, número de série, firmware, tipo, estado, bateria
-  read         a configuração dos registradores
-  write        grava uma predefinição nos registradores, relê e compara (--start: depois os inicia)
-  verify       compara os registradores com uma predefinição, sem gravar
-  start        inicia a gravação
-  history      os registros de configuração e sua verificação (--verify)
-  certificate  um registro como PDF de uma página
-
-Um alvo é --port CAMINHO (repetível), --serial NÚMERO ou --all; sem alvo, o único registrador conectado.
-Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um registrador contém valores diferentes dos gravados, 4 um registrador continuou bloqueado.
-“%1 &lt;comando&gt; --help” lista as opções de um comando.</translation>
-    </message>
-    <message>
         <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
         <translation>Uma senha nunca é aceita na linha de comando, onde qualquer usuário deste computador pode lê-la: use --password-file ARQUIVO, a variável de ambiente VELMORA_PASSWORD ou a pergunta no terminal.</translation>
     </message>
@@ -599,6 +569,38 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
         <translation>O arquivo de configurações, que também indica onde ficam os registros de configuração (padrão: vlconf no diretório de trabalho, como na janela).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options]
+
+Commands:
+  list         the loggers attached: port, serial, firmware, kind, state, battery
+  read         the configuration of loggers
+  write        write a preset to loggers, read it back and compare (--start: then start them)
+  verify       compare loggers with a preset, without writing
+  start        start the recording
+  history      the configuration records, and their check (--verify)
+  certificate  a record as a one-page PDF
+
+A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+--settings FILE names the settings, and with them the records (default: vlconf in the working directory).
+Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
+&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
+        <translation>Uso: %1 &lt;comando&gt; [opções]
+
+Comandos:
+  list         os registradores conectados: porta, número de série, firmware, tipo, estado, bateria
+  read         a configuração dos registradores
+  write        grava uma predefinição nos registradores, relê e compara (--start: depois os inicia)
+  verify       compara os registradores com uma predefinição, sem gravar
+  start        inicia a gravação
+  history      os registros de configuração e sua verificação (--verify)
+  certificate  um registro como PDF de uma página
+
+Um alvo é --port CAMINHO (repetível), --serial NÚMERO ou --all; sem alvo, o único registrador conectado.
+--settings ARQUIVO indica as configurações e com elas os registros (padrão: vlconf no diretório de trabalho).
+Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um registrador contém valores diferentes dos gravados, 4 um registrador continuou bloqueado.
+“%1 &lt;comando&gt; --help” lista as opções de um comando.</translation>
     </message>
 </context>
 <context>
