@@ -65,3 +65,12 @@ double chainVerifyMsPer10k();
 double historyWindowMs();
 double csvExportMsPer10k();
 double certificateMs();
+// velmora-cli write --all with verification and the clock set, in-process,
+// on simulated loggers in a process of their own: the median wall time on 8
+// loggers over that on 1; one logger's write over its protocol floor (its
+// commands and the two settling waits, each one reply window, as the
+// workflow figures count them); and the CPU time of the 8-logger run over
+// its wall time.
+double batchParallelRatio();
+double cliWriteRatio();
+double batchCpuFraction();

@@ -42,6 +42,9 @@ int main(int argc, char* argv[])
         { "history_window_ms", "ms", historyWindowMs },
         { "csv_export_ms_per_10k", "ms", csvExportMsPer10k },
         { "certificate_ms", "ms", certificateMs },
+        { "batch_parallel_ratio", "ratio", batchParallelRatio },
+        { "cli_write_ratio", "ratio", cliWriteRatio },
+        { "batch_cpu_fraction", "fraction", batchCpuFraction },
     };
     const QStringList wanted = app.arguments().mid(1);
     QTextStream out(stdout);

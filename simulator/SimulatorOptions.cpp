@@ -16,6 +16,9 @@ const QList<QPair<QString, SimulatorFaults::Kind>> kFaultNames = {
     { "fail", SimulatorFaults::Kind::Fail },
 };
 
+// As many ptys as a tray of loggers on a few hubs; far below the system's limit.
+constexpr int kMaxLoggers = 64;
+
 const QStringList kTextSlotNames = { "sender", "recipient", "information", "shipment type code", "barcode" };
 
 QString faultName(SimulatorFaults::Kind kind)
@@ -280,6 +283,12 @@ void SimulatorOptions::lAddTo(QCommandLineParser& parser)
             "more (default none).",
             "prefix" },
         { "log", "Print every command received and every answer sent." },
+        { "count",
+            "Simulate this many loggers side by side, each on a pty of its own, with serial numbers counted on "
+            "from --serial; the first lines of output are their slave paths, one a line (default 1).",
+            "n" },
+        { "keep-old-on", "As --keep-old, for logger N alone (1 for the first); repeat for more.", "n:prefix" },
+        { "vanish-after-on", "As --vanish-after, for logger N alone (1 for the first).", "n:count" },
     });
 }
 
@@ -291,6 +300,76 @@ bool SimulatorOptions::lApply(
     applyModel(read, model);
     applyFaults(read, faults);
     return !read.failed();
+}
+
+bool SimulatorOptions::lCount(const QCommandLineParser& parser, int* count, QString* error)
+{
+    *count = 1;
+    if (!parser.isSet("count")) {
+        return true;
+    }
+    bool ok = false;
+    *count = parser.value("count").toInt(&ok);
+    if (!ok || *count < 1 || *count > kMaxLoggers) {
+        *error = QString("--count %1: expected a number from 1 to %2").arg(parser.value("count")).arg(kMaxLoggers);
+        return false;
+    }
+    return true;
+}
+
+QString SimulatorOptions::lSerialOf(const QString& first, int number)
+{
+    if (number <= 1) {
+        return first;
+    }
+    int digits = 0;
+    while (digits < first.size() && digits < 18 && first.at(first.size() - 1 - digits).isDigit()) {
+        ++digits;
+    }
+    if (digits == 0) {
+        return QString("%1-%2").arg(first).arg(number);
+    }
+    const qint64 tail = first.right(digits).toLongLong() + number - 1;
+    return first.left(first.size() - digits) + QString("%1").arg(tail, digits, 10, QChar('0'));
+}
+
+bool SimulatorOptions::lApplyTo(
+    const QCommandLineParser& parser, int number, SimulatedLogger* model, SimulatorFaults* faults, QString* error)
+{
+    model->serialNumber = lSerialOf(model->serialNumber, number);
+    // "N:VALUE": the value for logger N; a value of another logger is skipped.
+    const auto forThisLogger = [&](const QString& option, QStringList* values) {
+        for (const QString& entry : parser.values(option)) {
+            const int colon = entry.indexOf(':');
+            bool ok = false;
+            const int which = entry.left(colon).toInt(&ok);
+            if (colon < 0 || !ok || which < 1) {
+                *error = QString("--%1 %2: expected N:VALUE, N counting the loggers from 1").arg(option, entry);
+                return false;
+            }
+            if (which == number) {
+                values->append(entry.mid(colon + 1));
+            }
+        }
+        return true;
+    };
+    QStringList kept;
+    QStringList vanish;
+    if (!forThisLogger("keep-old-on", &kept) || !forThisLogger("vanish-after-on", &vanish)) {
+        return false;
+    }
+    for (const QString& prefix : kept) {
+        faults->keptSetters.append(prefix.toUtf8());
+    }
+    for (const QString& count : vanish) {
+        bool ok = false;
+        faults->vanishAfterCommands = count.toInt(&ok);
+        if (!ok || faults->vanishAfterCommands < 0) {
+            *error = QString("--vanish-after-on: expected N:COUNT with a count from 0, not %1").arg(count);
+            return false;
+        }
+    }
+    return true;
 }
 
 QStringList SimulatorOptions::lDescribe(const SimulatedLogger& model, const SimulatorFaults& faults)
@@ -333,6 +412,16 @@ QStringList SimulatorOptions::lDescribe(const SimulatedLogger& model, const Simu
             .arg(faults.replugAfterMs < 0 ? QString("never") : QString("after %1 ms").arg(faults.replugAfterMs)),
         QString("Setters keeping their old value: %1").arg(keptText(faults.keptSetters)),
     };
+}
+
+QString SimulatorOptions::lDescribeOne(
+    int number, const QString& slavePath, const SimulatedLogger& model, const SimulatorFaults& faults)
+{
+    return QString("Logger %1 on %2: serial %3, setters keeping their old value: %4, vanish %5")
+        .arg(number)
+        .arg(slavePath, model.serialNumber, keptText(faults.keptSetters))
+        .arg(faults.vanishAfterCommands < 0 ? QString("never")
+                                            : QString("after %1 commands").arg(faults.vanishAfterCommands));
 }
 
 QString SimulatorOptions::lEscaped(const QByteArray& bytes)

@@ -1,6 +1,8 @@
 // velmora-logger-sim: a simulated logger on a pseudo-terminal, for trying the
 // tool or a script without hardware. Prints the slave path on its first line,
-// then what it simulates, and serves the port until SIGINT or SIGTERM.
+// then what it simulates, and serves the port until SIGINT or SIGTERM. With
+// --count N it runs N loggers side by side, as a tray of them on a USB hub:
+// the first N lines are their slave paths.
 
 #include "LoggerSimulator.h"
 #include "SimulatorOptions.h"
@@ -10,8 +12,10 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -65,32 +69,58 @@ int main(int argc, char* argv[])
     SimulatorOptions::lAddTo(parser);
     parser.process(app);
 
-    LoggerSimulator simulator;
+    int count = 1;
     QString error;
-    if (!SimulatorOptions::lApply(parser, &simulator.lModel(), &simulator.lFaults(), &error)) {
+    if (!SimulatorOptions::lCount(parser, &count, &error)) {
         printLine(stderr, error);
         return 2;
+    }
+    std::vector<std::unique_ptr<LoggerSimulator>> simulators;
+    for (int number = 1; number <= count; ++number) {
+        auto simulator = std::make_unique<LoggerSimulator>();
+        if (!SimulatorOptions::lApply(parser, &simulator->lModel(), &simulator->lFaults(), &error)
+            || !SimulatorOptions::lApplyTo(parser, number, &simulator->lModel(), &simulator->lFaults(), &error)) {
+            printLine(stderr, error);
+            return 2;
+        }
+        simulators.push_back(std::move(simulator));
     }
     if (!quitOnSignals(app)) {
         printLine(stderr, "Cannot catch SIGINT and SIGTERM");
         return 1;
     }
-    if (!simulator.lOpen()) {
-        printLine(stderr, "Cannot open a pseudo-terminal: " + simulator.lErrorString());
-        return 1;
+    for (const auto& simulator : simulators) {
+        if (!simulator->lOpen()) {
+            printLine(stderr, "Cannot open a pseudo-terminal: " + simulator->lErrorString());
+            return 1;
+        }
     }
-    printLine(stdout, simulator.lSlavePath());
-    for (const QString& line : SimulatorOptions::lDescribe(simulator.lModel(), simulator.lFaults())) {
+    for (const auto& simulator : simulators) {
+        printLine(stdout, simulator->lSlavePath());
+    }
+    LoggerSimulator& first = *simulators.front();
+    for (const QString& line : SimulatorOptions::lDescribe(first.lModel(), first.lFaults())) {
         printLine(stdout, line);
     }
-    if (parser.isSet("log")) {
-        QObject::connect(&simulator, &LoggerSimulator::sCommandReceived,
-            [](const QByteArray& command) { printLine(stdout, "> " + SimulatorOptions::lEscaped(command)); });
-        QObject::connect(&simulator, &LoggerSimulator::sReplySent,
-            [](const QByteArray& bytes) { printLine(stdout, "< " + SimulatorOptions::lEscaped(bytes)); });
+    for (int number = 1; count > 1 && number <= count; ++number) {
+        LoggerSimulator& simulator = *simulators.at(size_t(number - 1));
+        printLine(stdout,
+            SimulatorOptions::lDescribeOne(number, simulator.lSlavePath(), simulator.lModel(), simulator.lFaults()));
     }
-    QObject::connect(&simulator, &LoggerSimulator::sVanished, [] { printLine(stdout, "Device vanished"); });
-    QObject::connect(&simulator, &LoggerSimulator::sReplugged,
-        [](const QString& path) { printLine(stdout, "Device plugged in again: " + path); });
+    for (int number = 1; number <= count; ++number) {
+        LoggerSimulator* simulator = simulators.at(size_t(number - 1)).get();
+        // With several loggers every line says whose it is.
+        const QString tag = count > 1 ? QString("[%1] ").arg(number) : QString();
+        if (parser.isSet("log")) {
+            QObject::connect(simulator, &LoggerSimulator::sCommandReceived, [tag](const QByteArray& command) {
+                printLine(stdout, tag + "> " + SimulatorOptions::lEscaped(command));
+            });
+            QObject::connect(simulator, &LoggerSimulator::sReplySent,
+                [tag](const QByteArray& bytes) { printLine(stdout, tag + "< " + SimulatorOptions::lEscaped(bytes)); });
+        }
+        QObject::connect(simulator, &LoggerSimulator::sVanished, [tag] { printLine(stdout, tag + "Device vanished"); });
+        QObject::connect(simulator, &LoggerSimulator::sReplugged,
+            [tag](const QString& path) { printLine(stdout, tag + "Device plugged in again: " + path); });
+    }
     return app.exec();
 }

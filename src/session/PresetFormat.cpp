@@ -147,6 +147,9 @@ DeviceConfiguration PresetFormat::lApplied(const PresetRecord& record, const Dev
     applied.startDelay = preset.startDelay;
     applied.buttonLock = preset.buttonLock;
     applied.reportTexts = preset.reportTexts;
+    // A preset has no barcode: the logger keeps the one it holds, as the
+    // window keeps the barcode field when it loads a preset.
+    applied.reportTexts[DeviceConfiguration::BarcodeSlot] = base.lReportText(DeviceConfiguration::BarcodeSlot);
     if (record.hasPolicies)
         applied.policies = preset.policies;
     if (record.hasPassword)

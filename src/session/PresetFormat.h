@@ -79,7 +79,8 @@ public:
     static void lToStore(const PresetRecord& record, PresetStorage* store);
 
     // What a write of this preset sends to a logger that held `base`: the
-    // preset's setup, texts and type, and its optional entries where it has them.
+    // preset's setup, texts and type, and its optional entries where it has them;
+    // the barcode, which no preset holds, stays the base's.
     static DeviceConfiguration lApplied(const PresetRecord& record, const DeviceConfiguration& base);
 
     // A usable policies word from the file's text.

@@ -299,6 +299,53 @@ Ihre Eingabe wurde gekürzt.</translation>
     </message>
 </context>
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>verification</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1: the record of this %2 could not be kept: %3</source>
+        <translation>%1: Der Eintrag zu diesem Vorgang (%2) konnte nicht gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <source>Interrupted: each logger stops after the command it is running.</source>
+        <translation>Unterbrochen: Jeder Logger hält nach dem Befehl an, den er gerade ausführt.</translation>
+    </message>
+    <message>
+        <source>Start the recording of %1? It cannot be undone. [y/N] </source>
+        <translation>Aufzeichnung von %1 starten? Das lässt sich nicht rückgängig machen. [j/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>The logger refused the password. </source>
+        <translation>Der Logger hat das Passwort abgelehnt. </translation>
+    </message>
+    <message>
+        <source>sender %1</source>
+        <translation>Absender %1</translation>
+    </message>
+    <message>
+        <source>Password of the locked logger on %1: </source>
+        <translation>Passwort des gesperrten Loggers an %1: </translation>
+    </message>
+</context>
+<context>
     <name>ChainReport</name>
     <message>
         <source>The %1 records of station %2 are intact.</source>
@@ -327,6 +374,352 @@ Ihre Eingabe wurde gekürzt.</translation>
     <message>
         <source>The records of station %1 could not be read: %2</source>
         <translation>Die Einträge der Station %1 konnten nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes no further arguments; options begin with &quot;--&quot;.</source>
+        <translation>%1 nimmt keine weiteren Argumente; Optionen beginnen mit „--“.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2 [options]</source>
+        <translation>Aufruf: %1 %2 [Optionen]</translation>
+    </message>
+    <message>
+        <source>--format takes text, json or csv.</source>
+        <translation>--format nimmt text, json oder csv.</translation>
+    </message>
+    <message>
+        <source>--format takes text or json.</source>
+        <translation>--format nimmt text oder json.</translation>
+    </message>
+    <message>
+        <source>--serial names one logger; give --port several times for several.</source>
+        <translation>--serial nennt einen Logger; für mehrere geben Sie --port mehrmals an.</translation>
+    </message>
+    <message>
+        <source>Give one kind of target: --port (several times if need be), --serial or --all.</source>
+        <translation>Geben Sie eine Art von Ziel an: --port (bei Bedarf mehrmals), --serial oder --all.</translation>
+    </message>
+    <message>
+        <source>--port and --serial need a value.</source>
+        <translation>--port und --serial brauchen einen Wert.</translation>
+    </message>
+    <message>
+        <source>--password-file needs a file name.</source>
+        <translation>--password-file braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>%1 needs --preset FILE.</source>
+        <translation>%1 braucht --preset DATEI.</translation>
+    </message>
+    <message>
+        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
+        <translation>--start startet einen Logger nur nach einem geprüften Schreiben; es geht nicht zusammen mit --no-verify.</translation>
+    </message>
+    <message>
+        <source>--yes answers the start question; it goes with --start.</source>
+        <translation>--yes beantwortet die Startfrage; es gehört zu --start.</translation>
+    </message>
+    <message>
+        <source>Give --time-server HOST or --no-time, not both.</source>
+        <translation>Geben Sie --time-server HOST oder --no-time an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
+        <translation>--since nimmt ein Datum wie 2026-05-01 oder Datum und Uhrzeit wie 2026-05-01T08:00:00Z.</translation>
+    </message>
+    <message>
+        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
+        <translation>--verify prüft jeden Eintrag; es nimmt weder --serial noch --since noch --format csv.</translation>
+    </message>
+    <message>
+        <source>certificate needs --record ID, the number history lists.</source>
+        <translation>certificate braucht --record ID, die Nummer, die history auflistet.</translation>
+    </message>
+    <message>
+        <source>certificate needs --out FILE.pdf.</source>
+        <translation>certificate braucht --out DATEI.pdf.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Output as human text (default), as JSON lines for scripts, or (history) as CSV.</source>
+        <translation>Ausgabe als lesbarer Text (Vorgabe), als JSON-Zeilen für Skripte oder (history) als CSV.</translation>
+    </message>
+    <message>
+        <source>text|json</source>
+        <translation>text|json</translation>
+    </message>
+    <message>
+        <source>Print the diagnostic log (the exchanges with the loggers) on the error output.</source>
+        <translation>Das Diagnoseprotokoll (den Austausch mit den Loggern) auf der Fehlerausgabe ausgeben.</translation>
+    </message>
+    <message>
+        <source>The logger on this serial port (any path, a pseudo-terminal too); give it again for more.</source>
+        <translation>Der Logger an dieser seriellen Schnittstelle (jeder Pfad, auch ein Pseudoterminal); für weitere erneut angeben.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>The logger with this serial number.</source>
+        <translation>Der Logger mit dieser Seriennummer.</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Every logger attached, side by side.</source>
+        <translation>Alle angeschlossenen Logger, nebeneinander.</translation>
+    </message>
+    <message>
+        <source>Unlock locked loggers with the password on the first line of this file (readable by you only). Otherwise VELMORA_PASSWORD, or a question on the terminal.</source>
+        <translation>Gesperrte Logger mit dem Passwort aus der ersten Zeile dieser Datei entsperren (nur für Sie lesbar). Sonst VELMORA_PASSWORD oder eine Frage im Terminal.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>The preset file (.vpr) to write or compare.</source>
+        <translation>Die Vorlagendatei (.vpr), die geschrieben oder verglichen wird.</translation>
+    </message>
+    <message>
+        <source>Change one preset key for this run, in the preset&apos;s own form (samplet=900, sender=ACME, type=Air...); repeat for more.</source>
+        <translation>Einen Vorlagenschlüssel für diesen Lauf ändern, in der Form der Vorlage (samplet=900, sender=ACME, type=Air...); für weitere wiederholen.</translation>
+    </message>
+    <message>
+        <source>key=value</source>
+        <translation>schlüssel=wert</translation>
+    </message>
+    <message>
+        <source>Do not read the configuration back after writing.</source>
+        <translation>Die Konfiguration nach dem Schreiben nicht zurücklesen.</translation>
+    </message>
+    <message>
+        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
+        <translation>Jeden Logger starten, sobald sein Schreiben geprüft ist; ein Logger, dessen Schreiben die Prüfung nicht bestand, wird nie gestartet.</translation>
+    </message>
+    <message>
+        <source>Start without asking (needed when no terminal can be asked).</source>
+        <translation>Ohne Rückfrage starten (nötig, wenn kein Terminal gefragt werden kann).</translation>
+    </message>
+    <message>
+        <source>Set the clocks by this time server instead of the settings&apos; choice.</source>
+        <translation>Die Uhren nach diesem Zeitserver stellen statt nach der Wahl in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Leave the loggers&apos; clocks and time zones alone; records use this computer&apos;s clock.</source>
+        <translation>Uhren und Zeitzonen der Logger unverändert lassen; die Einträge nutzen die Uhr dieses Computers.</translation>
+    </message>
+    <message>
+        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
+        <translation>Nur Einträge ab diesem Datum (2026-05-01, Mitternacht Ortszeit) oder Zeitpunkt (2026-05-01T08:00:00Z).</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
+        <translation>Prüfen, dass kein Eintrag geändert, entfernt oder eingefügt wurde, und den ersten solchen nennen.</translation>
+    </message>
+    <message>
+        <source>The record, by the number history lists.</source>
+        <translation>Der Eintrag, mit der Nummer, die history auflistet.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>Die zu schreibende PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
+        <translation>Ein Passwort wird nie auf der Befehlszeile angenommen, wo jeder Benutzer dieses Computers es lesen kann: Nutzen Sie --password-file DATEI, die Umgebungsvariable VELMORA_PASSWORD oder die Frage im Terminal.</translation>
+    </message>
+    <message>
+        <source>Name a command.</source>
+        <translation>Nennen Sie einen Befehl.</translation>
+    </message>
+    <message>
+        <source>Name a command before the options.</source>
+        <translation>Nennen Sie den Befehl vor den Optionen.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Unbekannter Befehl „%1“.</translation>
+    </message>
+    <message>
+        <source>--settings needs a file name.</source>
+        <translation>--settings braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
+        <translation>Die Einstellungsdatei, die auch sagt, wo die Konfigurationseinträge liegen (Vorgabe: vlconf im Arbeitsverzeichnis, wie beim Fenster).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options]
+
+Commands:
+  list         the loggers attached: port, serial, firmware, kind, state, battery
+  read         the configuration of loggers
+  write        write a preset to loggers, read it back and compare (--start: then start them)
+  verify       compare loggers with a preset, without writing
+  start        start the recording
+  history      the configuration records, and their check (--verify)
+  certificate  a record as a one-page PDF
+
+A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+--settings FILE names the settings, and with them the records (default: vlconf in the working directory).
+Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
+&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
+        <translation>Aufruf: %1 &lt;Befehl&gt; [Optionen]
+
+Befehle:
+  list         die angeschlossenen Logger: Schnittstelle, Seriennummer, Firmware, Art, Zustand, Batterie
+  read         die Konfiguration von Loggern
+  write        eine Vorlage in Logger schreiben, zurücklesen und vergleichen (--start: danach starten)
+  verify       Logger mit einer Vorlage vergleichen, ohne zu schreiben
+  start        die Aufzeichnung starten
+  history      die Konfigurationseinträge und ihre Prüfung (--verify)
+  certificate  ein Eintrag als einseitiges PDF
+
+Ein Ziel ist --port PFAD (wiederholbar), --serial SERIENNUMMER oder --all; ohne Ziel der einzige angeschlossene Logger.
+--settings DATEI nennt die Einstellungen und mit ihnen die Einträge (Vorgabe: vlconf im Arbeitsverzeichnis).
+Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 ein Logger hält andere Werte als geschrieben, 4 ein Logger blieb gesperrt.
+„%1 &lt;Befehl&gt; --help“ listet die Optionen eines Befehls.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>verbinden</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>lesen</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>schreiben</translation>
+    </message>
+    <message>
+        <source>verifying</source>
+        <translation>prüfen</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>starten</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>gescheitert</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>(record %1)</source>
+        <translation>(Eintrag %1)</translation>
+    </message>
+    <message>
+        <source>%1: wanted %2, found %3</source>
+        <translation>%1: gewünscht %2, vorgefunden %3</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>SCHNITTSTELLE</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>SERIENNUMMER</translation>
+    </message>
+    <message>
+        <source>FIRMWARE</source>
+        <translation>FIRMWARE</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation>ZUSTAND</translation>
+    </message>
+    <message>
+        <source>BATTERY</source>
+        <translation>BATTERIE</translation>
+    </message>
+    <message>
+        <source>(locked)</source>
+        <translation>(gesperrt)</translation>
+    </message>
+    <message>
+        <source>locked, %1</source>
+        <translation>gesperrt, %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>ERGEBNIS</translation>
+    </message>
+    <message>
+        <source>MISMATCHED</source>
+        <translation>ABWEICHEND</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Es ist kein Logger angeschlossen.</translation>
+    </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Left half-written, write them again: %1.</source>
+        <translation>Halb geschrieben geblieben, bitte erneut schreiben: %1.</translation>
+    </message>
+    <message>
+        <source>Unchanged: %1.</source>
+        <translation>Unverändert: %1.</translation>
+    </message>
+    <message>
+        <source>(records %1)</source>
+        <translation>(Einträge %1)</translation>
     </message>
 </context>
 <context>
@@ -819,6 +1212,69 @@ Ihre Eingabe wurde gekürzt.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>The records cannot be listed: %1</source>
+        <translation>Die Einträge können nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>SERIENNUMMER</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>VORGANG</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>ERGEBNIS</translation>
+    </message>
+    <message>
+        <source>STATION</source>
+        <translation>STATION</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>BENUTZER</translation>
+    </message>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MELDUNG</translation>
+    </message>
+    <message>
+        <source>No records.</source>
+        <translation>Keine Einträge.</translation>
+    </message>
+    <message>
+        <source>A certificate needs the graphics library&apos;s application object.</source>
+        <translation>Ein Zertifikat braucht das Anwendungsobjekt der Grafikbibliothek.</translation>
+    </message>
+    <message>
+        <source>The records cannot be read: %1</source>
+        <translation>Die Einträge können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>There is no record %1; &quot;history&quot; lists them.</source>
+        <translation>Es gibt keinen Eintrag %1; „history“ listet sie auf.</translation>
+    </message>
+    <message>
+        <source>The certificate cannot be written: %1</source>
+        <translation>Das Zertifikat kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The certificate of record %1 (%2) is in %3.</source>
+        <translation>Das Zertifikat zu Eintrag %1 (%2) steht in %3.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDialog</name>
     <message>
         <source>Configuration History</source>
@@ -1066,6 +1522,105 @@ Ihre Eingabe wurde gekürzt.</translation>
     <message>
         <source>Outcome</source>
         <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerJob</name>
+    <message>
+        <source>Interrupted before connecting: the logger is unchanged.</source>
+        <translation>Vor dem Verbinden unterbrochen: Der Logger ist unverändert.</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Es ist kein Logger angeschlossen.</translation>
+    </message>
+    <message>
+        <source>No logger answers on this port.</source>
+        <translation>An dieser Schnittstelle antwortet kein Logger.</translation>
+    </message>
+    <message>
+        <source>No attached logger has this serial number.</source>
+        <translation>Kein angeschlossener Logger hat diese Seriennummer.</translation>
+    </message>
+    <message>
+        <source>Locked loggers do not tell theirs: %1; name one with --port.</source>
+        <translation>Gesperrte Logger nennen ihre nicht: %1; geben Sie einen mit --port an.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s clock cannot be right (a single-use logger more than 48 hours off the reference): it is refused.</source>
+        <translation>Die Uhr des Loggers kann nicht stimmen (ein Einweg-Logger mehr als 48 Stunden neben der Referenz): Er wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The logger did not answer the password.</source>
+        <translation>Der Logger hat auf das Passwort nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The logger is locked and refused the password.</source>
+        <translation>Der Logger ist gesperrt und hat das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The logger is locked, and no password was given (--password-file, VELMORA_PASSWORD or the terminal).</source>
+        <translation>Der Logger ist gesperrt, und es wurde kein Passwort angegeben (--password-file, VELMORA_PASSWORD oder das Terminal).</translation>
+    </message>
+    <message>
+        <source>The logger did not tell whether it is locked.</source>
+        <translation>Der Logger hat nicht mitgeteilt, ob er gesperrt ist.</translation>
+    </message>
+    <message>
+        <source>The logger is in the FINISHED state: unlocked, it offers its reports and is not configured.</source>
+        <translation>Der Logger ist im Zustand FINISHED: Entsperrt bietet er seine Berichte an und wird nicht konfiguriert.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the read.</source>
+        <translation>Der Logger wurde während des Lesens getrennt.</translation>
+    </message>
+    <message>
+        <source>Interrupted while reading: the logger is unchanged.</source>
+        <translation>Beim Lesen unterbrochen: Der Logger ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The read failed: the logger did not answer every query.</source>
+        <translation>Das Lesen ist gescheitert: Der Logger hat nicht jede Abfrage beantwortet.</translation>
+    </message>
+    <message>
+        <source>Read.</source>
+        <translation>Gelesen.</translation>
+    </message>
+    <message>
+        <source>The logger did not answer every query.</source>
+        <translation>Der Logger hat nicht jede Abfrage beantwortet.</translation>
+    </message>
+    <message>
+        <source>Interrupted before writing: the logger is unchanged.</source>
+        <translation>Vor dem Schreiben unterbrochen: Der Logger ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Nichts wurde geschrieben: Der Logger zeichnet auf oder ist fertig.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
+        <translation>Nichts wurde geschrieben: Die automatischen START/STOP-Daten sind veraltet oder passen nicht zur Uhr des Loggers.</translation>
+    </message>
+    <message>
+        <source>Not started, because the write did not verify.</source>
+        <translation>Nicht gestartet, weil das Schreiben die Prüfung nicht bestanden hat.</translation>
+    </message>
+    <message>
+        <source>Interrupted before comparing.</source>
+        <translation>Vor dem Vergleichen unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Interrupted before starting: written and verified, not started.</source>
+        <translation>Vor dem Starten unterbrochen: geschrieben und geprüft, nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Interrupted before starting: not started.</source>
+        <translation>Vor dem Starten unterbrochen: nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Not started: the question was answered no.</source>
+        <translation>Nicht gestartet: Die Frage wurde mit Nein beantwortet.</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2647,104 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     </message>
 </context>
 <context>
+    <name>PasswordSource</name>
+    <message>
+        <source>The password file %1 cannot be read: %2.</source>
+        <translation>Die Passwortdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The password file %1 is no regular file.</source>
+        <translation>Die Passwortdatei %1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read or changed by every user of this computer; make it yours alone (chmod 600).</source>
+        <translation>Die Passwortdatei %1 kann von jedem Benutzer dieses Computers gelesen oder geändert werden; machen Sie sie allein zu Ihrer (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The password file %1 is too large for a password.</source>
+        <translation>Die Passwortdatei %1 ist zu groß für ein Passwort.</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read by its group.</source>
+        <translation>Die Passwortdatei %1 kann von ihrer Gruppe gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetInput</name>
+    <message>
+        <source>The preset %1 cannot be used: %2.</source>
+        <translation>Die Vorlage %1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The preset %1 has the old format 1.0, which has no checksum: damage to it cannot be noticed.</source>
+        <translation>Die Vorlage %1 hat das alte Format 1.0 ohne Prüfsumme: Schäden an ihr fallen nicht auf.</translation>
+    </message>
+    <message>
+        <source>--set does not take the password, which every user could read on the command line; put it into the preset.</source>
+        <translation>--set nimmt das Passwort nicht an, das jeder Benutzer auf der Befehlszeile lesen könnte; legen Sie es in die Vorlage.</translation>
+    </message>
+    <message>
+        <source>--set takes KEY=VALUE, not &quot;%1&quot;.</source>
+        <translation>--set nimmt SCHLÜSSEL=WERT, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--set: &quot;%1&quot; is no preset key. The keys are: %2.</source>
+        <translation>--set: „%1“ ist kein Vorlagenschlüssel. Die Schlüssel sind: %2.</translation>
+    </message>
+    <message>
+        <source>--set %1=%2: %1 takes %3.</source>
+        <translation>--set %1=%2: %1 nimmt %3.</translation>
+    </message>
+    <message>
+        <source>degrees Celsius, such as 2, -30 or 8.5</source>
+        <translation>Grad Celsius, etwa 2, -30 oder 8.5</translation>
+    </message>
+    <message>
+        <source>seconds in whole minutes from 60 to 57600, such as 900</source>
+        <translation>Sekunden in ganzen Minuten von 60 bis 57600, etwa 900</translation>
+    </message>
+    <message>
+        <source>Air, Land, Sea, or nothing for no shipment type</source>
+        <translation>Air, Land, Sea oder nichts für keine Versandart</translation>
+    </message>
+    <message>
+        <source>1 (on) or 0 (off)</source>
+        <translation>1 (ein) oder 0 (aus)</translation>
+    </message>
+    <message>
+        <source>the policies word, a number from 0 to 65535</source>
+        <translation>das Richtlinienwort, eine Zahl von 0 bis 65535</translation>
+    </message>
+    <message>
+        <source>a date as hh:mm:ss dd/MM/yyyy on the logger&apos;s clock, such as 08:00:00 24/12/2026</source>
+        <translation>ein Datum als hh:mm:ss dd/MM/yyyy nach der Uhr des Loggers, etwa 08:00:00 24/12/2026</translation>
+    </message>
+    <message>
+        <source>whole minutes from 1 to 960</source>
+        <translation>ganze Minuten von 1 bis 960</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s sampling time (%1 = %2 s) is none the tool writes: %3.</source>
+        <translation>Das Messintervall der Vorlage (%1 = %2 s) schreibt das Programm nicht: %3.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s start delay (%1 = %2 s) is none the tool writes: %3.</source>
+        <translation>Die Startverzögerung der Vorlage (%1 = %2 s) schreibt das Programm nicht: %3.</translation>
+    </message>
+    <message>
+        <source>The %1 text goes out as the logger can hold it: &quot;%2&quot;.</source>
+        <translation>Der Text %1 wird so gesendet, wie der Logger ihn halten kann: „%2“.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s temperature range (%1 = %2, %3 = %4) is none the tool writes: hundredths of a degree, the minimum from %5 to %6 °C, the maximum from %7 to %8 °C.</source>
+        <translation>Den Temperaturbereich der Vorlage (%1 = %2, %3 = %4) schreibt das Programm nicht: Hundertstelgrad, das Minimum von %5 bis %6 °C, das Maximum von %7 bis %8 °C.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s temperature range (%1 to %2 °C) is narrower than one degree.</source>
+        <translation>Der Temperaturbereich der Vorlage (%1 bis %2 °C) ist schmaler als ein Grad.</translation>
+    </message>
+</context>
+<context>
     <name>RecordBook</name>
     <message>
         <source>The configuration records are not open.</source>
@@ -2177,6 +2830,23 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>The records server %1 has no configuration records table: set it up with %2 (%3).</source>
         <translation>Der Protokollserver %1 hat keine Tabelle für das Konfigurationsprotokoll: Richten Sie sie mit %2 ein (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordKeeper</name>
+    <message numerus="yes">
+        <source>%n record(s) have not reached the records server yet (%1); those in the local outbox go with a later run.</source>
+        <translation>
+            <numerusform>%n Eintrag hat den Eintragsserver noch nicht erreicht (%1); was im lokalen Ausgang liegt, geht mit einem späteren Lauf.</numerusform>
+            <numerusform>%n Einträge haben den Eintragsserver noch nicht erreicht (%1); was im lokalen Ausgang liegt, geht mit einem späteren Lauf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be stored and are lost: %1</source>
+        <translation>
+            <numerusform>%n Eintrag konnte nicht gespeichert werden und ist verloren: %1</numerusform>
+            <numerusform>%n Einträge konnten nicht gespeichert werden und sind verloren: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2345,6 +3015,65 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>&amp;Set to:</source>
         <translation>&amp;Neue Zeitzone:</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraCli</name>
+    <message>
+        <source>&quot;velmora-cli --help&quot; lists the commands and their options.</source>
+        <translation>„velmora-cli --help“ listet die Befehle und ihre Optionen.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be read (%1); the defaults apply.</source>
+        <translation>Die Einstellungen können nicht gelesen werden (%1); es gelten die Vorgaben.</translation>
+    </message>
+    <message>
+        <source>The output cannot be written.</source>
+        <translation>Die Ausgabe kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be opened: %1</source>
+        <translation>Die Konfigurationseinträge können nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s time zone &quot;%1&quot; is none the tool knows.</source>
+        <translation>Die Zeitzone „%1“ der Vorlage kennt das Programm nicht.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Es ist kein Logger angeschlossen.</translation>
+    </message>
+    <message>
+        <source>Several loggers are attached (%1): name one with --port or --serial, or give --all.</source>
+        <translation>Mehrere Logger sind angeschlossen (%1): Nennen Sie einen mit --port oder --serial, oder geben Sie --all an.</translation>
+    </message>
+    <message>
+        <source>the time server pool</source>
+        <translation>dem Zeitserver-Pool</translation>
+    </message>
+    <message>
+        <source>Fetching the time from %1...</source>
+        <translation>Die Zeit wird von %1 geholt...</translation>
+    </message>
+    <message>
+        <source>No answer from %1: the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
+        <translation>Keine Antwort von %1: Uhren und Zeitzonen der Logger werden nicht gestellt, und die Einträge nutzen die Uhr dieses Computers.</translation>
+    </message>
+    <message>
+        <source>Starting cannot be undone, so it is asked first, and there is no terminal to ask: give --yes to start without asking.</source>
+        <translation>Ein Start lässt sich nicht rückgängig machen, darum wird vorher gefragt, und es gibt kein Terminal zum Fragen: Geben Sie --yes an, um ohne Rückfrage zu starten.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be kept: %1. The loggers are configured all the same.</source>
+        <translation>Die Konfigurationseinträge können nicht gespeichert werden: %1. Die Logger werden trotzdem konfiguriert.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s time zone %1 is not written, as the clocks are not set.</source>
+        <translation>Die Zeitzone %1 der Vorlage wird nicht geschrieben, da die Uhren nicht gestellt werden.</translation>
     </message>
 </context>
 <context>

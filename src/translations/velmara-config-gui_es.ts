@@ -299,6 +299,53 @@ Se ha truncado el texto introducido.</translation>
     </message>
 </context>
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>write</source>
+        <translation>escritura</translation>
+    </message>
+    <message>
+        <source>verification</source>
+        <translation>verificación</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>inicio</translation>
+    </message>
+    <message>
+        <source>%1: the record of this %2 could not be kept: %3</source>
+        <translation>%1: no se pudo guardar el registro de esta %2: %3</translation>
+    </message>
+    <message>
+        <source>Interrupted: each logger stops after the command it is running.</source>
+        <translation>Interrumpido: cada registrador se detiene tras el comando que está ejecutando.</translation>
+    </message>
+    <message>
+        <source>Start the recording of %1? It cannot be undone. [y/N] </source>
+        <translation>¿Iniciar la grabación de %1? No se puede deshacer. [s/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>The logger refused the password. </source>
+        <translation>El registrador rechazó la contraseña. </translation>
+    </message>
+    <message>
+        <source>sender %1</source>
+        <translation>remitente %1</translation>
+    </message>
+    <message>
+        <source>Password of the locked logger on %1: </source>
+        <translation>Contraseña del registrador bloqueado en %1: </translation>
+    </message>
+</context>
+<context>
     <name>ChainReport</name>
     <message>
         <source>The %1 records of station %2 are intact.</source>
@@ -327,6 +374,352 @@ Se ha truncado el texto introducido.</translation>
     <message>
         <source>The records of station %1 could not be read: %2</source>
         <translation>No se pudieron leer los registros del puesto %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes no further arguments; options begin with &quot;--&quot;.</source>
+        <translation>%1 no admite más argumentos; las opciones empiezan por «--».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2 [options]</source>
+        <translation>Uso: %1 %2 [opciones]</translation>
+    </message>
+    <message>
+        <source>--format takes text, json or csv.</source>
+        <translation>--format admite text, json o csv.</translation>
+    </message>
+    <message>
+        <source>--format takes text or json.</source>
+        <translation>--format admite text o json.</translation>
+    </message>
+    <message>
+        <source>--serial names one logger; give --port several times for several.</source>
+        <translation>--serial designa un registrador; para varios, indique --port varias veces.</translation>
+    </message>
+    <message>
+        <source>Give one kind of target: --port (several times if need be), --serial or --all.</source>
+        <translation>Indique un solo tipo de destino: --port (varias veces si hace falta), --serial o --all.</translation>
+    </message>
+    <message>
+        <source>--port and --serial need a value.</source>
+        <translation>--port y --serial necesitan un valor.</translation>
+    </message>
+    <message>
+        <source>--password-file needs a file name.</source>
+        <translation>--password-file necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>%1 needs --preset FILE.</source>
+        <translation>%1 necesita --preset ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
+        <translation>--start solo inicia un registrador cuya escritura se verificó; no puede ir con --no-verify.</translation>
+    </message>
+    <message>
+        <source>--yes answers the start question; it goes with --start.</source>
+        <translation>--yes responde a la pregunta de inicio; va con --start.</translation>
+    </message>
+    <message>
+        <source>Give --time-server HOST or --no-time, not both.</source>
+        <translation>Indique --time-server HOST o --no-time, no ambos.</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
+        <translation>--since admite una fecha como 2026-05-01, o una fecha y hora como 2026-05-01T08:00:00Z.</translation>
+    </message>
+    <message>
+        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
+        <translation>--verify comprueba todos los registros; no admite --serial, --since ni --format csv.</translation>
+    </message>
+    <message>
+        <source>certificate needs --record ID, the number history lists.</source>
+        <translation>certificate necesita --record ID, el número que muestra history.</translation>
+    </message>
+    <message>
+        <source>certificate needs --out FILE.pdf.</source>
+        <translation>certificate necesita --out ARCHIVO.pdf.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Output as human text (default), as JSON lines for scripts, or (history) as CSV.</source>
+        <translation>Salida como texto legible (predeterminado), como líneas JSON para scripts o (history) como CSV.</translation>
+    </message>
+    <message>
+        <source>text|json</source>
+        <translation>text|json</translation>
+    </message>
+    <message>
+        <source>Print the diagnostic log (the exchanges with the loggers) on the error output.</source>
+        <translation>Escribe el registro de diagnóstico (los intercambios con los registradores) en la salida de errores.</translation>
+    </message>
+    <message>
+        <source>The logger on this serial port (any path, a pseudo-terminal too); give it again for more.</source>
+        <translation>El registrador en este puerto serie (cualquier ruta, también un pseudoterminal); repítalo para más.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>ruta</translation>
+    </message>
+    <message>
+        <source>The logger with this serial number.</source>
+        <translation>El registrador con este número de serie.</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>número de serie</translation>
+    </message>
+    <message>
+        <source>Every logger attached, side by side.</source>
+        <translation>Todos los registradores conectados, a la vez.</translation>
+    </message>
+    <message>
+        <source>Unlock locked loggers with the password on the first line of this file (readable by you only). Otherwise VELMORA_PASSWORD, or a question on the terminal.</source>
+        <translation>Desbloquea los registradores bloqueados con la contraseña de la primera línea de este archivo (legible solo por usted). Si no, VELMORA_PASSWORD o una pregunta en el terminal.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>The preset file (.vpr) to write or compare.</source>
+        <translation>El archivo de preajuste (.vpr) que se escribe o compara.</translation>
+    </message>
+    <message>
+        <source>Change one preset key for this run, in the preset&apos;s own form (samplet=900, sender=ACME, type=Air...); repeat for more.</source>
+        <translation>Cambia una clave del preajuste para esta ejecución, en la forma del propio preajuste (samplet=900, sender=ACME, type=Air...); repítalo para más.</translation>
+    </message>
+    <message>
+        <source>key=value</source>
+        <translation>clave=valor</translation>
+    </message>
+    <message>
+        <source>Do not read the configuration back after writing.</source>
+        <translation>No vuelve a leer la configuración tras escribirla.</translation>
+    </message>
+    <message>
+        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
+        <translation>Inicia cada registrador en cuanto se verifica su escritura; uno cuya escritura no se verificó nunca se inicia.</translation>
+    </message>
+    <message>
+        <source>Start without asking (needed when no terminal can be asked).</source>
+        <translation>Inicia sin preguntar (necesario cuando no hay terminal al que preguntar).</translation>
+    </message>
+    <message>
+        <source>Set the clocks by this time server instead of the settings&apos; choice.</source>
+        <translation>Ajusta los relojes con este servidor de hora en lugar del elegido en la configuración.</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <translation>host</translation>
+    </message>
+    <message>
+        <source>Leave the loggers&apos; clocks and time zones alone; records use this computer&apos;s clock.</source>
+        <translation>No toca los relojes ni las zonas horarias de los registradores; los registros usan el reloj de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
+        <translation>Solo los registros desde esta fecha (2026-05-01, medianoche local) o instante (2026-05-01T08:00:00Z).</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>fecha</translation>
+    </message>
+    <message>
+        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
+        <translation>Comprueba que ningún registro se cambió, eliminó o insertó, y nombra el primero que sí.</translation>
+    </message>
+    <message>
+        <source>The record, by the number history lists.</source>
+        <translation>El registro, por el número que muestra history.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>El archivo PDF que se escribe.</translation>
+    </message>
+    <message>
+        <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
+        <translation>Nunca se acepta una contraseña en la línea de comandos, donde cualquier usuario de este ordenador puede leerla: use --password-file ARCHIVO, la variable de entorno VELMORA_PASSWORD o la pregunta en el terminal.</translation>
+    </message>
+    <message>
+        <source>Name a command.</source>
+        <translation>Indique un comando.</translation>
+    </message>
+    <message>
+        <source>Name a command before the options.</source>
+        <translation>Indique el comando antes de las opciones.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Comando desconocido «%1».</translation>
+    </message>
+    <message>
+        <source>--settings needs a file name.</source>
+        <translation>--settings necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
+        <translation>El archivo de configuración, que también indica dónde se guardan los registros de configuración (predeterminado: vlconf en el directorio de trabajo, como en la ventana).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options]
+
+Commands:
+  list         the loggers attached: port, serial, firmware, kind, state, battery
+  read         the configuration of loggers
+  write        write a preset to loggers, read it back and compare (--start: then start them)
+  verify       compare loggers with a preset, without writing
+  start        start the recording
+  history      the configuration records, and their check (--verify)
+  certificate  a record as a one-page PDF
+
+A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+--settings FILE names the settings, and with them the records (default: vlconf in the working directory).
+Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
+&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
+        <translation>Uso: %1 &lt;comando&gt; [opciones]
+
+Comandos:
+  list         los registradores conectados: puerto, número de serie, firmware, tipo, estado, batería
+  read         la configuración de los registradores
+  write        escribe un preajuste en los registradores, lo relee y lo compara (--start: luego los inicia)
+  verify       compara los registradores con un preajuste, sin escribir
+  start        inicia la grabación
+  history      los registros de configuración y su comprobación (--verify)
+  certificate  un registro como PDF de una página
+
+Un destino es --port RUTA (repetible), --serial NÚMERO o --all; sin destino, el único registrador conectado.
+--settings ARCHIVO indica la configuración y con ella los registros (predeterminado: vlconf en el directorio de trabajo).
+Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un registrador tiene otros valores que los escritos, 4 un registrador siguió bloqueado.
+«%1 &lt;comando&gt; --help» muestra las opciones de un comando.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>conectando</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>leyendo</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>escribiendo</translation>
+    </message>
+    <message>
+        <source>verifying</source>
+        <translation>verificando</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>iniciando</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>esperando</translation>
+    </message>
+    <message>
+        <source>(record %1)</source>
+        <translation>(registro %1)</translation>
+    </message>
+    <message>
+        <source>%1: wanted %2, found %3</source>
+        <translation>%1: se quería %2, se encontró %3</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PUERTO</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>N.º DE SERIE</translation>
+    </message>
+    <message>
+        <source>FIRMWARE</source>
+        <translation>FIRMWARE</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation>ESTADO</translation>
+    </message>
+    <message>
+        <source>BATTERY</source>
+        <translation>BATERÍA</translation>
+    </message>
+    <message>
+        <source>(locked)</source>
+        <translation>(bloqueado)</translation>
+    </message>
+    <message>
+        <source>locked, %1</source>
+        <translation>bloqueado, %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>buena</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>RESULTADO</translation>
+    </message>
+    <message>
+        <source>MISMATCHED</source>
+        <translation>DISTINTOS</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>No hay ningún registrador conectado.</translation>
+    </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Interrumpido.</translation>
+    </message>
+    <message>
+        <source>Left half-written, write them again: %1.</source>
+        <translation>Quedaron a medio escribir, vuelva a escribirlos: %1.</translation>
+    </message>
+    <message>
+        <source>Unchanged: %1.</source>
+        <translation>Sin cambios: %1.</translation>
+    </message>
+    <message>
+        <source>(records %1)</source>
+        <translation>(registros %1)</translation>
     </message>
 </context>
 <context>
@@ -819,6 +1212,69 @@ Se ha truncado el texto introducido.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>The records cannot be listed: %1</source>
+        <translation>No se pueden listar los registros: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>HORA</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>N.º DE SERIE</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>ACCIÓN</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>RESULTADO</translation>
+    </message>
+    <message>
+        <source>STATION</source>
+        <translation>ESTACIÓN</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>USUARIO</translation>
+    </message>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MENSAJE</translation>
+    </message>
+    <message>
+        <source>No records.</source>
+        <translation>No hay registros.</translation>
+    </message>
+    <message>
+        <source>A certificate needs the graphics library&apos;s application object.</source>
+        <translation>Un certificado necesita el objeto de aplicación de la biblioteca gráfica.</translation>
+    </message>
+    <message>
+        <source>The records cannot be read: %1</source>
+        <translation>No se pueden leer los registros: %1</translation>
+    </message>
+    <message>
+        <source>There is no record %1; &quot;history&quot; lists them.</source>
+        <translation>No existe el registro %1; «history» los muestra.</translation>
+    </message>
+    <message>
+        <source>The certificate cannot be written: %1</source>
+        <translation>No se puede escribir el certificado: %1</translation>
+    </message>
+    <message>
+        <source>The certificate of record %1 (%2) is in %3.</source>
+        <translation>El certificado del registro %1 (%2) está en %3.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDialog</name>
     <message>
         <source>Configuration History</source>
@@ -1066,6 +1522,105 @@ Se ha truncado el texto introducido.</translation>
     <message>
         <source>Outcome</source>
         <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerJob</name>
+    <message>
+        <source>Interrupted before connecting: the logger is unchanged.</source>
+        <translation>Interrumpido antes de conectar: el registrador no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>No hay ningún registrador conectado.</translation>
+    </message>
+    <message>
+        <source>No logger answers on this port.</source>
+        <translation>Ningún registrador responde en este puerto.</translation>
+    </message>
+    <message>
+        <source>No attached logger has this serial number.</source>
+        <translation>Ningún registrador conectado tiene este número de serie.</translation>
+    </message>
+    <message>
+        <source>Locked loggers do not tell theirs: %1; name one with --port.</source>
+        <translation>Los registradores bloqueados no dicen el suyo: %1; indique uno con --port.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s clock cannot be right (a single-use logger more than 48 hours off the reference): it is refused.</source>
+        <translation>El reloj del registrador no puede ser correcto (un registrador de un solo uso a más de 48 horas de la referencia): se rechaza.</translation>
+    </message>
+    <message>
+        <source>The logger did not answer the password.</source>
+        <translation>El registrador no respondió a la contraseña.</translation>
+    </message>
+    <message>
+        <source>The logger is locked and refused the password.</source>
+        <translation>El registrador está bloqueado y rechazó la contraseña.</translation>
+    </message>
+    <message>
+        <source>The logger is locked, and no password was given (--password-file, VELMORA_PASSWORD or the terminal).</source>
+        <translation>El registrador está bloqueado y no se dio ninguna contraseña (--password-file, VELMORA_PASSWORD o el terminal).</translation>
+    </message>
+    <message>
+        <source>The logger did not tell whether it is locked.</source>
+        <translation>El registrador no indicó si está bloqueado.</translation>
+    </message>
+    <message>
+        <source>The logger is in the FINISHED state: unlocked, it offers its reports and is not configured.</source>
+        <translation>El registrador está en el estado FINISHED: desbloqueado, ofrece sus informes y no se configura.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the read.</source>
+        <translation>El registrador se desconectó durante la lectura.</translation>
+    </message>
+    <message>
+        <source>Interrupted while reading: the logger is unchanged.</source>
+        <translation>Interrumpido durante la lectura: el registrador no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The read failed: the logger did not answer every query.</source>
+        <translation>La lectura falló: el registrador no respondió a todas las consultas.</translation>
+    </message>
+    <message>
+        <source>Read.</source>
+        <translation>Leído.</translation>
+    </message>
+    <message>
+        <source>The logger did not answer every query.</source>
+        <translation>El registrador no respondió a todas las consultas.</translation>
+    </message>
+    <message>
+        <source>Interrupted before writing: the logger is unchanged.</source>
+        <translation>Interrumpido antes de escribir: el registrador no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>No se escribió nada: el registrador está grabando o ha terminado.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
+        <translation>No se escribió nada: las fechas automáticas de START/STOP están vencidas o no encajan con el reloj del registrador.</translation>
+    </message>
+    <message>
+        <source>Not started, because the write did not verify.</source>
+        <translation>No se inició porque la escritura no se verificó.</translation>
+    </message>
+    <message>
+        <source>Interrupted before comparing.</source>
+        <translation>Interrumpido antes de comparar.</translation>
+    </message>
+    <message>
+        <source>Interrupted before starting: written and verified, not started.</source>
+        <translation>Interrumpido antes de iniciar: escrito y verificado, no iniciado.</translation>
+    </message>
+    <message>
+        <source>Interrupted before starting: not started.</source>
+        <translation>Interrumpido antes de iniciar: no iniciado.</translation>
+    </message>
+    <message>
+        <source>Not started: the question was answered no.</source>
+        <translation>No iniciado: se respondió que no a la pregunta.</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2647,104 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     </message>
 </context>
 <context>
+    <name>PasswordSource</name>
+    <message>
+        <source>The password file %1 cannot be read: %2.</source>
+        <translation>No se puede leer el archivo de contraseña %1: %2.</translation>
+    </message>
+    <message>
+        <source>The password file %1 is no regular file.</source>
+        <translation>El archivo de contraseña %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read or changed by every user of this computer; make it yours alone (chmod 600).</source>
+        <translation>Cualquier usuario de este ordenador puede leer o cambiar el archivo de contraseña %1; hágalo solo suyo (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The password file %1 is too large for a password.</source>
+        <translation>El archivo de contraseña %1 es demasiado grande para una contraseña.</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read by its group.</source>
+        <translation>El grupo del archivo de contraseña %1 puede leerlo.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetInput</name>
+    <message>
+        <source>The preset %1 cannot be used: %2.</source>
+        <translation>No se puede usar el preajuste %1: %2.</translation>
+    </message>
+    <message>
+        <source>The preset %1 has the old format 1.0, which has no checksum: damage to it cannot be noticed.</source>
+        <translation>El preajuste %1 tiene el formato antiguo 1.0, sin suma de control: no se puede notar si está dañado.</translation>
+    </message>
+    <message>
+        <source>--set does not take the password, which every user could read on the command line; put it into the preset.</source>
+        <translation>--set no admite la contraseña, que cualquier usuario podría leer en la línea de comandos; póngala en el preajuste.</translation>
+    </message>
+    <message>
+        <source>--set takes KEY=VALUE, not &quot;%1&quot;.</source>
+        <translation>--set admite CLAVE=VALOR, no «%1».</translation>
+    </message>
+    <message>
+        <source>--set: &quot;%1&quot; is no preset key. The keys are: %2.</source>
+        <translation>--set: «%1» no es una clave de preajuste. Las claves son: %2.</translation>
+    </message>
+    <message>
+        <source>--set %1=%2: %1 takes %3.</source>
+        <translation>--set %1=%2: %1 admite %3.</translation>
+    </message>
+    <message>
+        <source>degrees Celsius, such as 2, -30 or 8.5</source>
+        <translation>grados Celsius, como 2, -30 o 8.5</translation>
+    </message>
+    <message>
+        <source>seconds in whole minutes from 60 to 57600, such as 900</source>
+        <translation>segundos en minutos enteros de 60 a 57600, como 900</translation>
+    </message>
+    <message>
+        <source>Air, Land, Sea, or nothing for no shipment type</source>
+        <translation>Air, Land, Sea, o nada para ningún tipo de envío</translation>
+    </message>
+    <message>
+        <source>1 (on) or 0 (off)</source>
+        <translation>1 (activado) o 0 (desactivado)</translation>
+    </message>
+    <message>
+        <source>the policies word, a number from 0 to 65535</source>
+        <translation>la palabra de directivas, un número de 0 a 65535</translation>
+    </message>
+    <message>
+        <source>a date as hh:mm:ss dd/MM/yyyy on the logger&apos;s clock, such as 08:00:00 24/12/2026</source>
+        <translation>una fecha como hh:mm:ss dd/MM/yyyy en el reloj del registrador, como 08:00:00 24/12/2026</translation>
+    </message>
+    <message>
+        <source>whole minutes from 1 to 960</source>
+        <translation>minutos enteros de 1 a 960</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s sampling time (%1 = %2 s) is none the tool writes: %3.</source>
+        <translation>El intervalo de muestreo del preajuste (%1 = %2 s) no es uno que la herramienta escriba: %3.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s start delay (%1 = %2 s) is none the tool writes: %3.</source>
+        <translation>El retardo de inicio del preajuste (%1 = %2 s) no es uno que la herramienta escriba: %3.</translation>
+    </message>
+    <message>
+        <source>The %1 text goes out as the logger can hold it: &quot;%2&quot;.</source>
+        <translation>El texto %1 se envía tal como el registrador puede guardarlo: «%2».</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s temperature range (%1 = %2, %3 = %4) is none the tool writes: hundredths of a degree, the minimum from %5 to %6 °C, the maximum from %7 to %8 °C.</source>
+        <translation>El rango de temperatura del preajuste (%1 = %2, %3 = %4) no es uno que la herramienta escriba: centésimas de grado, el mínimo de %5 a %6 °C, el máximo de %7 a %8 °C.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s temperature range (%1 to %2 °C) is narrower than one degree.</source>
+        <translation>El rango de temperatura del preajuste (%1 a %2 °C) es menor de un grado.</translation>
+    </message>
+</context>
+<context>
     <name>RecordBook</name>
     <message>
         <source>The configuration records are not open.</source>
@@ -2177,6 +2830,23 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>The records server %1 has no configuration records table: set it up with %2 (%3).</source>
         <translation>El servidor de registros %1 no tiene la tabla de registros de configuración: configúrela con %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordKeeper</name>
+    <message numerus="yes">
+        <source>%n record(s) have not reached the records server yet (%1); those in the local outbox go with a later run.</source>
+        <translation>
+            <numerusform>%n registro aún no ha llegado al servidor de registros (%1); los de la bandeja de salida local se envían en una ejecución posterior.</numerusform>
+            <numerusform>%n registros aún no han llegado al servidor de registros (%1); los de la bandeja de salida local se envían en una ejecución posterior.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be stored and are lost: %1</source>
+        <translation>
+            <numerusform>%n registro no se pudo guardar y se ha perdido: %1</numerusform>
+            <numerusform>%n registros no se pudieron guardar y se han perdido: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2345,6 +3015,65 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>&amp;Set to:</source>
         <translation>&amp;Nueva zona horaria:</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraCli</name>
+    <message>
+        <source>&quot;velmora-cli --help&quot; lists the commands and their options.</source>
+        <translation>«velmora-cli --help» muestra los comandos y sus opciones.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be read (%1); the defaults apply.</source>
+        <translation>No se puede leer la configuración (%1); se aplican los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>The output cannot be written.</source>
+        <translation>No se puede escribir la salida.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be opened: %1</source>
+        <translation>No se pueden abrir los registros de configuración: %1</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s time zone &quot;%1&quot; is none the tool knows.</source>
+        <translation>La herramienta no conoce la zona horaria «%1» del preajuste.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>número de serie %1</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>No hay ningún registrador conectado.</translation>
+    </message>
+    <message>
+        <source>Several loggers are attached (%1): name one with --port or --serial, or give --all.</source>
+        <translation>Hay varios registradores conectados (%1): indique uno con --port o --serial, o dé --all.</translation>
+    </message>
+    <message>
+        <source>the time server pool</source>
+        <translation>el grupo de servidores de hora</translation>
+    </message>
+    <message>
+        <source>Fetching the time from %1...</source>
+        <translation>Obteniendo la hora de %1...</translation>
+    </message>
+    <message>
+        <source>No answer from %1: the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
+        <translation>Sin respuesta de %1: no se ajustan los relojes ni las zonas horarias de los registradores, y los registros usan el reloj de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Starting cannot be undone, so it is asked first, and there is no terminal to ask: give --yes to start without asking.</source>
+        <translation>El inicio no se puede deshacer, así que se pregunta antes, y no hay terminal al que preguntar: dé --yes para iniciar sin preguntar.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be kept: %1. The loggers are configured all the same.</source>
+        <translation>No se pueden guardar los registros de configuración: %1. Los registradores se configuran de todos modos.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s time zone %1 is not written, as the clocks are not set.</source>
+        <translation>La zona horaria %1 del preajuste no se escribe, ya que no se ajustan los relojes.</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,53 @@ Votre saisie a été tronquée.</translation>
     </message>
 </context>
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>write</source>
+        <translation>écriture</translation>
+    </message>
+    <message>
+        <source>verification</source>
+        <translation>vérification</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>démarrage</translation>
+    </message>
+    <message>
+        <source>%1: the record of this %2 could not be kept: %3</source>
+        <translation>%1 : l’enregistrement de cette %2 n’a pas pu être conservé : %3</translation>
+    </message>
+    <message>
+        <source>Interrupted: each logger stops after the command it is running.</source>
+        <translation>Interrompu : chaque enregistreur s’arrête après la commande en cours.</translation>
+    </message>
+    <message>
+        <source>Start the recording of %1? It cannot be undone. [y/N] </source>
+        <translation>Démarrer l’enregistrement de %1 ? C’est irréversible. [o/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>The logger refused the password. </source>
+        <translation>L’enregistreur a refusé le mot de passe. </translation>
+    </message>
+    <message>
+        <source>sender %1</source>
+        <translation>expéditeur %1</translation>
+    </message>
+    <message>
+        <source>Password of the locked logger on %1: </source>
+        <translation>Mot de passe de l’enregistreur verrouillé sur %1 : </translation>
+    </message>
+</context>
+<context>
     <name>ChainReport</name>
     <message>
         <source>The %1 records of station %2 are intact.</source>
@@ -327,6 +374,352 @@ Votre saisie a été tronquée.</translation>
     <message>
         <source>The records of station %1 could not be read: %2</source>
         <translation>Les enregistrements du poste %1 n&apos;ont pas pu être lus&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes no further arguments; options begin with &quot;--&quot;.</source>
+        <translation>%1 ne prend pas d’autres arguments ; les options commencent par « -- ».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2 [options]</source>
+        <translation>Utilisation : %1 %2 [options]</translation>
+    </message>
+    <message>
+        <source>--format takes text, json or csv.</source>
+        <translation>--format prend text, json ou csv.</translation>
+    </message>
+    <message>
+        <source>--format takes text or json.</source>
+        <translation>--format prend text ou json.</translation>
+    </message>
+    <message>
+        <source>--serial names one logger; give --port several times for several.</source>
+        <translation>--serial désigne un seul enregistreur ; pour plusieurs, répétez --port.</translation>
+    </message>
+    <message>
+        <source>Give one kind of target: --port (several times if need be), --serial or --all.</source>
+        <translation>Indiquez un seul type de cible : --port (plusieurs fois si besoin), --serial ou --all.</translation>
+    </message>
+    <message>
+        <source>--port and --serial need a value.</source>
+        <translation>--port et --serial demandent une valeur.</translation>
+    </message>
+    <message>
+        <source>--password-file needs a file name.</source>
+        <translation>--password-file demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 needs --preset FILE.</source>
+        <translation>%1 demande --preset FICHIER.</translation>
+    </message>
+    <message>
+        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
+        <translation>--start ne démarre un enregistreur qu’après une écriture vérifiée ; il ne va pas avec --no-verify.</translation>
+    </message>
+    <message>
+        <source>--yes answers the start question; it goes with --start.</source>
+        <translation>--yes répond à la question du démarrage ; il va avec --start.</translation>
+    </message>
+    <message>
+        <source>Give --time-server HOST or --no-time, not both.</source>
+        <translation>Indiquez --time-server HÔTE ou --no-time, pas les deux.</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
+        <translation>--since prend une date comme 2026-05-01, ou une date et une heure comme 2026-05-01T08:00:00Z.</translation>
+    </message>
+    <message>
+        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
+        <translation>--verify contrôle tous les enregistrements ; il ne prend ni --serial, ni --since, ni --format csv.</translation>
+    </message>
+    <message>
+        <source>certificate needs --record ID, the number history lists.</source>
+        <translation>certificate demande --record ID, le numéro que liste history.</translation>
+    </message>
+    <message>
+        <source>certificate needs --out FILE.pdf.</source>
+        <translation>certificate demande --out FICHIER.pdf.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Output as human text (default), as JSON lines for scripts, or (history) as CSV.</source>
+        <translation>Sortie en texte lisible (par défaut), en lignes JSON pour les scripts ou (history) en CSV.</translation>
+    </message>
+    <message>
+        <source>text|json</source>
+        <translation>text|json</translation>
+    </message>
+    <message>
+        <source>Print the diagnostic log (the exchanges with the loggers) on the error output.</source>
+        <translation>Écrit le journal de diagnostic (les échanges avec les enregistreurs) sur la sortie d’erreur.</translation>
+    </message>
+    <message>
+        <source>The logger on this serial port (any path, a pseudo-terminal too); give it again for more.</source>
+        <translation>L’enregistreur sur ce port série (tout chemin, un pseudo-terminal aussi) ; répétez pour d’autres.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>chemin</translation>
+    </message>
+    <message>
+        <source>The logger with this serial number.</source>
+        <translation>L’enregistreur portant ce numéro de série.</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>numéro de série</translation>
+    </message>
+    <message>
+        <source>Every logger attached, side by side.</source>
+        <translation>Tous les enregistreurs branchés, en parallèle.</translation>
+    </message>
+    <message>
+        <source>Unlock locked loggers with the password on the first line of this file (readable by you only). Otherwise VELMORA_PASSWORD, or a question on the terminal.</source>
+        <translation>Déverrouille les enregistreurs verrouillés avec le mot de passe de la première ligne de ce fichier (lisible par vous seul). Sinon VELMORA_PASSWORD, ou une question dans le terminal.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>The preset file (.vpr) to write or compare.</source>
+        <translation>Le fichier de préréglage (.vpr) à écrire ou à comparer.</translation>
+    </message>
+    <message>
+        <source>Change one preset key for this run, in the preset&apos;s own form (samplet=900, sender=ACME, type=Air...); repeat for more.</source>
+        <translation>Modifie une clé du préréglage pour cette exécution, sous la forme du préréglage (samplet=900, sender=ACME, type=Air...) ; répétez pour d’autres.</translation>
+    </message>
+    <message>
+        <source>key=value</source>
+        <translation>clé=valeur</translation>
+    </message>
+    <message>
+        <source>Do not read the configuration back after writing.</source>
+        <translation>Ne relit pas la configuration après l’écriture.</translation>
+    </message>
+    <message>
+        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
+        <translation>Démarre chaque enregistreur dès que son écriture est vérifiée ; un enregistreur dont l’écriture n’est pas vérifiée n’est jamais démarré.</translation>
+    </message>
+    <message>
+        <source>Start without asking (needed when no terminal can be asked).</source>
+        <translation>Démarre sans demander (nécessaire quand aucun terminal ne peut être interrogé).</translation>
+    </message>
+    <message>
+        <source>Set the clocks by this time server instead of the settings&apos; choice.</source>
+        <translation>Règle les horloges sur ce serveur de temps au lieu de celui des paramètres.</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <translation>hôte</translation>
+    </message>
+    <message>
+        <source>Leave the loggers&apos; clocks and time zones alone; records use this computer&apos;s clock.</source>
+        <translation>Ne touche ni aux horloges ni aux fuseaux horaires des enregistreurs ; les enregistrements utilisent l’horloge de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
+        <translation>Seulement les enregistrements à partir de cette date (2026-05-01, minuit local) ou de cet instant (2026-05-01T08:00:00Z).</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
+        <translation>Vérifie qu’aucun enregistrement n’a été modifié, supprimé ou inséré, et nomme le premier qui l’a été.</translation>
+    </message>
+    <message>
+        <source>The record, by the number history lists.</source>
+        <translation>L’enregistrement, par le numéro que liste history.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>Le fichier PDF à écrire.</translation>
+    </message>
+    <message>
+        <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
+        <translation>Un mot de passe n’est jamais pris sur la ligne de commande, où tout utilisateur de cet ordinateur peut le lire : utilisez --password-file FICHIER, la variable d’environnement VELMORA_PASSWORD ou la question dans le terminal.</translation>
+    </message>
+    <message>
+        <source>Name a command.</source>
+        <translation>Indiquez une commande.</translation>
+    </message>
+    <message>
+        <source>Name a command before the options.</source>
+        <translation>Indiquez la commande avant les options.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Commande inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>--settings needs a file name.</source>
+        <translation>--settings demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
+        <translation>Le fichier des paramètres, qui indique aussi où sont conservés les enregistrements de configuration (par défaut : vlconf dans le répertoire de travail, comme pour la fenêtre).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options]
+
+Commands:
+  list         the loggers attached: port, serial, firmware, kind, state, battery
+  read         the configuration of loggers
+  write        write a preset to loggers, read it back and compare (--start: then start them)
+  verify       compare loggers with a preset, without writing
+  start        start the recording
+  history      the configuration records, and their check (--verify)
+  certificate  a record as a one-page PDF
+
+A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+--settings FILE names the settings, and with them the records (default: vlconf in the working directory).
+Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
+&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
+        <translation>Utilisation : %1 &lt;commande&gt; [options]
+
+Commandes :
+  list         les enregistreurs branchés : port, numéro de série, micrologiciel, type, état, pile
+  read         la configuration des enregistreurs
+  write        écrit un préréglage dans les enregistreurs, le relit et compare (--start : puis les démarre)
+  verify       compare les enregistreurs à un préréglage, sans écrire
+  start        démarre l’enregistrement
+  history      les enregistrements de configuration et leur contrôle (--verify)
+  certificate  un enregistrement en PDF d’une page
+
+Une cible est --port CHEMIN (répétable), --serial NUMÉRO ou --all ; sans cible, le seul enregistreur branché.
+--settings FICHIER désigne les paramètres et avec eux les enregistrements (par défaut : vlconf dans le répertoire de travail).
+Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’utilisation, 3 un enregistreur contient d’autres valeurs que celles écrites, 4 un enregistreur est resté verrouillé.
+« %1 &lt;commande&gt; --help » liste les options d’une commande.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement : %1</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>connexion</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>lecture</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>écriture</translation>
+    </message>
+    <message>
+        <source>verifying</source>
+        <translation>vérification</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>démarrage</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>(record %1)</source>
+        <translation>(enregistrement %1)</translation>
+    </message>
+    <message>
+        <source>%1: wanted %2, found %3</source>
+        <translation>%1 : voulu %2, trouvé %3</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>N° DE SÉRIE</translation>
+    </message>
+    <message>
+        <source>FIRMWARE</source>
+        <translation>MICROLOGICIEL</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation>ÉTAT</translation>
+    </message>
+    <message>
+        <source>BATTERY</source>
+        <translation>PILE</translation>
+    </message>
+    <message>
+        <source>(locked)</source>
+        <translation>(verrouillé)</translation>
+    </message>
+    <message>
+        <source>locked, %1</source>
+        <translation>verrouillé, %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bonne</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>RÉSULTAT</translation>
+    </message>
+    <message>
+        <source>MISMATCHED</source>
+        <translation>DIVERGENTS</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Aucun enregistreur n’est branché.</translation>
+    </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Interrompu.</translation>
+    </message>
+    <message>
+        <source>Left half-written, write them again: %1.</source>
+        <translation>Restés à moitié écrits, écrivez-les à nouveau : %1.</translation>
+    </message>
+    <message>
+        <source>Unchanged: %1.</source>
+        <translation>Inchangés : %1.</translation>
+    </message>
+    <message>
+        <source>(records %1)</source>
+        <translation>(enregistrements %1)</translation>
     </message>
 </context>
 <context>
@@ -819,6 +1212,69 @@ Votre saisie a été tronquée.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>The records cannot be listed: %1</source>
+        <translation>Les enregistrements ne peuvent pas être listés : %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>HEURE</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>N° DE SÉRIE</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>ACTION</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>RÉSULTAT</translation>
+    </message>
+    <message>
+        <source>STATION</source>
+        <translation>POSTE</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>UTILISATEUR</translation>
+    </message>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MESSAGE</translation>
+    </message>
+    <message>
+        <source>No records.</source>
+        <translation>Aucun enregistrement.</translation>
+    </message>
+    <message>
+        <source>A certificate needs the graphics library&apos;s application object.</source>
+        <translation>Un certificat a besoin de l’objet application de la bibliothèque graphique.</translation>
+    </message>
+    <message>
+        <source>The records cannot be read: %1</source>
+        <translation>Les enregistrements ne peuvent pas être lus : %1</translation>
+    </message>
+    <message>
+        <source>There is no record %1; &quot;history&quot; lists them.</source>
+        <translation>Il n’y a pas d’enregistrement %1 ; « history » les liste.</translation>
+    </message>
+    <message>
+        <source>The certificate cannot be written: %1</source>
+        <translation>Le certificat ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The certificate of record %1 (%2) is in %3.</source>
+        <translation>Le certificat de l’enregistrement %1 (%2) se trouve dans %3.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDialog</name>
     <message>
         <source>Configuration History</source>
@@ -1066,6 +1522,105 @@ Votre saisie a été tronquée.</translation>
     <message>
         <source>Outcome</source>
         <translation>Résultat</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerJob</name>
+    <message>
+        <source>Interrupted before connecting: the logger is unchanged.</source>
+        <translation>Interrompu avant la connexion : l’enregistreur est inchangé.</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Aucun enregistreur n’est branché.</translation>
+    </message>
+    <message>
+        <source>No logger answers on this port.</source>
+        <translation>Aucun enregistreur ne répond sur ce port.</translation>
+    </message>
+    <message>
+        <source>No attached logger has this serial number.</source>
+        <translation>Aucun enregistreur branché ne porte ce numéro de série.</translation>
+    </message>
+    <message>
+        <source>Locked loggers do not tell theirs: %1; name one with --port.</source>
+        <translation>Les enregistreurs verrouillés ne donnent pas le leur : %1 ; désignez-en un avec --port.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s clock cannot be right (a single-use logger more than 48 hours off the reference): it is refused.</source>
+        <translation>L’horloge de l’enregistreur ne peut pas être juste (un enregistreur à usage unique à plus de 48 heures de la référence) : il est refusé.</translation>
+    </message>
+    <message>
+        <source>The logger did not answer the password.</source>
+        <translation>L’enregistreur n’a pas répondu au mot de passe.</translation>
+    </message>
+    <message>
+        <source>The logger is locked and refused the password.</source>
+        <translation>L’enregistreur est verrouillé et a refusé le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The logger is locked, and no password was given (--password-file, VELMORA_PASSWORD or the terminal).</source>
+        <translation>L’enregistreur est verrouillé et aucun mot de passe n’a été donné (--password-file, VELMORA_PASSWORD ou le terminal).</translation>
+    </message>
+    <message>
+        <source>The logger did not tell whether it is locked.</source>
+        <translation>L’enregistreur n’a pas dit s’il est verrouillé.</translation>
+    </message>
+    <message>
+        <source>The logger is in the FINISHED state: unlocked, it offers its reports and is not configured.</source>
+        <translation>L’enregistreur est dans l’état FINISHED : déverrouillé, il offre ses rapports et n’est pas configuré.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the read.</source>
+        <translation>L’enregistreur a été déconnecté pendant la lecture.</translation>
+    </message>
+    <message>
+        <source>Interrupted while reading: the logger is unchanged.</source>
+        <translation>Interrompu pendant la lecture : l’enregistreur est inchangé.</translation>
+    </message>
+    <message>
+        <source>The read failed: the logger did not answer every query.</source>
+        <translation>La lecture a échoué : l’enregistreur n’a pas répondu à toutes les requêtes.</translation>
+    </message>
+    <message>
+        <source>Read.</source>
+        <translation>Lu.</translation>
+    </message>
+    <message>
+        <source>The logger did not answer every query.</source>
+        <translation>L’enregistreur n’a pas répondu à toutes les requêtes.</translation>
+    </message>
+    <message>
+        <source>Interrupted before writing: the logger is unchanged.</source>
+        <translation>Interrompu avant l’écriture : l’enregistreur est inchangé.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Rien n’a été écrit : l’enregistreur enregistre ou a terminé.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
+        <translation>Rien n’a été écrit : les dates automatiques START/STOP sont dépassées ou ne correspondent pas à l’horloge de l’enregistreur.</translation>
+    </message>
+    <message>
+        <source>Not started, because the write did not verify.</source>
+        <translation>Non démarré, car l’écriture n’a pas été vérifiée.</translation>
+    </message>
+    <message>
+        <source>Interrupted before comparing.</source>
+        <translation>Interrompu avant la comparaison.</translation>
+    </message>
+    <message>
+        <source>Interrupted before starting: written and verified, not started.</source>
+        <translation>Interrompu avant le démarrage : écrit et vérifié, non démarré.</translation>
+    </message>
+    <message>
+        <source>Interrupted before starting: not started.</source>
+        <translation>Interrompu avant le démarrage : non démarré.</translation>
+    </message>
+    <message>
+        <source>Not started: the question was answered no.</source>
+        <translation>Non démarré : la réponse à la question a été non.</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2647,104 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     </message>
 </context>
 <context>
+    <name>PasswordSource</name>
+    <message>
+        <source>The password file %1 cannot be read: %2.</source>
+        <translation>Le fichier de mot de passe %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The password file %1 is no regular file.</source>
+        <translation>Le fichier de mot de passe %1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read or changed by every user of this computer; make it yours alone (chmod 600).</source>
+        <translation>Le fichier de mot de passe %1 peut être lu ou modifié par tout utilisateur de cet ordinateur ; réservez-le à vous seul (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The password file %1 is too large for a password.</source>
+        <translation>Le fichier de mot de passe %1 est trop grand pour un mot de passe.</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read by its group.</source>
+        <translation>Le fichier de mot de passe %1 peut être lu par son groupe.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetInput</name>
+    <message>
+        <source>The preset %1 cannot be used: %2.</source>
+        <translation>Le préréglage %1 ne peut pas être utilisé : %2.</translation>
+    </message>
+    <message>
+        <source>The preset %1 has the old format 1.0, which has no checksum: damage to it cannot be noticed.</source>
+        <translation>Le préréglage %1 est à l’ancien format 1.0, sans somme de contrôle : un dommage ne peut pas être remarqué.</translation>
+    </message>
+    <message>
+        <source>--set does not take the password, which every user could read on the command line; put it into the preset.</source>
+        <translation>--set ne prend pas le mot de passe, que tout utilisateur pourrait lire sur la ligne de commande ; mettez-le dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>--set takes KEY=VALUE, not &quot;%1&quot;.</source>
+        <translation>--set prend CLÉ=VALEUR, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--set: &quot;%1&quot; is no preset key. The keys are: %2.</source>
+        <translation>--set : « %1 » n’est pas une clé de préréglage. Les clés sont : %2.</translation>
+    </message>
+    <message>
+        <source>--set %1=%2: %1 takes %3.</source>
+        <translation>--set %1=%2 : %1 prend %3.</translation>
+    </message>
+    <message>
+        <source>degrees Celsius, such as 2, -30 or 8.5</source>
+        <translation>des degrés Celsius, comme 2, -30 ou 8.5</translation>
+    </message>
+    <message>
+        <source>seconds in whole minutes from 60 to 57600, such as 900</source>
+        <translation>des secondes en minutes entières de 60 à 57600, comme 900</translation>
+    </message>
+    <message>
+        <source>Air, Land, Sea, or nothing for no shipment type</source>
+        <translation>Air, Land, Sea, ou rien pour aucun type d’expédition</translation>
+    </message>
+    <message>
+        <source>1 (on) or 0 (off)</source>
+        <translation>1 (activé) ou 0 (désactivé)</translation>
+    </message>
+    <message>
+        <source>the policies word, a number from 0 to 65535</source>
+        <translation>le mot des règles, un nombre de 0 à 65535</translation>
+    </message>
+    <message>
+        <source>a date as hh:mm:ss dd/MM/yyyy on the logger&apos;s clock, such as 08:00:00 24/12/2026</source>
+        <translation>une date au format hh:mm:ss dd/MM/yyyy selon l’horloge de l’enregistreur, comme 08:00:00 24/12/2026</translation>
+    </message>
+    <message>
+        <source>whole minutes from 1 to 960</source>
+        <translation>des minutes entières de 1 à 960</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s sampling time (%1 = %2 s) is none the tool writes: %3.</source>
+        <translation>L’intervalle d’échantillonnage du préréglage (%1 = %2 s) n’est pas de ceux que l’outil écrit : %3.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s start delay (%1 = %2 s) is none the tool writes: %3.</source>
+        <translation>Le délai de démarrage du préréglage (%1 = %2 s) n’est pas de ceux que l’outil écrit : %3.</translation>
+    </message>
+    <message>
+        <source>The %1 text goes out as the logger can hold it: &quot;%2&quot;.</source>
+        <translation>Le texte %1 part tel que l’enregistreur peut le garder : « %2 ».</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s temperature range (%1 = %2, %3 = %4) is none the tool writes: hundredths of a degree, the minimum from %5 to %6 °C, the maximum from %7 to %8 °C.</source>
+        <translation>La plage de température du préréglage (%1 = %2, %3 = %4) n’est pas de celles que l’outil écrit : des centièmes de degré, le minimum de %5 à %6 °C, le maximum de %7 à %8 °C.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s temperature range (%1 to %2 °C) is narrower than one degree.</source>
+        <translation>La plage de température du préréglage (%1 à %2 °C) est plus étroite qu’un degré.</translation>
+    </message>
+</context>
+<context>
     <name>RecordBook</name>
     <message>
         <source>The configuration records are not open.</source>
@@ -2177,6 +2830,23 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>The records server %1 has no configuration records table: set it up with %2 (%3).</source>
         <translation>Le serveur d&apos;enregistrements %1 n&apos;a pas de table des enregistrements de configuration&#xa0;: installez-la avec %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordKeeper</name>
+    <message numerus="yes">
+        <source>%n record(s) have not reached the records server yet (%1); those in the local outbox go with a later run.</source>
+        <translation>
+            <numerusform>%n enregistrement n’a pas encore atteint le serveur d’enregistrements (%1) ; ceux de la boîte d’envoi locale partiront lors d’une exécution ultérieure.</numerusform>
+            <numerusform>%n enregistrements n’ont pas encore atteint le serveur d’enregistrements (%1) ; ceux de la boîte d’envoi locale partiront lors d’une exécution ultérieure.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be stored and are lost: %1</source>
+        <translation>
+            <numerusform>%n enregistrement n’a pas pu être stocké et est perdu : %1</numerusform>
+            <numerusform>%n enregistrements n’ont pas pu être stockés et sont perdus : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2345,6 +3015,65 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>&amp;Set to:</source>
         <translation>&amp;Nouveau fuseau horaire&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraCli</name>
+    <message>
+        <source>&quot;velmora-cli --help&quot; lists the commands and their options.</source>
+        <translation>« velmora-cli --help » liste les commandes et leurs options.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be read (%1); the defaults apply.</source>
+        <translation>Les paramètres ne peuvent pas être lus (%1) ; les valeurs par défaut s’appliquent.</translation>
+    </message>
+    <message>
+        <source>The output cannot be written.</source>
+        <translation>La sortie ne peut pas être écrite.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be opened: %1</source>
+        <translation>Les enregistrements de configuration ne peuvent pas être ouverts : %1</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s time zone &quot;%1&quot; is none the tool knows.</source>
+        <translation>L’outil ne connaît pas le fuseau horaire « %1 » du préréglage.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>numéro de série %1</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Aucun enregistreur n’est branché.</translation>
+    </message>
+    <message>
+        <source>Several loggers are attached (%1): name one with --port or --serial, or give --all.</source>
+        <translation>Plusieurs enregistreurs sont branchés (%1) : désignez-en un avec --port ou --serial, ou donnez --all.</translation>
+    </message>
+    <message>
+        <source>the time server pool</source>
+        <translation>le groupe de serveurs de temps</translation>
+    </message>
+    <message>
+        <source>Fetching the time from %1...</source>
+        <translation>Obtention de l’heure auprès de %1...</translation>
+    </message>
+    <message>
+        <source>No answer from %1: the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
+        <translation>Pas de réponse de %1 : les horloges et fuseaux horaires des enregistreurs ne sont pas réglés, et les enregistrements utilisent l’horloge de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Starting cannot be undone, so it is asked first, and there is no terminal to ask: give --yes to start without asking.</source>
+        <translation>Un démarrage est irréversible, il est donc demandé d’abord, et aucun terminal ne peut être interrogé : donnez --yes pour démarrer sans demander.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be kept: %1. The loggers are configured all the same.</source>
+        <translation>Les enregistrements de configuration ne peuvent pas être conservés : %1. Les enregistreurs sont configurés quand même.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s time zone %1 is not written, as the clocks are not set.</source>
+        <translation>Le fuseau horaire %1 du préréglage n’est pas écrit, car les horloges ne sont pas réglées.</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,53 @@ Il testo inserito è stato troncato.</translation>
     </message>
 </context>
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>write</source>
+        <translation>scrittura</translation>
+    </message>
+    <message>
+        <source>verification</source>
+        <translation>verifica</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>avvio</translation>
+    </message>
+    <message>
+        <source>%1: the record of this %2 could not be kept: %3</source>
+        <translation>%1: non è stato possibile conservare il record di questa %2: %3</translation>
+    </message>
+    <message>
+        <source>Interrupted: each logger stops after the command it is running.</source>
+        <translation>Interrotto: ogni logger si ferma dopo il comando in corso.</translation>
+    </message>
+    <message>
+        <source>Start the recording of %1? It cannot be undone. [y/N] </source>
+        <translation>Avviare la registrazione di %1? Non si può annullare. [s/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>The logger refused the password. </source>
+        <translation>Il logger ha rifiutato la password. </translation>
+    </message>
+    <message>
+        <source>sender %1</source>
+        <translation>mittente %1</translation>
+    </message>
+    <message>
+        <source>Password of the locked logger on %1: </source>
+        <translation>Password del logger bloccato su %1: </translation>
+    </message>
+</context>
+<context>
     <name>ChainReport</name>
     <message>
         <source>The %1 records of station %2 are intact.</source>
@@ -327,6 +374,352 @@ Il testo inserito è stato troncato.</translation>
     <message>
         <source>The records of station %1 could not be read: %2</source>
         <translation>Non è stato possibile leggere i record della postazione %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes no further arguments; options begin with &quot;--&quot;.</source>
+        <translation>%1 non accetta altri argomenti; le opzioni iniziano con «--».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2 [options]</source>
+        <translation>Uso: %1 %2 [opzioni]</translation>
+    </message>
+    <message>
+        <source>--format takes text, json or csv.</source>
+        <translation>--format accetta text, json o csv.</translation>
+    </message>
+    <message>
+        <source>--format takes text or json.</source>
+        <translation>--format accetta text o json.</translation>
+    </message>
+    <message>
+        <source>--serial names one logger; give --port several times for several.</source>
+        <translation>--serial indica un solo logger; per più logger ripetere --port.</translation>
+    </message>
+    <message>
+        <source>Give one kind of target: --port (several times if need be), --serial or --all.</source>
+        <translation>Indicare un solo tipo di destinazione: --port (più volte se serve), --serial o --all.</translation>
+    </message>
+    <message>
+        <source>--port and --serial need a value.</source>
+        <translation>--port e --serial richiedono un valore.</translation>
+    </message>
+    <message>
+        <source>--password-file needs a file name.</source>
+        <translation>--password-file richiede un nome di file.</translation>
+    </message>
+    <message>
+        <source>%1 needs --preset FILE.</source>
+        <translation>%1 richiede --preset FILE.</translation>
+    </message>
+    <message>
+        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
+        <translation>--start avvia un logger solo dopo una scrittura verificata; non va con --no-verify.</translation>
+    </message>
+    <message>
+        <source>--yes answers the start question; it goes with --start.</source>
+        <translation>--yes risponde alla domanda di avvio; va con --start.</translation>
+    </message>
+    <message>
+        <source>Give --time-server HOST or --no-time, not both.</source>
+        <translation>Indicare --time-server HOST o --no-time, non entrambi.</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
+        <translation>--since accetta una data come 2026-05-01, o data e ora come 2026-05-01T08:00:00Z.</translation>
+    </message>
+    <message>
+        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
+        <translation>--verify controlla tutti i record; non accetta --serial, --since né --format csv.</translation>
+    </message>
+    <message>
+        <source>certificate needs --record ID, the number history lists.</source>
+        <translation>certificate richiede --record ID, il numero elencato da history.</translation>
+    </message>
+    <message>
+        <source>certificate needs --out FILE.pdf.</source>
+        <translation>certificate richiede --out FILE.pdf.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Output as human text (default), as JSON lines for scripts, or (history) as CSV.</source>
+        <translation>Uscita come testo leggibile (predefinito), come righe JSON per gli script o (history) come CSV.</translation>
+    </message>
+    <message>
+        <source>text|json</source>
+        <translation>text|json</translation>
+    </message>
+    <message>
+        <source>Print the diagnostic log (the exchanges with the loggers) on the error output.</source>
+        <translation>Scrive il registro diagnostico (gli scambi con i logger) sull’uscita degli errori.</translation>
+    </message>
+    <message>
+        <source>The logger on this serial port (any path, a pseudo-terminal too); give it again for more.</source>
+        <translation>Il logger su questa porta seriale (qualsiasi percorso, anche uno pseudo-terminale); ripetere per altri.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>percorso</translation>
+    </message>
+    <message>
+        <source>The logger with this serial number.</source>
+        <translation>Il logger con questo numero di serie.</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>numero di serie</translation>
+    </message>
+    <message>
+        <source>Every logger attached, side by side.</source>
+        <translation>Tutti i logger collegati, in parallelo.</translation>
+    </message>
+    <message>
+        <source>Unlock locked loggers with the password on the first line of this file (readable by you only). Otherwise VELMORA_PASSWORD, or a question on the terminal.</source>
+        <translation>Sblocca i logger bloccati con la password nella prima riga di questo file (leggibile solo da lei). Altrimenti VELMORA_PASSWORD o una domanda sul terminale.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>The preset file (.vpr) to write or compare.</source>
+        <translation>Il file di preimpostazione (.vpr) da scrivere o confrontare.</translation>
+    </message>
+    <message>
+        <source>Change one preset key for this run, in the preset&apos;s own form (samplet=900, sender=ACME, type=Air...); repeat for more.</source>
+        <translation>Cambia una chiave della preimpostazione per questa esecuzione, nella forma della preimpostazione (samplet=900, sender=ACME, type=Air...); ripetere per altre.</translation>
+    </message>
+    <message>
+        <source>key=value</source>
+        <translation>chiave=valore</translation>
+    </message>
+    <message>
+        <source>Do not read the configuration back after writing.</source>
+        <translation>Non rilegge la configurazione dopo la scrittura.</translation>
+    </message>
+    <message>
+        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
+        <translation>Avvia ogni logger appena la sua scrittura è verificata; un logger la cui scrittura non è verificata non viene mai avviato.</translation>
+    </message>
+    <message>
+        <source>Start without asking (needed when no terminal can be asked).</source>
+        <translation>Avvia senza chiedere (necessario quando non c’è un terminale a cui chiedere).</translation>
+    </message>
+    <message>
+        <source>Set the clocks by this time server instead of the settings&apos; choice.</source>
+        <translation>Regola gli orologi con questo server dell’ora invece di quello delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <translation>host</translation>
+    </message>
+    <message>
+        <source>Leave the loggers&apos; clocks and time zones alone; records use this computer&apos;s clock.</source>
+        <translation>Lascia invariati orologi e fusi orari dei logger; i record usano l’orologio di questo computer.</translation>
+    </message>
+    <message>
+        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
+        <translation>Solo i record da questa data (2026-05-01, mezzanotte locale) o momento (2026-05-01T08:00:00Z) in poi.</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
+        <translation>Controlla che nessun record sia stato modificato, rimosso o inserito, e indica il primo che lo è stato.</translation>
+    </message>
+    <message>
+        <source>The record, by the number history lists.</source>
+        <translation>Il record, con il numero elencato da history.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>Il file PDF da scrivere.</translation>
+    </message>
+    <message>
+        <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
+        <translation>Una password non viene mai accettata sulla riga di comando, dove ogni utente di questo computer può leggerla: usare --password-file FILE, la variabile d’ambiente VELMORA_PASSWORD o la domanda sul terminale.</translation>
+    </message>
+    <message>
+        <source>Name a command.</source>
+        <translation>Indicare un comando.</translation>
+    </message>
+    <message>
+        <source>Name a command before the options.</source>
+        <translation>Indicare il comando prima delle opzioni.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Comando sconosciuto «%1».</translation>
+    </message>
+    <message>
+        <source>--settings needs a file name.</source>
+        <translation>--settings richiede un nome di file.</translation>
+    </message>
+    <message>
+        <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
+        <translation>Il file delle impostazioni, che indica anche dove sono conservati i record di configurazione (predefinito: vlconf nella cartella di lavoro, come per la finestra).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options]
+
+Commands:
+  list         the loggers attached: port, serial, firmware, kind, state, battery
+  read         the configuration of loggers
+  write        write a preset to loggers, read it back and compare (--start: then start them)
+  verify       compare loggers with a preset, without writing
+  start        start the recording
+  history      the configuration records, and their check (--verify)
+  certificate  a record as a one-page PDF
+
+A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+--settings FILE names the settings, and with them the records (default: vlconf in the working directory).
+Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
+&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
+        <translation>Uso: %1 &lt;comando&gt; [opzioni]
+
+Comandi:
+  list         i logger collegati: porta, numero di serie, firmware, tipo, stato, batteria
+  read         la configurazione dei logger
+  write        scrive una preimpostazione nei logger, la rilegge e confronta (--start: poi li avvia)
+  verify       confronta i logger con una preimpostazione, senza scrivere
+  start        avvia la registrazione
+  history      i record di configurazione e il loro controllo (--verify)
+  certificate  un record come PDF di una pagina
+
+Una destinazione è --port PERCORSO (ripetibile), --serial NUMERO o --all; senza, l’unico logger collegato.
+--settings FILE indica le impostazioni e con esse i record (predefinito: vlconf nella cartella di lavoro).
+Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso, 3 un logger contiene valori diversi da quelli scritti, 4 un logger è rimasto bloccato.
+«%1 &lt;comando&gt; --help» elenca le opzioni di un comando.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>warning: %1</source>
+        <translation>avviso: %1</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>connessione</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>lettura</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>scrittura</translation>
+    </message>
+    <message>
+        <source>verifying</source>
+        <translation>verifica</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>avvio</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fatto</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>(record %1)</source>
+        <translation>(record %1)</translation>
+    </message>
+    <message>
+        <source>%1: wanted %2, found %3</source>
+        <translation>%1: voluto %2, trovato %3</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORTA</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>N. DI SERIE</translation>
+    </message>
+    <message>
+        <source>FIRMWARE</source>
+        <translation>FIRMWARE</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation>STATO</translation>
+    </message>
+    <message>
+        <source>BATTERY</source>
+        <translation>BATTERIA</translation>
+    </message>
+    <message>
+        <source>(locked)</source>
+        <translation>(bloccato)</translation>
+    </message>
+    <message>
+        <source>locked, %1</source>
+        <translation>bloccato, %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>scarica</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>carica</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>ESITO</translation>
+    </message>
+    <message>
+        <source>MISMATCHED</source>
+        <translation>DIVERGENTI</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Nessun logger è collegato.</translation>
+    </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Interrotto.</translation>
+    </message>
+    <message>
+        <source>Left half-written, write them again: %1.</source>
+        <translation>Rimasti scritti a metà, scriverli di nuovo: %1.</translation>
+    </message>
+    <message>
+        <source>Unchanged: %1.</source>
+        <translation>Invariati: %1.</translation>
+    </message>
+    <message>
+        <source>(records %1)</source>
+        <translation>(record %1)</translation>
     </message>
 </context>
 <context>
@@ -819,6 +1212,69 @@ Il testo inserito è stato troncato.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>The records cannot be listed: %1</source>
+        <translation>Impossibile elencare i record: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ORA</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>N. DI SERIE</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>AZIONE</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>ESITO</translation>
+    </message>
+    <message>
+        <source>STATION</source>
+        <translation>POSTAZIONE</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>UTENTE</translation>
+    </message>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MESSAGGIO</translation>
+    </message>
+    <message>
+        <source>No records.</source>
+        <translation>Nessun record.</translation>
+    </message>
+    <message>
+        <source>A certificate needs the graphics library&apos;s application object.</source>
+        <translation>Un certificato richiede l’oggetto applicazione della libreria grafica.</translation>
+    </message>
+    <message>
+        <source>The records cannot be read: %1</source>
+        <translation>Impossibile leggere i record: %1</translation>
+    </message>
+    <message>
+        <source>There is no record %1; &quot;history&quot; lists them.</source>
+        <translation>Non esiste il record %1; «history» li elenca.</translation>
+    </message>
+    <message>
+        <source>The certificate cannot be written: %1</source>
+        <translation>Impossibile scrivere il certificato: %1</translation>
+    </message>
+    <message>
+        <source>The certificate of record %1 (%2) is in %3.</source>
+        <translation>Il certificato del record %1 (%2) si trova in %3.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDialog</name>
     <message>
         <source>Configuration History</source>
@@ -1066,6 +1522,105 @@ Il testo inserito è stato troncato.</translation>
     <message>
         <source>Outcome</source>
         <translation>Esito</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerJob</name>
+    <message>
+        <source>Interrupted before connecting: the logger is unchanged.</source>
+        <translation>Interrotto prima della connessione: il logger è invariato.</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Nessun logger è collegato.</translation>
+    </message>
+    <message>
+        <source>No logger answers on this port.</source>
+        <translation>Nessun logger risponde su questa porta.</translation>
+    </message>
+    <message>
+        <source>No attached logger has this serial number.</source>
+        <translation>Nessun logger collegato ha questo numero di serie.</translation>
+    </message>
+    <message>
+        <source>Locked loggers do not tell theirs: %1; name one with --port.</source>
+        <translation>I logger bloccati non dicono il proprio: %1; indicarne uno con --port.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s clock cannot be right (a single-use logger more than 48 hours off the reference): it is refused.</source>
+        <translation>L’orologio del logger non può essere giusto (un logger monouso a più di 48 ore dal riferimento): viene rifiutato.</translation>
+    </message>
+    <message>
+        <source>The logger did not answer the password.</source>
+        <translation>Il logger non ha risposto alla password.</translation>
+    </message>
+    <message>
+        <source>The logger is locked and refused the password.</source>
+        <translation>Il logger è bloccato e ha rifiutato la password.</translation>
+    </message>
+    <message>
+        <source>The logger is locked, and no password was given (--password-file, VELMORA_PASSWORD or the terminal).</source>
+        <translation>Il logger è bloccato e non è stata data alcuna password (--password-file, VELMORA_PASSWORD o il terminale).</translation>
+    </message>
+    <message>
+        <source>The logger did not tell whether it is locked.</source>
+        <translation>Il logger non ha detto se è bloccato.</translation>
+    </message>
+    <message>
+        <source>The logger is in the FINISHED state: unlocked, it offers its reports and is not configured.</source>
+        <translation>Il logger è nello stato FINISHED: sbloccato, offre i suoi rapporti e non viene configurato.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the read.</source>
+        <translation>Il logger è stato scollegato durante la lettura.</translation>
+    </message>
+    <message>
+        <source>Interrupted while reading: the logger is unchanged.</source>
+        <translation>Interrotto durante la lettura: il logger è invariato.</translation>
+    </message>
+    <message>
+        <source>The read failed: the logger did not answer every query.</source>
+        <translation>La lettura non è riuscita: il logger non ha risposto a tutte le richieste.</translation>
+    </message>
+    <message>
+        <source>Read.</source>
+        <translation>Letto.</translation>
+    </message>
+    <message>
+        <source>The logger did not answer every query.</source>
+        <translation>Il logger non ha risposto a tutte le richieste.</translation>
+    </message>
+    <message>
+        <source>Interrupted before writing: the logger is unchanged.</source>
+        <translation>Interrotto prima della scrittura: il logger è invariato.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Non è stato scritto nulla: il logger sta registrando o ha finito.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
+        <translation>Non è stato scritto nulla: le date automatiche di START/STOP sono scadute o non si accordano con l’orologio del logger.</translation>
+    </message>
+    <message>
+        <source>Not started, because the write did not verify.</source>
+        <translation>Non avviato, perché la scrittura non è stata verificata.</translation>
+    </message>
+    <message>
+        <source>Interrupted before comparing.</source>
+        <translation>Interrotto prima del confronto.</translation>
+    </message>
+    <message>
+        <source>Interrupted before starting: written and verified, not started.</source>
+        <translation>Interrotto prima dell’avvio: scritto e verificato, non avviato.</translation>
+    </message>
+    <message>
+        <source>Interrupted before starting: not started.</source>
+        <translation>Interrotto prima dell’avvio: non avviato.</translation>
+    </message>
+    <message>
+        <source>Not started: the question was answered no.</source>
+        <translation>Non avviato: alla domanda è stato risposto di no.</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2647,104 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     </message>
 </context>
 <context>
+    <name>PasswordSource</name>
+    <message>
+        <source>The password file %1 cannot be read: %2.</source>
+        <translation>Impossibile leggere il file della password %1: %2.</translation>
+    </message>
+    <message>
+        <source>The password file %1 is no regular file.</source>
+        <translation>Il file della password %1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read or changed by every user of this computer; make it yours alone (chmod 600).</source>
+        <translation>Il file della password %1 può essere letto o modificato da ogni utente di questo computer; renderlo solo suo (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The password file %1 is too large for a password.</source>
+        <translation>Il file della password %1 è troppo grande per una password.</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read by its group.</source>
+        <translation>Il file della password %1 può essere letto dal suo gruppo.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetInput</name>
+    <message>
+        <source>The preset %1 cannot be used: %2.</source>
+        <translation>Impossibile usare la preimpostazione %1: %2.</translation>
+    </message>
+    <message>
+        <source>The preset %1 has the old format 1.0, which has no checksum: damage to it cannot be noticed.</source>
+        <translation>La preimpostazione %1 ha il vecchio formato 1.0, senza somma di controllo: un danno non può essere notato.</translation>
+    </message>
+    <message>
+        <source>--set does not take the password, which every user could read on the command line; put it into the preset.</source>
+        <translation>--set non accetta la password, che ogni utente potrebbe leggere sulla riga di comando; metterla nella preimpostazione.</translation>
+    </message>
+    <message>
+        <source>--set takes KEY=VALUE, not &quot;%1&quot;.</source>
+        <translation>--set accetta CHIAVE=VALORE, non «%1».</translation>
+    </message>
+    <message>
+        <source>--set: &quot;%1&quot; is no preset key. The keys are: %2.</source>
+        <translation>--set: «%1» non è una chiave di preimpostazione. Le chiavi sono: %2.</translation>
+    </message>
+    <message>
+        <source>--set %1=%2: %1 takes %3.</source>
+        <translation>--set %1=%2: %1 accetta %3.</translation>
+    </message>
+    <message>
+        <source>degrees Celsius, such as 2, -30 or 8.5</source>
+        <translation>gradi Celsius, come 2, -30 o 8.5</translation>
+    </message>
+    <message>
+        <source>seconds in whole minutes from 60 to 57600, such as 900</source>
+        <translation>secondi in minuti interi da 60 a 57600, come 900</translation>
+    </message>
+    <message>
+        <source>Air, Land, Sea, or nothing for no shipment type</source>
+        <translation>Air, Land, Sea, o niente per nessun tipo di spedizione</translation>
+    </message>
+    <message>
+        <source>1 (on) or 0 (off)</source>
+        <translation>1 (attivo) o 0 (disattivo)</translation>
+    </message>
+    <message>
+        <source>the policies word, a number from 0 to 65535</source>
+        <translation>la parola delle regole, un numero da 0 a 65535</translation>
+    </message>
+    <message>
+        <source>a date as hh:mm:ss dd/MM/yyyy on the logger&apos;s clock, such as 08:00:00 24/12/2026</source>
+        <translation>una data come hh:mm:ss dd/MM/yyyy sull’orologio del logger, come 08:00:00 24/12/2026</translation>
+    </message>
+    <message>
+        <source>whole minutes from 1 to 960</source>
+        <translation>minuti interi da 1 a 960</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s sampling time (%1 = %2 s) is none the tool writes: %3.</source>
+        <translation>L’intervallo di campionamento della preimpostazione (%1 = %2 s) non è tra quelli che lo strumento scrive: %3.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s start delay (%1 = %2 s) is none the tool writes: %3.</source>
+        <translation>Il ritardo di avvio della preimpostazione (%1 = %2 s) non è tra quelli che lo strumento scrive: %3.</translation>
+    </message>
+    <message>
+        <source>The %1 text goes out as the logger can hold it: &quot;%2&quot;.</source>
+        <translation>Il testo %1 viene inviato come il logger può conservarlo: «%2».</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s temperature range (%1 = %2, %3 = %4) is none the tool writes: hundredths of a degree, the minimum from %5 to %6 °C, the maximum from %7 to %8 °C.</source>
+        <translation>L’intervallo di temperatura della preimpostazione (%1 = %2, %3 = %4) non è tra quelli che lo strumento scrive: centesimi di grado, il minimo da %5 a %6 °C, il massimo da %7 a %8 °C.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s temperature range (%1 to %2 °C) is narrower than one degree.</source>
+        <translation>L’intervallo di temperatura della preimpostazione (da %1 a %2 °C) è più stretto di un grado.</translation>
+    </message>
+</context>
+<context>
     <name>RecordBook</name>
     <message>
         <source>The configuration records are not open.</source>
@@ -2177,6 +2830,23 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>The records server %1 has no configuration records table: set it up with %2 (%3).</source>
         <translation>Il server dei record %1 non ha la tabella dei record di configurazione: predisporla con %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordKeeper</name>
+    <message numerus="yes">
+        <source>%n record(s) have not reached the records server yet (%1); those in the local outbox go with a later run.</source>
+        <translation>
+            <numerusform>%n record non ha ancora raggiunto il server dei record (%1); quelli nella coda locale partono con un’esecuzione successiva.</numerusform>
+            <numerusform>%n record non hanno ancora raggiunto il server dei record (%1); quelli nella coda locale partono con un’esecuzione successiva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be stored and are lost: %1</source>
+        <translation>
+            <numerusform>%n record non è stato possibile salvarlo ed è perso: %1</numerusform>
+            <numerusform>%n record non è stato possibile salvarli e sono persi: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2345,6 +3015,65 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>&amp;Set to:</source>
         <translation>&amp;Nuovo fuso orario:</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraCli</name>
+    <message>
+        <source>&quot;velmora-cli --help&quot; lists the commands and their options.</source>
+        <translation>«velmora-cli --help» elenca i comandi e le loro opzioni.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be read (%1); the defaults apply.</source>
+        <translation>Impossibile leggere le impostazioni (%1); valgono i valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>The output cannot be written.</source>
+        <translation>Impossibile scrivere l’uscita.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be opened: %1</source>
+        <translation>Impossibile aprire i record di configurazione: %1</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s time zone &quot;%1&quot; is none the tool knows.</source>
+        <translation>Lo strumento non conosce il fuso orario «%1» della preimpostazione.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>numero di serie %1</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Nessun logger è collegato.</translation>
+    </message>
+    <message>
+        <source>Several loggers are attached (%1): name one with --port or --serial, or give --all.</source>
+        <translation>Sono collegati più logger (%1): indicarne uno con --port o --serial, oppure dare --all.</translation>
+    </message>
+    <message>
+        <source>the time server pool</source>
+        <translation>il gruppo di server dell’ora</translation>
+    </message>
+    <message>
+        <source>Fetching the time from %1...</source>
+        <translation>Recupero dell’ora da %1...</translation>
+    </message>
+    <message>
+        <source>No answer from %1: the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
+        <translation>Nessuna risposta da %1: orologi e fusi orari dei logger non vengono impostati, e i record usano l’orologio di questo computer.</translation>
+    </message>
+    <message>
+        <source>Starting cannot be undone, so it is asked first, and there is no terminal to ask: give --yes to start without asking.</source>
+        <translation>L’avvio non si può annullare, quindi viene chiesto prima, e non c’è un terminale a cui chiedere: dare --yes per avviare senza chiedere.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be kept: %1. The loggers are configured all the same.</source>
+        <translation>Impossibile conservare i record di configurazione: %1. I logger vengono configurati comunque.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s time zone %1 is not written, as the clocks are not set.</source>
+        <translation>Il fuso orario %1 della preimpostazione non viene scritto, perché gli orologi non vengono impostati.</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,53 @@ O texto digitado foi truncado.</translation>
     </message>
 </context>
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>write</source>
+        <translation>gravação</translation>
+    </message>
+    <message>
+        <source>verification</source>
+        <translation>verificação</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>início</translation>
+    </message>
+    <message>
+        <source>%1: the record of this %2 could not be kept: %3</source>
+        <translation>%1: não foi possível guardar o registro desta %2: %3</translation>
+    </message>
+    <message>
+        <source>Interrupted: each logger stops after the command it is running.</source>
+        <translation>Interrompido: cada registrador para após o comando em execução.</translation>
+    </message>
+    <message>
+        <source>Start the recording of %1? It cannot be undone. [y/N] </source>
+        <translation>Iniciar a gravação de %1? Isso não pode ser desfeito. [s/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>The logger refused the password. </source>
+        <translation>O registrador recusou a senha. </translation>
+    </message>
+    <message>
+        <source>sender %1</source>
+        <translation>remetente %1</translation>
+    </message>
+    <message>
+        <source>Password of the locked logger on %1: </source>
+        <translation>Senha do registrador bloqueado em %1: </translation>
+    </message>
+</context>
+<context>
     <name>ChainReport</name>
     <message>
         <source>The %1 records of station %2 are intact.</source>
@@ -327,6 +374,352 @@ O texto digitado foi truncado.</translation>
     <message>
         <source>The records of station %1 could not be read: %2</source>
         <translation>Não foi possível ler os registros da estação %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes no further arguments; options begin with &quot;--&quot;.</source>
+        <translation>%1 não aceita outros argumentos; as opções começam com “--”.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2 [options]</source>
+        <translation>Uso: %1 %2 [opções]</translation>
+    </message>
+    <message>
+        <source>--format takes text, json or csv.</source>
+        <translation>--format aceita text, json ou csv.</translation>
+    </message>
+    <message>
+        <source>--format takes text or json.</source>
+        <translation>--format aceita text ou json.</translation>
+    </message>
+    <message>
+        <source>--serial names one logger; give --port several times for several.</source>
+        <translation>--serial indica um registrador; para vários, repita --port.</translation>
+    </message>
+    <message>
+        <source>Give one kind of target: --port (several times if need be), --serial or --all.</source>
+        <translation>Indique um só tipo de alvo: --port (várias vezes, se preciso), --serial ou --all.</translation>
+    </message>
+    <message>
+        <source>--port and --serial need a value.</source>
+        <translation>--port e --serial precisam de um valor.</translation>
+    </message>
+    <message>
+        <source>--password-file needs a file name.</source>
+        <translation>--password-file precisa de um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 needs --preset FILE.</source>
+        <translation>%1 precisa de --preset ARQUIVO.</translation>
+    </message>
+    <message>
+        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
+        <translation>--start só inicia um registrador após uma gravação verificada; não pode ir com --no-verify.</translation>
+    </message>
+    <message>
+        <source>--yes answers the start question; it goes with --start.</source>
+        <translation>--yes responde à pergunta de início; vai com --start.</translation>
+    </message>
+    <message>
+        <source>Give --time-server HOST or --no-time, not both.</source>
+        <translation>Indique --time-server HOST ou --no-time, não ambos.</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
+        <translation>--since aceita uma data como 2026-05-01, ou data e hora como 2026-05-01T08:00:00Z.</translation>
+    </message>
+    <message>
+        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
+        <translation>--verify verifica todos os registros; não aceita --serial, --since nem --format csv.</translation>
+    </message>
+    <message>
+        <source>certificate needs --record ID, the number history lists.</source>
+        <translation>certificate precisa de --record ID, o número que history lista.</translation>
+    </message>
+    <message>
+        <source>certificate needs --out FILE.pdf.</source>
+        <translation>certificate precisa de --out ARQUIVO.pdf.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Output as human text (default), as JSON lines for scripts, or (history) as CSV.</source>
+        <translation>Saída como texto legível (padrão), como linhas JSON para scripts ou (history) como CSV.</translation>
+    </message>
+    <message>
+        <source>text|json</source>
+        <translation>text|json</translation>
+    </message>
+    <message>
+        <source>Print the diagnostic log (the exchanges with the loggers) on the error output.</source>
+        <translation>Escreve o log de diagnóstico (as trocas com os registradores) na saída de erros.</translation>
+    </message>
+    <message>
+        <source>The logger on this serial port (any path, a pseudo-terminal too); give it again for more.</source>
+        <translation>O registrador nesta porta serial (qualquer caminho, também um pseudoterminal); repita para mais.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>caminho</translation>
+    </message>
+    <message>
+        <source>The logger with this serial number.</source>
+        <translation>O registrador com este número de série.</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>número de série</translation>
+    </message>
+    <message>
+        <source>Every logger attached, side by side.</source>
+        <translation>Todos os registradores conectados, em paralelo.</translation>
+    </message>
+    <message>
+        <source>Unlock locked loggers with the password on the first line of this file (readable by you only). Otherwise VELMORA_PASSWORD, or a question on the terminal.</source>
+        <translation>Desbloqueia registradores bloqueados com a senha da primeira linha deste arquivo (legível só por você). Caso contrário, VELMORA_PASSWORD ou uma pergunta no terminal.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>The preset file (.vpr) to write or compare.</source>
+        <translation>O arquivo de predefinição (.vpr) a gravar ou comparar.</translation>
+    </message>
+    <message>
+        <source>Change one preset key for this run, in the preset&apos;s own form (samplet=900, sender=ACME, type=Air...); repeat for more.</source>
+        <translation>Altera uma chave da predefinição nesta execução, na forma da própria predefinição (samplet=900, sender=ACME, type=Air...); repita para mais.</translation>
+    </message>
+    <message>
+        <source>key=value</source>
+        <translation>chave=valor</translation>
+    </message>
+    <message>
+        <source>Do not read the configuration back after writing.</source>
+        <translation>Não relê a configuração após a gravação.</translation>
+    </message>
+    <message>
+        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
+        <translation>Inicia cada registrador assim que a gravação for verificada; um registrador cuja gravação não foi verificada nunca é iniciado.</translation>
+    </message>
+    <message>
+        <source>Start without asking (needed when no terminal can be asked).</source>
+        <translation>Inicia sem perguntar (necessário quando não há terminal para perguntar).</translation>
+    </message>
+    <message>
+        <source>Set the clocks by this time server instead of the settings&apos; choice.</source>
+        <translation>Acerta os relógios por este servidor de hora em vez do escolhido nas configurações.</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <translation>host</translation>
+    </message>
+    <message>
+        <source>Leave the loggers&apos; clocks and time zones alone; records use this computer&apos;s clock.</source>
+        <translation>Não altera relógios e fusos horários dos registradores; os registros usam o relógio deste computador.</translation>
+    </message>
+    <message>
+        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
+        <translation>Só os registros a partir desta data (2026-05-01, meia-noite local) ou instante (2026-05-01T08:00:00Z).</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
+        <translation>Verifica que nenhum registro foi alterado, removido ou inserido, e indica o primeiro que foi.</translation>
+    </message>
+    <message>
+        <source>The record, by the number history lists.</source>
+        <translation>O registro, pelo número que history lista.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>O arquivo PDF a gravar.</translation>
+    </message>
+    <message>
+        <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
+        <translation>Uma senha nunca é aceita na linha de comando, onde qualquer usuário deste computador pode lê-la: use --password-file ARQUIVO, a variável de ambiente VELMORA_PASSWORD ou a pergunta no terminal.</translation>
+    </message>
+    <message>
+        <source>Name a command.</source>
+        <translation>Indique um comando.</translation>
+    </message>
+    <message>
+        <source>Name a command before the options.</source>
+        <translation>Indique o comando antes das opções.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Comando desconhecido “%1”.</translation>
+    </message>
+    <message>
+        <source>--settings needs a file name.</source>
+        <translation>--settings precisa de um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>The settings file, which also says where the configuration records are kept (default: vlconf in the working directory, as the window has it).</source>
+        <translation>O arquivo de configurações, que também indica onde ficam os registros de configuração (padrão: vlconf no diretório de trabalho, como na janela).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options]
+
+Commands:
+  list         the loggers attached: port, serial, firmware, kind, state, battery
+  read         the configuration of loggers
+  write        write a preset to loggers, read it back and compare (--start: then start them)
+  verify       compare loggers with a preset, without writing
+  start        start the recording
+  history      the configuration records, and their check (--verify)
+  certificate  a record as a one-page PDF
+
+A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+--settings FILE names the settings, and with them the records (default: vlconf in the working directory).
+Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
+&quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
+        <translation>Uso: %1 &lt;comando&gt; [opções]
+
+Comandos:
+  list         os registradores conectados: porta, número de série, firmware, tipo, estado, bateria
+  read         a configuração dos registradores
+  write        grava uma predefinição nos registradores, relê e compara (--start: depois os inicia)
+  verify       compara os registradores com uma predefinição, sem gravar
+  start        inicia a gravação
+  history      os registros de configuração e sua verificação (--verify)
+  certificate  um registro como PDF de uma página
+
+Um alvo é --port CAMINHO (repetível), --serial NÚMERO ou --all; sem alvo, o único registrador conectado.
+--settings ARQUIVO indica as configurações e com elas os registros (padrão: vlconf no diretório de trabalho).
+Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um registrador contém valores diferentes dos gravados, 4 um registrador continuou bloqueado.
+“%1 &lt;comando&gt; --help” lista as opções de um comando.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>conectando</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>lendo</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>gravando</translation>
+    </message>
+    <message>
+        <source>verifying</source>
+        <translation>verificando</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>iniciando</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>concluído</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>aguardando</translation>
+    </message>
+    <message>
+        <source>(record %1)</source>
+        <translation>(registro %1)</translation>
+    </message>
+    <message>
+        <source>%1: wanted %2, found %3</source>
+        <translation>%1: desejado %2, encontrado %3</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORTA</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>N.º DE SÉRIE</translation>
+    </message>
+    <message>
+        <source>FIRMWARE</source>
+        <translation>FIRMWARE</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation>ESTADO</translation>
+    </message>
+    <message>
+        <source>BATTERY</source>
+        <translation>BATERIA</translation>
+    </message>
+    <message>
+        <source>(locked)</source>
+        <translation>(bloqueado)</translation>
+    </message>
+    <message>
+        <source>locked, %1</source>
+        <translation>bloqueado, %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>fraca</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>boa</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>RESULTADO</translation>
+    </message>
+    <message>
+        <source>MISMATCHED</source>
+        <translation>DIVERGENTES</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Nenhum registrador está conectado.</translation>
+    </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Interrompido.</translation>
+    </message>
+    <message>
+        <source>Left half-written, write them again: %1.</source>
+        <translation>Ficaram gravados pela metade, grave-os de novo: %1.</translation>
+    </message>
+    <message>
+        <source>Unchanged: %1.</source>
+        <translation>Inalterados: %1.</translation>
+    </message>
+    <message>
+        <source>(records %1)</source>
+        <translation>(registros %1)</translation>
     </message>
 </context>
 <context>
@@ -819,6 +1212,69 @@ O texto digitado foi truncado.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>The records cannot be listed: %1</source>
+        <translation>Não é possível listar os registros: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>HORA</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>N.º DE SÉRIE</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>AÇÃO</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>RESULTADO</translation>
+    </message>
+    <message>
+        <source>STATION</source>
+        <translation>ESTAÇÃO</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>USUÁRIO</translation>
+    </message>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MENSAGEM</translation>
+    </message>
+    <message>
+        <source>No records.</source>
+        <translation>Nenhum registro.</translation>
+    </message>
+    <message>
+        <source>A certificate needs the graphics library&apos;s application object.</source>
+        <translation>Um certificado precisa do objeto de aplicação da biblioteca gráfica.</translation>
+    </message>
+    <message>
+        <source>The records cannot be read: %1</source>
+        <translation>Não é possível ler os registros: %1</translation>
+    </message>
+    <message>
+        <source>There is no record %1; &quot;history&quot; lists them.</source>
+        <translation>Não há registro %1; “history” os lista.</translation>
+    </message>
+    <message>
+        <source>The certificate cannot be written: %1</source>
+        <translation>Não é possível gravar o certificado: %1</translation>
+    </message>
+    <message>
+        <source>The certificate of record %1 (%2) is in %3.</source>
+        <translation>O certificado do registro %1 (%2) está em %3.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDialog</name>
     <message>
         <source>Configuration History</source>
@@ -1066,6 +1522,105 @@ O texto digitado foi truncado.</translation>
     <message>
         <source>Outcome</source>
         <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerJob</name>
+    <message>
+        <source>Interrupted before connecting: the logger is unchanged.</source>
+        <translation>Interrompido antes de conectar: o registrador não foi alterado.</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Nenhum registrador está conectado.</translation>
+    </message>
+    <message>
+        <source>No logger answers on this port.</source>
+        <translation>Nenhum registrador responde nesta porta.</translation>
+    </message>
+    <message>
+        <source>No attached logger has this serial number.</source>
+        <translation>Nenhum registrador conectado tem este número de série.</translation>
+    </message>
+    <message>
+        <source>Locked loggers do not tell theirs: %1; name one with --port.</source>
+        <translation>Registradores bloqueados não informam o seu: %1; indique um com --port.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s clock cannot be right (a single-use logger more than 48 hours off the reference): it is refused.</source>
+        <translation>O relógio do registrador não pode estar certo (um registrador descartável a mais de 48 horas da referência): ele é recusado.</translation>
+    </message>
+    <message>
+        <source>The logger did not answer the password.</source>
+        <translation>O registrador não respondeu à senha.</translation>
+    </message>
+    <message>
+        <source>The logger is locked and refused the password.</source>
+        <translation>O registrador está bloqueado e recusou a senha.</translation>
+    </message>
+    <message>
+        <source>The logger is locked, and no password was given (--password-file, VELMORA_PASSWORD or the terminal).</source>
+        <translation>O registrador está bloqueado e nenhuma senha foi informada (--password-file, VELMORA_PASSWORD ou o terminal).</translation>
+    </message>
+    <message>
+        <source>The logger did not tell whether it is locked.</source>
+        <translation>O registrador não informou se está bloqueado.</translation>
+    </message>
+    <message>
+        <source>The logger is in the FINISHED state: unlocked, it offers its reports and is not configured.</source>
+        <translation>O registrador está no estado FINISHED: desbloqueado, oferece seus relatórios e não é configurado.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the read.</source>
+        <translation>O registrador foi desconectado durante a leitura.</translation>
+    </message>
+    <message>
+        <source>Interrupted while reading: the logger is unchanged.</source>
+        <translation>Interrompido durante a leitura: o registrador não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The read failed: the logger did not answer every query.</source>
+        <translation>A leitura falhou: o registrador não respondeu a todas as consultas.</translation>
+    </message>
+    <message>
+        <source>Read.</source>
+        <translation>Lido.</translation>
+    </message>
+    <message>
+        <source>The logger did not answer every query.</source>
+        <translation>O registrador não respondeu a todas as consultas.</translation>
+    </message>
+    <message>
+        <source>Interrupted before writing: the logger is unchanged.</source>
+        <translation>Interrompido antes de gravar: o registrador não foi alterado.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Nada foi gravado: o registrador está gravando ou já terminou.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
+        <translation>Nada foi gravado: as datas automáticas de START/STOP estão vencidas ou não combinam com o relógio do registrador.</translation>
+    </message>
+    <message>
+        <source>Not started, because the write did not verify.</source>
+        <translation>Não iniciado, porque a gravação não foi verificada.</translation>
+    </message>
+    <message>
+        <source>Interrupted before comparing.</source>
+        <translation>Interrompido antes de comparar.</translation>
+    </message>
+    <message>
+        <source>Interrupted before starting: written and verified, not started.</source>
+        <translation>Interrompido antes de iniciar: gravado e verificado, não iniciado.</translation>
+    </message>
+    <message>
+        <source>Interrupted before starting: not started.</source>
+        <translation>Interrompido antes de iniciar: não iniciado.</translation>
+    </message>
+    <message>
+        <source>Not started: the question was answered no.</source>
+        <translation>Não iniciado: a resposta à pergunta foi não.</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2647,104 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     </message>
 </context>
 <context>
+    <name>PasswordSource</name>
+    <message>
+        <source>The password file %1 cannot be read: %2.</source>
+        <translation>Não é possível ler o arquivo de senha %1: %2.</translation>
+    </message>
+    <message>
+        <source>The password file %1 is no regular file.</source>
+        <translation>O arquivo de senha %1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read or changed by every user of this computer; make it yours alone (chmod 600).</source>
+        <translation>O arquivo de senha %1 pode ser lido ou alterado por qualquer usuário deste computador; deixe-o só para você (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The password file %1 is too large for a password.</source>
+        <translation>O arquivo de senha %1 é grande demais para uma senha.</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read by its group.</source>
+        <translation>O arquivo de senha %1 pode ser lido pelo seu grupo.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetInput</name>
+    <message>
+        <source>The preset %1 cannot be used: %2.</source>
+        <translation>Não é possível usar a predefinição %1: %2.</translation>
+    </message>
+    <message>
+        <source>The preset %1 has the old format 1.0, which has no checksum: damage to it cannot be noticed.</source>
+        <translation>A predefinição %1 tem o formato antigo 1.0, sem soma de verificação: danos nela não podem ser notados.</translation>
+    </message>
+    <message>
+        <source>--set does not take the password, which every user could read on the command line; put it into the preset.</source>
+        <translation>--set não aceita a senha, que qualquer usuário poderia ler na linha de comando; coloque-a na predefinição.</translation>
+    </message>
+    <message>
+        <source>--set takes KEY=VALUE, not &quot;%1&quot;.</source>
+        <translation>--set aceita CHAVE=VALOR, não “%1”.</translation>
+    </message>
+    <message>
+        <source>--set: &quot;%1&quot; is no preset key. The keys are: %2.</source>
+        <translation>--set: “%1” não é uma chave de predefinição. As chaves são: %2.</translation>
+    </message>
+    <message>
+        <source>--set %1=%2: %1 takes %3.</source>
+        <translation>--set %1=%2: %1 aceita %3.</translation>
+    </message>
+    <message>
+        <source>degrees Celsius, such as 2, -30 or 8.5</source>
+        <translation>graus Celsius, como 2, -30 ou 8.5</translation>
+    </message>
+    <message>
+        <source>seconds in whole minutes from 60 to 57600, such as 900</source>
+        <translation>segundos em minutos inteiros de 60 a 57600, como 900</translation>
+    </message>
+    <message>
+        <source>Air, Land, Sea, or nothing for no shipment type</source>
+        <translation>Air, Land, Sea, ou nada para nenhum tipo de remessa</translation>
+    </message>
+    <message>
+        <source>1 (on) or 0 (off)</source>
+        <translation>1 (ligado) ou 0 (desligado)</translation>
+    </message>
+    <message>
+        <source>the policies word, a number from 0 to 65535</source>
+        <translation>a palavra de políticas, um número de 0 a 65535</translation>
+    </message>
+    <message>
+        <source>a date as hh:mm:ss dd/MM/yyyy on the logger&apos;s clock, such as 08:00:00 24/12/2026</source>
+        <translation>uma data como hh:mm:ss dd/MM/yyyy no relógio do registrador, como 08:00:00 24/12/2026</translation>
+    </message>
+    <message>
+        <source>whole minutes from 1 to 960</source>
+        <translation>minutos inteiros de 1 a 960</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s sampling time (%1 = %2 s) is none the tool writes: %3.</source>
+        <translation>O intervalo de amostragem da predefinição (%1 = %2 s) não é um que a ferramenta grave: %3.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s start delay (%1 = %2 s) is none the tool writes: %3.</source>
+        <translation>O atraso de início da predefinição (%1 = %2 s) não é um que a ferramenta grave: %3.</translation>
+    </message>
+    <message>
+        <source>The %1 text goes out as the logger can hold it: &quot;%2&quot;.</source>
+        <translation>O texto %1 é enviado como o registrador consegue guardá-lo: “%2”.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s temperature range (%1 = %2, %3 = %4) is none the tool writes: hundredths of a degree, the minimum from %5 to %6 °C, the maximum from %7 to %8 °C.</source>
+        <translation>A faixa de temperatura da predefinição (%1 = %2, %3 = %4) não é uma que a ferramenta grave: centésimos de grau, o mínimo de %5 a %6 °C, o máximo de %7 a %8 °C.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s temperature range (%1 to %2 °C) is narrower than one degree.</source>
+        <translation>A faixa de temperatura da predefinição (%1 a %2 °C) é menor que um grau.</translation>
+    </message>
+</context>
+<context>
     <name>RecordBook</name>
     <message>
         <source>The configuration records are not open.</source>
@@ -2177,6 +2830,23 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>The records server %1 has no configuration records table: set it up with %2 (%3).</source>
         <translation>O servidor de registros %1 não tem a tabela de registros de configuração: configure-a com %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecordKeeper</name>
+    <message numerus="yes">
+        <source>%n record(s) have not reached the records server yet (%1); those in the local outbox go with a later run.</source>
+        <translation>
+            <numerusform>%n registro ainda não chegou ao servidor de registros (%1); os da caixa de saída local seguem numa execução posterior.</numerusform>
+            <numerusform>%n registros ainda não chegaram ao servidor de registros (%1); os da caixa de saída local seguem numa execução posterior.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be stored and are lost: %1</source>
+        <translation>
+            <numerusform>%n registro não pôde ser armazenado e foi perdido: %1</numerusform>
+            <numerusform>%n registros não puderam ser armazenados e foram perdidos: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2345,6 +3015,65 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>&amp;Set to:</source>
         <translation>&amp;Novo fuso horário:</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraCli</name>
+    <message>
+        <source>&quot;velmora-cli --help&quot; lists the commands and their options.</source>
+        <translation>“velmora-cli --help” lista os comandos e suas opções.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be read (%1); the defaults apply.</source>
+        <translation>Não é possível ler as configurações (%1); valem os padrões.</translation>
+    </message>
+    <message>
+        <source>The output cannot be written.</source>
+        <translation>Não é possível escrever a saída.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be opened: %1</source>
+        <translation>Não é possível abrir os registros de configuração: %1</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s time zone &quot;%1&quot; is none the tool knows.</source>
+        <translation>A ferramenta não conhece o fuso horário “%1” da predefinição.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>número de série %1</translation>
+    </message>
+    <message>
+        <source>No logger is attached.</source>
+        <translation>Nenhum registrador está conectado.</translation>
+    </message>
+    <message>
+        <source>Several loggers are attached (%1): name one with --port or --serial, or give --all.</source>
+        <translation>Há vários registradores conectados (%1): indique um com --port ou --serial, ou use --all.</translation>
+    </message>
+    <message>
+        <source>the time server pool</source>
+        <translation>o grupo de servidores de hora</translation>
+    </message>
+    <message>
+        <source>Fetching the time from %1...</source>
+        <translation>Obtendo a hora de %1...</translation>
+    </message>
+    <message>
+        <source>No answer from %1: the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
+        <translation>Sem resposta de %1: relógios e fusos horários dos registradores não são ajustados, e os registros usam o relógio deste computador.</translation>
+    </message>
+    <message>
+        <source>Starting cannot be undone, so it is asked first, and there is no terminal to ask: give --yes to start without asking.</source>
+        <translation>O início não pode ser desfeito, por isso é perguntado antes, e não há terminal para perguntar: use --yes para iniciar sem perguntar.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be kept: %1. The loggers are configured all the same.</source>
+        <translation>Não é possível guardar os registros de configuração: %1. Os registradores são configurados mesmo assim.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s time zone %1 is not written, as the clocks are not set.</source>
+        <translation>O fuso horário %1 da predefinição não é gravado, pois os relógios não são ajustados.</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,9 @@ if(NOT result EQUAL 0)
 endif()
 foreach(path
         usr/bin/velmora-config
+        usr/bin/velmora-cli
         usr/share/man/man1/velmora-config.1.gz
+        usr/share/man/man1/velmora-cli.1.gz
         usr/share/man/man1/velmora-config-launcher.1.gz
         usr/share/doc/velmora-config/changelog.gz
         usr/share/doc/velmora-config/copyright)
@@ -24,6 +26,14 @@ foreach(part ".TH VELMORA-CONFIG 1" ".SH NAME" ".SH SYNOPSIS" ".SH OPTIONS" "\\-
     string(FIND "${page}" "${part}" at)
     if(at LESS 0)
         message(FATAL_ERROR "the manual page lacks ${part}")
+    endif()
+endforeach()
+execute_process(COMMAND ${GZIP} -dc ${WORK_DIR}/usr/share/man/man1/velmora-cli.1.gz OUTPUT_VARIABLE page)
+foreach(part ".TH VELMORA-CLI 1" ".SH SYNOPSIS" ".SH EXIT STATUS" "VELMORA_PASSWORD" "\\-\\-password\\-file"
+        "\\-\\-settings" "vlrecords.db")
+    string(FIND "${page}" "${part}" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the command line's manual page lacks ${part}")
     endif()
 endforeach()
 execute_process(COMMAND ${GZIP} -dc ${WORK_DIR}/usr/share/doc/velmora-config/changelog.gz OUTPUT_VARIABLE changelog)

@@ -166,6 +166,7 @@ void TestPresetFormat::absentOptionalKeysLeaveTheBase()
     base.password = QStringLiteral("kept");
     base.startEnabled = true;
     base.startDate = QDateTime(QDate(2031, 1, 1), QTime(0, 0), Qt::UTC);
+    base.reportTexts[DeviceConfiguration::BarcodeSlot] = QStringLiteral("BC-77");
     const DeviceConfiguration applied = PresetFormat::lApplied(record, base);
     QCOMPARE(applied.policies, 0x0101);
     QCOMPARE(applied.password, QStringLiteral("kept"));
@@ -173,6 +174,8 @@ void TestPresetFormat::absentOptionalKeysLeaveTheBase()
     QCOMPARE(applied.startDate, base.startDate);
     QCOMPARE(applied.samplingTime, 900);
     QCOMPARE(applied.lReportText(DeviceConfiguration::SenderSlot), QStringLiteral("Norvale Labs"));
+    // The preset has no barcode key: the logger's barcode stays.
+    QCOMPARE(applied.lReportText(DeviceConfiguration::BarcodeSlot), QStringLiteral("BC-77"));
 
     // A file that says a date is off clears the base's date.
     entries["startdate_en"] = "0";

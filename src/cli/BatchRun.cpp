@@ -1,0 +1,195 @@
+#include "cli/BatchRun.h"
+
+#include "cli/CliExit.h"
+#include "cli/CliTerminal.h"
+#include "cli/InterruptSignal.h"
+#include "cli/LoggerJob.h"
+#include "cli/PasswordSource.h"
+#include "cli/RecordKeeper.h"
+#include "common/LogText.h"
+#include "session/WriteVerification.h"
+
+#include <QEventLoop>
+#include <QThread>
+
+namespace {
+QString actionWord(SessionRecord::Action action)
+{
+    switch (action) {
+    case SessionRecord::Action::Write:
+        return BatchRun::tr("write");
+    case SessionRecord::Action::Verify:
+        return BatchRun::tr("verification");
+    case SessionRecord::Action::Start:
+        break;
+    }
+    return BatchRun::tr("start");
+}
+}
+
+BatchRun::BatchRun(CliOutput& cliOutput, PasswordSource& passwordSource, RecordKeeper* recordKeeper,
+    CliTerminal* cliTerminal, InterruptSignal* interrupt, QObject* parent)
+    : QObject(parent)
+    , output(cliOutput)
+    , passwords(passwordSource)
+    , records(recordKeeper)
+    , terminal(cliTerminal)
+{
+    if (interrupt)
+        connect(interrupt, &InterruptSignal::sRaised, this, &BatchRun::onInterrupt);
+}
+
+BatchRun::~BatchRun()
+{
+    for (Logger& logger : loggers) {
+        if (logger.thread) {
+            logger.thread->quit();
+            logger.thread->wait();
+        }
+        delete logger.job;
+        delete logger.thread;
+    }
+}
+
+int BatchRun::lRun(CliOptions::Command command, const QVector<JobPlan>& plans, const QStringList& labels)
+{
+    output.lBegin(command, labels);
+    QEventLoop loop;
+    loggers.resize(plans.size());
+    unfinished = plans.size();
+    for (int i = 0; i < plans.size(); ++i) {
+        Logger& logger = loggers[i];
+        logger.summary.logger.port = labels.value(i);
+        logger.job = new LoggerJob(
+            plans.at(i), passwords, [this](int index, const LoggerIdentity& who) { return askStart(index, who); });
+        logger.thread = new QThread;
+        logger.job->moveToThread(logger.thread);
+        connect(logger.thread, &QThread::started, logger.job, &LoggerJob::lRun);
+        connect(logger.job, &LoggerJob::sProgress, &output, &CliOutput::lProgress);
+        connect(logger.job, &LoggerJob::sIdentified, &output, &CliOutput::lIdentified);
+        connect(logger.job, &LoggerJob::sRecord, this, &BatchRun::onRecord);
+        connect(logger.job, &LoggerJob::sOutcome, this, &BatchRun::onOutcome);
+        connect(logger.job, &LoggerJob::sFinished, this, &BatchRun::onFinished);
+        connect(logger.job, &LoggerJob::sFinished, &loop, [this, &loop] {
+            if (unfinished == 0)
+                loop.quit();
+        });
+    }
+    for (Logger& logger : loggers)
+        logger.thread->start();
+    if (unfinished > 0)
+        loop.exec();
+    for (Logger& logger : loggers) {
+        logger.thread->quit();
+        logger.thread->wait();
+    }
+    QVector<CliOutput::Summary> summaries;
+    for (const Logger& logger : qAsConst(loggers))
+        summaries.append(logger.summary);
+    output.lEnd(summaries, exitCode);
+    return exitCode;
+}
+
+void BatchRun::onRecord(int index, const SessionRecord& record)
+{
+    if (!records || index < 0 || index >= loggers.size())
+        return;
+    const RecordKeeper::Kept kept = records->lKeep(record);
+    if (kept.stored) {
+        loggers[index].records.append(kept.id);
+        return;
+    }
+    if (kept.waiting)
+        return;
+    output.lWarning(tr("%1: the record of this %2 could not be kept: %3")
+                        .arg(CliOutput::lLabel(loggers.at(index).summary.logger), actionWord(record.action),
+                            LogText::escaped(kept.error)));
+}
+
+void BatchRun::onOutcome(const LoggerOutcome& outcome)
+{
+    if (outcome.index < 0 || outcome.index >= loggers.size())
+        return;
+    Logger& logger = loggers[outcome.index];
+    CliOutput::Summary& summary = logger.summary;
+    summary.logger = outcome.logger;
+    summary.outcome = outcome.outcome;
+    summary.exitCode = CliExit::lWorst(logger.hasOutcome ? summary.exitCode : 0, outcome.exitCode);
+    summary.halfWritten = summary.halfWritten || outcome.halfWritten;
+    summary.interrupted = summary.interrupted || outcome.interrupted;
+    const bool reached
+        = (outcome.action == LoggerOutcome::Action::Write && outcome.outcome != QLatin1String("not-written")
+              && outcome.outcome != QLatin1String("interrupted"))
+        || outcome.halfWritten || outcome.outcome == QLatin1String("started");
+    summary.changed = summary.changed || reached;
+    for (const WriteVerification::Check& check : outcome.lMismatches())
+        summary.mismatched.append(WriteVerification::lName(check.field));
+    logger.hasOutcome = true;
+    exitCode = CliExit::lWorst(exitCode, outcome.exitCode);
+    output.lOutcome(outcome, logger.records);
+    logger.records.clear();
+}
+
+void BatchRun::onFinished(int index)
+{
+    if (index < 0 || index >= loggers.size() || loggers.at(index).finished)
+        return;
+    loggers[index].finished = true;
+    --unfinished;
+    output.lFinished(index, loggers.at(index).summary.exitCode);
+}
+
+void BatchRun::onInterrupt()
+{
+    output.lWarning(tr("Interrupted: each logger stops after the command it is running."));
+    for (Logger& logger : loggers) {
+        if (!logger.finished && logger.job)
+            QMetaObject::invokeMethod(logger.job, &LoggerJob::lCancel, Qt::QueuedConnection);
+    }
+}
+
+std::optional<QString> BatchRun::ask(const QString& prompt, bool secret)
+{
+    if (!terminal || !terminal->lCanAsk() || InterruptSignal::lIsRaised())
+        return std::nullopt;
+    output.lHideProgress();
+    const std::optional<QString> answer = terminal->lAsk(prompt, secret);
+    output.lShowProgress();
+    return answer;
+}
+
+bool BatchRun::askStart(int index, const LoggerIdentity& logger)
+{
+    bool start = false;
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            const QString prompt
+                = tr("Start the recording of %1? It cannot be undone. [y/N] ")
+                      .arg(CliOutput::lLabel(logger.port.isEmpty() ? loggers.at(index).summary.logger : logger));
+            const std::optional<QString> answer = ask(prompt, false);
+            const QString word = answer ? answer->trimmed().toLower() : QString();
+            start = word == QLatin1String("y") || word == QLatin1String("yes") || word == tr("y") || word == tr("yes");
+        },
+        Qt::BlockingQueuedConnection);
+    return start;
+}
+
+std::optional<QString> BatchRun::lAskPassword(const SessionQuestions::UnlockRequest& request)
+{
+    std::optional<QString> password;
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            QString prompt;
+            if (request.refused)
+                prompt = tr("The logger refused the password. ");
+            QString who = LogText::escaped(request.port);
+            if (!request.sender.isEmpty())
+                who += QStringLiteral(", ") + tr("sender %1").arg(LogText::escaped(request.sender));
+            prompt += tr("Password of the locked logger on %1: ").arg(who);
+            password = ask(prompt, true);
+        },
+        thread() == QThread::currentThread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection);
+    return password;
+}

@@ -1,0 +1,177 @@
+#include "cli/HistoryCommand.h"
+
+#include "certificate/ConfigurationCertificate.h"
+#include "cli/CliExit.h"
+#include "cli/CliOutput.h"
+#include "common/LogText.h"
+#include "records/ConfigurationWords.h"
+#include "records/RecordBook.h"
+#include "records/RecordCsv.h"
+#include "records/RecordRow.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+
+namespace {
+QString findingName(ChainReport::Finding finding)
+{
+    switch (finding) {
+    case ChainReport::Finding::Intact:
+        return QStringLiteral("intact");
+    case ChainReport::Finding::Changed:
+        return QStringLiteral("changed");
+    case ChainReport::Finding::Removed:
+        return QStringLiteral("removed");
+    case ChainReport::Finding::Inserted:
+        return QStringLiteral("inserted");
+    case ChainReport::Finding::Unlinked:
+        return QStringLiteral("unlinked");
+    case ChainReport::Finding::Unreadable:
+        break;
+    }
+    return QStringLiteral("unreadable");
+}
+
+// Columns as wide as their widest cell; the last, the message, unpadded.
+QString aligned(const QVector<QStringList>& rows)
+{
+    QVector<int> widths;
+    for (const QStringList& row : rows) {
+        for (int column = 0; column < row.size(); ++column) {
+            if (widths.size() <= column)
+                widths.append(0);
+            widths[column] = qMax(widths[column], row.at(column).size());
+        }
+    }
+    QStringList lines;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (int column = 0; column < row.size(); ++column)
+            line += column + 1 < row.size() ? row.at(column).leftJustified(widths.at(column) + 2) : row.at(column);
+        lines.append(line.trimmed());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+}
+
+int HistoryCommand::lHistory(const CliOptions& options, RecordBook& book, CliOutput& output)
+{
+    RecordFilter filter;
+    filter.serial = options.serial;
+    filter.since = options.since;
+    QString error;
+    if (options.format == CliOptions::Format::Csv) {
+        if (!RecordCsv::lWrite(book, filter, &output.lResults(), &error)) {
+            output.lError(tr("The records cannot be listed: %1").arg(LogText::escaped(error)));
+            return CliExit::DeviceFailure;
+        }
+        return CliExit::Success;
+    }
+    const ConfigurationWords words;
+    QVector<QStringList> rows { { tr("ID"), tr("TIME"), tr("SERIAL"), tr("ACTION"), tr("OUTCOME"), tr("STATION"),
+        tr("USER"), tr("MESSAGE") } };
+    const bool json = options.format == CliOptions::Format::Json;
+    const bool read = book.lEachRow(
+        filter,
+        [&](const RecordRow& row) {
+            ConfigurationRecord record;
+            row.lToRecord(&record);
+            if (json) {
+                QJsonObject object = record.lToJson();
+                object.insert(QStringLiteral("type"), QStringLiteral("record"));
+                output.lJson(object);
+                return !output.lOutputFailed();
+            }
+            rows.append({ QString::number(record.id), words.lUtcTime(record.time), LogText::escaped(record.serial),
+                words.lAction(record.action), words.lOutcome(record.outcome), LogText::escaped(record.station),
+                LogText::escaped(record.user), LogText::escaped(record.message) });
+            return true;
+        },
+        &error);
+    if (!read) {
+        output.lError(tr("The records cannot be listed: %1").arg(LogText::escaped(error)));
+        return CliExit::DeviceFailure;
+    }
+    if (json)
+        return CliExit::Success;
+    if (rows.size() == 1)
+        output.lNote(tr("No records."));
+    else
+        output.lPrint(aligned(rows));
+    return CliExit::Success;
+}
+
+int HistoryCommand::lVerify(const CliOptions& options, RecordBook& book, CliOutput& output)
+{
+    const RecordVerification verification = book.lVerify();
+    const bool intact = verification.lIsIntact();
+    const int exitCode = !verification.error.isEmpty() ? CliExit::DeviceFailure
+        : intact                                       ? CliExit::Success
+                                                       : CliExit::Mismatch;
+    if (options.format == CliOptions::Format::Json) {
+        QJsonArray problems;
+        for (const QString& problem : verification.databaseProblems)
+            problems.append(problem);
+        QJsonArray chains;
+        for (const ChainReport& chain : verification.chains) {
+            chains.append(QJsonObject { { QStringLiteral("station"), chain.station },
+                { QStringLiteral("records"), double(chain.recordCount) },
+                { QStringLiteral("finding"), findingName(chain.finding) },
+                { QStringLiteral("recordId"), chain.lIsIntact() ? QJsonValue() : QJsonValue(double(chain.recordId)) },
+                { QStringLiteral("sequence"), chain.lIsIntact() ? QJsonValue() : QJsonValue(double(chain.sequence)) },
+                { QStringLiteral("headHash"), chain.headHash },
+                { QStringLiteral("description"), chain.lDescription() } });
+        }
+        QJsonObject object { { QStringLiteral("type"), QStringLiteral("verification") },
+            { QStringLiteral("intact"), intact }, { QStringLiteral("exitCode"), exitCode },
+            { QStringLiteral("problems"), problems }, { QStringLiteral("chains"), chains } };
+        if (!verification.error.isEmpty())
+            object.insert(QStringLiteral("error"), verification.error);
+        output.lJson(object);
+        return exitCode;
+    }
+    QStringList lines;
+    for (const QString& line : verification.lDescriptions())
+        lines.append(LogText::escaped(line));
+    if (verification.chains.isEmpty() && verification.error.isEmpty() && verification.databaseProblems.isEmpty())
+        lines.append(tr("No records."));
+    output.lPrint(lines.join(QLatin1Char('\n')));
+    return exitCode;
+}
+
+int HistoryCommand::lCertificate(const CliOptions& options, RecordBook& book, CliOutput& output)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        output.lError(tr("A certificate needs the graphics library's application object."));
+        return CliExit::DeviceFailure;
+    }
+    RecordFilter filter;
+    filter.id = options.recordId;
+    QVector<ConfigurationRecord> found;
+    QString error;
+    if (!book.lQuery(filter, &found, &error)) {
+        output.lError(tr("The records cannot be read: %1").arg(LogText::escaped(error)));
+        return CliExit::DeviceFailure;
+    }
+    if (found.isEmpty()) {
+        output.lError(tr("There is no record %1; \"history\" lists them.").arg(options.recordId));
+        return CliExit::DeviceFailure;
+    }
+    const ConfigurationRecord& record = found.first();
+    if (!ConfigurationCertificate::lRender(record, options.outFile, &error)) {
+        output.lError(tr("The certificate cannot be written: %1").arg(LogText::escaped(error)));
+        return CliExit::DeviceFailure;
+    }
+    const QString file = QFileInfo(options.outFile).absoluteFilePath();
+    if (options.format == CliOptions::Format::Json) {
+        output.lJson(QJsonObject { { QStringLiteral("type"), QStringLiteral("certificate") },
+            { QStringLiteral("record"), double(record.id) }, { QStringLiteral("serial"), record.serial },
+            { QStringLiteral("hash"), record.hash }, { QStringLiteral("file"), file } });
+    } else {
+        output.lPrint(tr("The certificate of record %1 (%2) is in %3.")
+                          .arg(record.id)
+                          .arg(LogText::escaped(record.serial), LogText::escaped(file)));
+    }
+    return CliExit::Success;
+}

@@ -1,0 +1,67 @@
+#include "cli/InterruptSignal.h"
+
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+std::atomic<bool> raised { false };
+int pipeEnds[2] = { -1, -1 };
+
+extern "C" void onSignal(int)
+{
+    raised.store(true);
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
+}
+}
+
+InterruptSignal::InterruptSignal(QObject* parent)
+    : QObject(parent)
+{
+    raised.store(false);
+    if (pipeEnds[0] >= 0 || ::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    owner = true;
+    notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &InterruptSignal::plOnPipe);
+    struct sigaction action
+    {
+    };
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    installed = ::sigaction(SIGINT, &action, &previousInterrupt) == 0
+        && ::sigaction(SIGTERM, &action, &previousTerminate) == 0;
+}
+
+InterruptSignal::~InterruptSignal()
+{
+    if (!owner)
+        return;
+    ::sigaction(SIGINT, &previousInterrupt, nullptr);
+    ::sigaction(SIGTERM, &previousTerminate, nullptr);
+    delete notifier;
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    pipeEnds[0] = pipeEnds[1] = -1;
+}
+
+bool InterruptSignal::lIsRaised()
+{
+    return raised.load();
+}
+
+int InterruptSignal::lDescriptor() const
+{
+    return owner ? pipeEnds[0] : -1;
+}
+
+void InterruptSignal::plOnPipe()
+{
+    char byte = 0;
+    while (::read(pipeEnds[0], &byte, 1) > 0) { }
+    notifier->setEnabled(false);
+    emit sRaised();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include <atomic>
+#include <csignal>
+
+class QSocketNotifier;
+
+// Ctrl+C (SIGINT) and SIGTERM while velmora-cli works: the handler only sets
+// a flag and writes a byte to a pipe, as nothing else is safe inside a signal
+// handler; the event loop reads the byte and tells sRaised(). The loggers are
+// then stopped between two commands, never in the middle of one. The first
+// signal resets the handler, so a second Ctrl+C ends the program at once.
+// One at a time; the previous handlers come back when it is destroyed.
+class InterruptSignal : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit InterruptSignal(QObject* parent = nullptr);
+    ~InterruptSignal() override;
+
+    bool lIsInstalled() const { return installed; }
+    static bool lIsRaised();
+    // Readable from the signal on, for a wait outside the event loop (poll).
+    int lDescriptor() const;
+
+signals:
+    void sRaised();
+
+private:
+    void plOnPipe();
+
+    bool owner = false;
+    bool installed = false;
+    QSocketNotifier* notifier = nullptr;
+    struct sigaction previousInterrupt
+    {
+    };
+    struct sigaction previousTerminate
+    {
+    };
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cli/CliOptions.h"
+#include "device/SerialPortDescriptor.h"
+#include "session/LoggerSession.h"
+#include "session/PresetFormat.h"
+#include "session/ReferenceSnapshot.h"
+#include "time/TimeZoneEntry.h"
+
+#include <QVector>
+
+#include <optional>
+
+// Everything one logger's thread needs, as plain values taken on the main
+// thread before it starts: nothing it uses is shared with another thread but
+// the password source and the start question, which guard themselves.
+struct JobPlan
+{
+    int index = 0;
+    CliOptions::Command command = CliOptions::Command::Read;
+    LoggerSession::ConnectTarget target;
+    SerialPortDescriptorList listed; // what the port lister said, once
+    bool fastMode = true;
+    bool verifyWrites = true;
+    bool startAfterWrite = false; // write --start
+    bool startConfirmed = false; // --yes
+    ReferenceSnapshot reference;
+    bool sendClock = false; // a time server gave the reference
+    std::optional<PresetRecord> preset; // write, verify
+    std::optional<TimeZoneEntry> zone; // the zone the preset names
+    QVector<TimeZoneEntry> zones; // the zone table, for older firmware's clock
+};

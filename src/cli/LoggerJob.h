@@ -1,0 +1,65 @@
+#pragma once
+
+#include "cli/JobPlan.h"
+#include "cli/LoggerOutcome.h"
+#include "session/LoggerSession.h"
+#include "session/SessionRecord.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <functional>
+
+class CliQuestions;
+class PasswordSource;
+class VelmoraInterface;
+
+// One logger of a run, on a thread of its own: its own device link and
+// session, whose waits run the thread's event loop. It connects, reads and
+// does what the plan says, and reports as it goes with signals that reach the
+// main thread queued (progress, the session's records, each action's outcome).
+// Between two actions it looks at the interrupt flag; an interrupt during a
+// write reaches the session through lCancel(), called queued on this thread,
+// and stops the write after the command that runs.
+class LoggerJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Asked on the main thread, blocking this one; true: start.
+    using StartQuestion = std::function<bool(int index, const LoggerIdentity& logger)>;
+
+    LoggerJob(const JobPlan& plan, PasswordSource& passwords, StartQuestion askStart);
+    ~LoggerJob() override;
+
+public slots:
+    void lRun();
+    void lCancel();
+
+signals:
+    void sProgress(int index, LoggerSession::Activity activity, int step, int total);
+    void sIdentified(int index, const QString& serial);
+    void sRecord(int index, const SessionRecord& record);
+    void sOutcome(const LoggerOutcome& outcome);
+    void sFinished(int index);
+
+private:
+    void work(LoggerSession& session, VelmoraInterface& link);
+    void list(VelmoraInterface& link);
+    void write(LoggerSession& session);
+    void verify(LoggerSession& session);
+    void start(LoggerSession& session, bool afterWrite);
+    void identify(const LoggerSession& session, const VelmoraInterface& link);
+    DeviceConfiguration wanted(const LoggerSession& session) const;
+    void report(LoggerOutcome outcome);
+    bool interrupted(LoggerOutcome::Action action, const QString& message);
+
+    const JobPlan plan;
+    PasswordSource& passwords;
+    StartQuestion askStart;
+    LoggerIdentity identity;
+    QPointer<LoggerSession> running;
+    CliQuestions* questions = nullptr; // while lRun() runs
+};

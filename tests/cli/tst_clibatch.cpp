@@ -1,0 +1,446 @@
+// velmora-cli in this process, on a tray of simulated loggers found through
+// the port lister, as --all finds them.
+#include "CliFixture.h"
+
+#include "SntpResponder.h"
+#include "cli/CliOutput.h"
+
+#include <QtTest>
+
+using Tweaks = QList<LoggerTweak>;
+Q_DECLARE_METATYPE(Tweaks)
+
+class TestCliBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void listsTheTray();
+    void writesAllSideBySide_data();
+    void writesAllSideBySide();
+    void readsAsTextAndJson();
+    void hostileTextsAreEscaped();
+    void targets_data();
+    void targets();
+    void asksOnTheTerminal();
+    void passwordFromTheTerminal();
+    void recordsThatCannotBeKeptChangeNothing();
+    void recordsBesideTheSettingsNamed();
+    void clockAndZoneFromTheTimeServer();
+
+private:
+    std::unique_ptr<CliFixture> fixture;
+};
+
+namespace {
+const LoggerTweak Plain;
+const LoggerTweak KeepsSampling = [](SimulatedLogger&, SimulatorFaults& faults) { faults.keptSetters = { "Ss" }; };
+const QString Password = QStringLiteral("Hush-42");
+const LoggerTweak Locked = [](SimulatedLogger& model, SimulatorFaults&) {
+    model.password = Password;
+    model.locked = true;
+};
+// Pulled out during the write, after the temperature range and the clock.
+const LoggerTweak VanishesMidWrite = [](SimulatedLogger&, SimulatorFaults& faults) { faults.vanishAfterCommands = 24; };
+// Stops answering in the middle of the read.
+const LoggerTweak FallsSilent = [](SimulatedLogger&, SimulatorFaults& faults) {
+    faults.kind = SimulatorFaults::Kind::Silent;
+    faults.onlyCommand = "Gs";
+};
+// Its identity is junk: no logger, as far as anyone can tell.
+const LoggerTweak AnswersNonsense = [](SimulatedLogger&, SimulatorFaults& faults) {
+    faults.kind = SimulatorFaults::Kind::Garbage;
+    faults.onlyCommand = "i";
+};
+
+QStringList outcomes(const CliResult& result, const QString& action)
+{
+    QStringList words;
+    for (const QJsonObject& object : result.lJson(QStringLiteral("outcome"))) {
+        if (object.value(QStringLiteral("action")).toString() == action)
+            words.append(object.value(QStringLiteral("serial")).toString() + QLatin1Char('=')
+                + object.value(QStringLiteral("outcome")).toString());
+    }
+    words.sort();
+    return words;
+}
+}
+
+void TestCliBatch::init()
+{
+    fixture = std::make_unique<CliFixture>();
+    QVERIFY(fixture->lIsReady());
+}
+
+void TestCliBatch::cleanup()
+{
+    fixture.reset();
+}
+
+void TestCliBatch::listsTheTray()
+{
+    fixture->lAddLogger();
+    fixture->lAddLogger(Locked);
+    fixture->lAddLogger([](SimulatedLogger& model, SimulatorFaults&) {
+        model.firmwareVersion = QStringLiteral("1.1.5");
+        model.multiuse = true;
+    });
+    fixture->lAddLogger([](SimulatedLogger& model, SimulatorFaults&) {
+        model.lowBattery = true;
+        model.state = SimulatedLogger::kStateRecording;
+    });
+    // A port of another device is not listed, and nothing is sent to it.
+    SerialPortDescriptor modem;
+    modem.portName = QStringLiteral("/dev/ttyUSB7");
+    modem.manufacturer = QStringLiteral("Other");
+    fixture->extraPorts = { modem };
+    QVERIFY(fixture->lIsReady());
+
+    const CliResult text = fixture->lRun({ "list" });
+    QCOMPARE(text.exitCode, 0);
+    const QStringList rows = text.out.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(rows.size(), 5);
+    QVERIFY(rows.at(0).startsWith(QLatin1String("PORT")));
+    QVERIFY(rows.at(0).contains(QLatin1String("BATTERY")));
+    const QString first = fixture->lLogger(0).lSlavePath();
+    const auto rowOf = [&](int logger) {
+        for (const QString& row : rows) {
+            if (row.startsWith(fixture->lLogger(logger).lSlavePath() + QLatin1Char(' ')))
+                return row.simplified();
+        }
+        return QString();
+    };
+    QCOMPARE(rowOf(0), first + QStringLiteral(" VM2026000101 1.2.0 Single-use Idle good"));
+    QCOMPARE(rowOf(1), fixture->lLogger(1).lSlavePath() + QStringLiteral(" (locked) 1.2.0 - locked, Idle -"));
+    QCOMPARE(rowOf(2), fixture->lLogger(2).lSlavePath() + QStringLiteral(" VM2026000103 1.1.5 Multiuse Idle -"));
+    QCOMPARE(
+        rowOf(3), fixture->lLogger(3).lSlavePath() + QStringLiteral(" VM2026000104 1.2.0 Single-use Recording low"));
+    QVERIFY(!text.out.contains(QLatin1String("ttyUSB7")));
+
+    const CliResult json = fixture->lRun({ "list", "--format", "json" });
+    QCOMPARE(json.exitCode, 0);
+    const QList<QJsonObject> loggers = json.lJson(QStringLiteral("logger"));
+    QCOMPARE(loggers.size(), 4);
+    for (const QJsonObject& logger : loggers) {
+        if (logger.value(QStringLiteral("port")).toString() != fixture->lLogger(1).lSlavePath())
+            continue;
+        QVERIFY(logger.value(QStringLiteral("locked")).toBool());
+        QVERIFY(logger.value(QStringLiteral("serial")).isNull());
+        QCOMPARE(logger.value(QStringLiteral("stateName")).toString(), QStringLiteral("IDLE"));
+    }
+    QCOMPARE(json.lJson(QStringLiteral("summary")).size(), 1);
+    // A port named is listed alone, as a pseudo-terminal no lister finds.
+    const CliResult named = fixture->lRun({ "list", "--port", fixture->lLogger(2).lSlavePath() });
+    QCOMPARE(named.exitCode, 0);
+    QCOMPARE(named.out.trimmed().split(QLatin1Char('\n')).size(), 2);
+    QVERIFY(named.out.contains(QLatin1String("VM2026000103")));
+    // Listing changes nothing: no setter reached any logger.
+    for (int i = 0; i < 4; ++i) {
+        for (const QByteArray& command : fixture->lLogger(i).lCommandLog())
+            QVERIFY2(!command.startsWith('S') && command != "a", command.constData());
+    }
+}
+
+void TestCliBatch::writesAllSideBySide_data()
+{
+    QTest::addColumn<Tweaks>("tweaks");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("all verified") << Tweaks { Plain, Plain,
+        Plain } << QStringList { "VM2026000101=verified", "VM2026000102=verified", "VM2026000103=verified" }
+                                  << 0;
+    QTest::newRow("one keeps the old sampling time")
+        << Tweaks { Plain, KeepsSampling, Plain }
+        << QStringList { "VM2026000101=verified", "VM2026000102=mismatch", "VM2026000103=verified" } << 3;
+    QTest::newRow("one vanishes during the write")
+        << Tweaks { VanishesMidWrite, Plain } << QStringList { "VM2026000101=disconnected", "VM2026000102=verified" }
+        << 1;
+    QTest::newRow("one locked, no password")
+        << Tweaks { Plain, Locked } << QStringList { "VM2026000101=verified" } << 4;
+    QTest::newRow("a mismatch outranks a failure and a lock")
+        << Tweaks { FallsSilent, KeepsSampling, Locked } << QStringList { "VM2026000102=mismatch" } << 3;
+    QTest::newRow("a failure outranks a lock") << Tweaks { Locked, FallsSilent } << QStringList() << 1;
+    QTest::newRow("one answers nonsense")
+        << Tweaks { AnswersNonsense, Plain } << QStringList { "VM2026000102=verified" } << 1;
+}
+
+void TestCliBatch::writesAllSideBySide()
+{
+    QFETCH(Tweaks, tweaks);
+    for (const LoggerTweak& tweak : tweaks)
+        fixture->lAddLogger(tweak);
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+
+    const CliResult result = fixture->lRun({ "write", "--preset", preset, "--all", "--format", "json" });
+    QTEST(result.exitCode, "exitCode");
+    QTEST(outcomes(result, QStringLiteral("write")), "expected");
+    const QJsonObject summary = result.lJson(QStringLiteral("summary")).value(0);
+    QTEST(summary.value(QStringLiteral("exitCode")).toInt(), "exitCode");
+    QCOMPARE(summary.value(QStringLiteral("loggers")).toArray().size(), tweaks.size());
+
+    for (const QJsonObject& outcome : result.lJson(QStringLiteral("outcome"))) {
+        const QString word = outcome.value(QStringLiteral("outcome")).toString();
+        const QJsonArray mismatches = outcome.value(QStringLiteral("mismatches")).toArray();
+        if (word == QLatin1String("verified")) {
+            QVERIFY(mismatches.isEmpty());
+            QVERIFY(outcome.value(QStringLiteral("fieldsCompared")).toInt() >= 13);
+            QCOMPARE(outcome.value(QStringLiteral("records")).toArray().size(), 2);
+        } else if (word == QLatin1String("mismatch")) {
+            QCOMPARE(mismatches.size(), 1);
+            const QJsonObject field = mismatches.at(0).toObject();
+            QCOMPARE(field.value(QStringLiteral("field")).toString(), QStringLiteral("samplingTime"));
+            QCOMPARE(field.value(QStringLiteral("wanted")).toString(), QStringLiteral("900 s"));
+            QCOMPARE(field.value(QStringLiteral("found")).toString(), QStringLiteral("600 s"));
+        } else if (word == QLatin1String("disconnected")) {
+            QVERIFY(outcome.value(QStringLiteral("halfWritten")).toBool());
+        }
+    }
+    // Every logger named verified holds the preset; the others were not
+    // reported as done.
+    for (int i = 0; i < tweaks.size(); ++i) {
+        const SimulatedLogger& model = fixture->lLogger(i).lModel();
+        const bool verified
+            = outcomes(result, QStringLiteral("write")).contains(model.serialNumber + QStringLiteral("=verified"));
+        QCOMPARE(verified, model.samplingTime == 900 && model.startDelay == 300 && model.texts.at(0) == "ACME Pharma");
+    }
+}
+
+void TestCliBatch::readsAsTextAndJson()
+{
+    fixture->lAddLogger([](SimulatedLogger& model, SimulatorFaults&) { model.texts[0] = QStringLiteral("Norvale"); });
+    fixture->lAddLogger([](SimulatedLogger& model, SimulatorFaults&) { model.firmwareVersion = "1.1.0"; });
+    QVERIFY(fixture->lIsReady());
+
+    const CliResult text = fixture->lRun({ "read", "--all" });
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY(text.out.contains(fixture->lLogger(0).lSlavePath() + QStringLiteral(" (VM2026000101)\n")));
+    QVERIFY(text.out.contains(QRegularExpression(QStringLiteral("\n  Sender +Norvale\n"))));
+    QVERIFY(text.out.contains(QRegularExpression(QStringLiteral("\n  Sampling time +10 minutes\n"))));
+    QVERIFY(text.out.contains(QRegularExpression(QStringLiteral("\n  State +Idle\n"))));
+    // Plain progress lines, as the error output is no terminal.
+    QVERIFY(text.err.contains(fixture->lLogger(1).lSlavePath() + QStringLiteral(": reading")));
+
+    const CliResult json = fixture->lRun({ "read", "--all", "--format", "json" });
+    QCOMPARE(json.exitCode, 0);
+    const QList<QJsonObject> read = json.lJson(QStringLiteral("configuration"));
+    QCOMPARE(read.size(), 2);
+    for (const QJsonObject& object : read) {
+        const QJsonObject configuration = object.value(QStringLiteral("configuration")).toObject();
+        QCOMPARE(configuration.value(QStringLiteral("serialNumber")).toString(),
+            object.value(QStringLiteral("serial")).toString());
+        QCOMPARE(configuration.value(QStringLiteral("samplingTime")).toInt(), 600);
+        QVERIFY(!configuration.contains(QStringLiteral("password")));
+    }
+    QVERIFY(json.err.isEmpty());
+}
+
+// A logger's texts reach a terminal and a script as what they are, never as
+// control sequences.
+void TestCliBatch::hostileTextsAreEscaped()
+{
+    fixture->lAddLogger([](SimulatedLogger& model, SimulatorFaults&) {
+        model.texts[0] = QStringLiteral("Evil\x1b]0;owned\x07 \u009b31m");
+        model.serialNumber = QStringLiteral("VM\x1b[2J1");
+    });
+    QVERIFY(fixture->lIsReady());
+    const CliResult text = fixture->lRun({ "read", "--all" });
+    QCOMPARE(text.exitCode, 0);
+    for (const QString& output : { text.out, text.err }) {
+        QVERIFY(!output.contains(QChar(0x1b)));
+        QVERIFY(!output.contains(QChar(0x9b)));
+    }
+    QVERIFY(text.out.contains(QLatin1String("Evil\\x1b]0;owned\\x07")));
+
+    const CliResult json = fixture->lRun({ "read", "--all", "--format", "json" });
+    const QByteArray raw = json.out.toUtf8();
+    QVERIFY(!raw.contains('\x1b'));
+    QVERIFY(!raw.contains("\xc2\x9b"));
+    QVERIFY(raw.contains("\\u009b"));
+    // Decoded, the text is exactly the logger's.
+    const QJsonObject configuration
+        = json.lJson(QStringLiteral("configuration")).value(0).value(QStringLiteral("configuration")).toObject();
+    QCOMPARE(configuration.value(QStringLiteral("reportTexts")).toArray().at(0).toString(),
+        QStringLiteral("Evil\x1b]0;owned\x07 \u009b31m"));
+}
+
+void TestCliBatch::targets_data()
+{
+    QTest::addColumn<int>("loggers");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("the one attached") << 1 << QStringList() << 0 << "VM2026000101=read";
+    QTest::newRow("several attached, none named") << 3 << QStringList() << 2 << "name one with --port";
+    QTest::newRow("by serial") << 3 << QStringList { "--serial", "VM2026000102" } << 0 << "VM2026000102=read";
+    QTest::newRow("unknown serial") << 2 << QStringList { "--serial", "VM9" } << 1 << "=serial-not-found";
+    QTest::newRow("all, none attached") << 0 << QStringList { "--all" } << 1 << "No logger is attached.";
+    QTest::newRow("none attached") << 0 << QStringList() << 1 << "No logger is attached.";
+}
+
+void TestCliBatch::targets()
+{
+    QFETCH(int, loggers);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    for (int i = 0; i < loggers; ++i)
+        fixture->lAddLogger();
+    QVERIFY(fixture->lIsReady());
+    const CliResult result = fixture->lRun(QStringList { "read", "--format", "json" } + arguments);
+    QTEST(result.exitCode, "exitCode");
+    QStringList read;
+    for (const QJsonObject& object : result.lJson()) {
+        if (object.contains(QStringLiteral("outcome")))
+            read.append(object.value(QStringLiteral("serial")).toString() + QLatin1Char('=')
+                + object.value(QStringLiteral("outcome")).toString());
+    }
+    QVERIFY2(read.join(QLatin1Char(' ')).contains(expected) || result.err.contains(expected),
+        qPrintable(read.join(QLatin1Char(' ')) + result.err));
+}
+
+void TestCliBatch::asksOnTheTerminal()
+{
+    fixture->lAddLogger();
+    fixture->lAddLogger();
+    QVERIFY(fixture->lIsReady());
+    ScriptedTerminal terminal;
+    terminal.drawsProgress = true;
+    terminal.answers = QStringList { "n", "y" };
+    const CliResult result = fixture->lRun(QStringList { "start" } + fixture->lPortArguments(), &terminal);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(terminal.prompts.size(), 2);
+    QCOMPARE(terminal.secret, (QList<bool> { false, false }));
+    int started = 0;
+    for (int i = 0; i < 2; ++i) {
+        const SimulatedLogger& model = fixture->lLogger(i).lModel();
+        bool asked = false;
+        for (const QString& prompt : terminal.prompts)
+            asked = asked || prompt.contains(model.serialNumber);
+        QVERIFY(asked);
+        started += model.state == SimulatedLogger::kStateRecording ? 1 : 0;
+    }
+    QCOMPARE(started, 1);
+    QVERIFY(result.out.contains(QLatin1String("Recording started.")));
+    QVERIFY(result.out.contains(QLatin1String("Not started: the question was answered no.")));
+    // Progress drawn in place on the terminal, and gone at the end.
+    QVERIFY(result.err.contains(QLatin1String("\x1b[1A")));
+    QVERIFY(result.err.contains(QLatin1String("\r\x1b[2K")));
+    QVERIFY(!result.err.contains(fixture->lLogger(0).lSlavePath() + QStringLiteral(": reading")));
+}
+
+void TestCliBatch::passwordFromTheTerminal()
+{
+    fixture->lAddLogger(Locked);
+    fixture->lAddLogger(Locked);
+    QVERIFY(fixture->lIsReady());
+    ScriptedTerminal terminal;
+    // The loggers ask side by side: one may try the wrong password typed for
+    // the other before the right one is known, and then asks again.
+    terminal.answers = QStringList { "wrong", Password, Password };
+    const CliResult result = fixture->lRun(QStringList { "read", "--all" }, &terminal);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(terminal.prompts.size() >= 2);
+    for (const bool secret : qAsConst(terminal.secret))
+        QVERIFY(secret);
+    QVERIFY(!terminal.prompts.first().startsWith(QLatin1String("The logger refused")));
+    QVERIFY(terminal.prompts.at(1).startsWith(QLatin1String("The logger refused the password.")));
+    QVERIFY(!result.out.contains(Password) && !result.err.contains(Password));
+    QVERIFY(!result.out.contains(QLatin1String("wrong")));
+    QVERIFY(result.out.contains(QLatin1String("VM2026000101")) && result.out.contains(QLatin1String("VM2026000102")));
+
+    // None typed: the loggers stay locked, and the run says why.
+    fixture->lLogger(0).lModel().locked = true;
+    fixture->lLogger(1).lModel().locked = true;
+    ScriptedTerminal gaveUp;
+    const CliResult locked = fixture->lRun(QStringList { "read", "--all", "--format", "json" }, &gaveUp);
+    QCOMPARE(locked.exitCode, 4);
+    QCOMPARE(outcomes(locked, QStringLiteral("read")), (QStringList { "=locked", "=locked" }));
+}
+
+// The records live beside vlconf; a folder in their place cannot be opened.
+void TestCliBatch::recordsThatCannotBeKeptChangeNothing()
+{
+    fixture->lAddLogger();
+    QVERIFY(QDir().mkpath(fixture->lPath(QStringLiteral("vlrecords.db"))));
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    const CliResult result = fixture->lRun({ "write", "--preset", preset, "--all" });
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.contains(QLatin1String("The configuration records cannot be kept")), qPrintable(result.err));
+    QVERIFY2(result.err.contains(QLatin1String("the record of this write could not be kept")), qPrintable(result.err));
+    QVERIFY(result.out.contains(QLatin1String("Written and verified")));
+}
+
+// --settings names another station's file: its records are kept beside it,
+// and the history shows them, not those beside the default file.
+void TestCliBatch::recordsBesideTheSettingsNamed()
+{
+    fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(QDir().mkpath(fixture->lPath(QStringLiteral("desk2"))));
+    QVERIFY(QFile::copy(fixture->lPath(QStringLiteral("vlconf")), fixture->lPath(QStringLiteral("desk2/vlconf"))));
+    QVERIFY(fixture->lIsReady());
+    const QString settings = fixture->lPath(QStringLiteral("desk2/vlconf"));
+    const CliResult written = fixture->lRun({ "write", "--preset", preset, "--all", "--settings", settings });
+    QVERIFY2(written.exitCode == 0, qPrintable(written.err));
+    QVERIFY(QFile::exists(fixture->lPath(QStringLiteral("desk2/vlrecords.db"))));
+    QCOMPARE(fixture->lRun({ "history", "--format", "json", "--settings", settings }).lJson("record").size(), 2);
+    QCOMPARE(fixture->lRun({ "history", "--format", "json" }).lJson("record").size(), 0);
+}
+
+// The preset's zone and the time server's clock: an extended logger keeps the
+// zone and runs on the reference; an older one runs on the zone's wall clock,
+// and its information text says so, as the window writes it.
+void TestCliBatch::clockAndZoneFromTheTimeServer()
+{
+    constexpr qint64 AheadSecs = 3 * 3600;
+    SntpResponder server;
+    server.setClockAhead(AheadSecs * 1000);
+    QVERIFY(server.listen());
+    fixture->ntpPort = server.port();
+    fixture->lAddLogger();
+    fixture->lAddLogger([](SimulatedLogger& model, SimulatorFaults&) { model.firmwareVersion = "1.1.5"; });
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"), { { "timezone", "GMT+1:00" } });
+    QVERIFY(fixture->lIsReady());
+
+    const CliResult result
+        = fixture->lRun({ "write", "--preset", preset, "--all", "--time-server", "127.0.0.1", "--format", "json" });
+    QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
+    QCOMPARE(
+        outcomes(result, QStringLiteral("write")), (QStringList { "VM2026000101=verified", "VM2026000102=verified" }));
+    const SimulatedLogger& extended = fixture->lLogger(0).lModel();
+    QCOMPARE(extended.timeZoneOffset, 3600);
+    QVERIFY2(qAbs(extended.clockOffsetSecs - AheadSecs) <= 2, qPrintable(QString::number(extended.clockOffsetSecs)));
+    const SimulatedLogger& older = fixture->lLogger(1).lModel();
+    QVERIFY2(qAbs(older.clockOffsetSecs - AheadSecs - 3600) <= 2, qPrintable(QString::number(older.clockOffsetSecs)));
+    QCOMPARE(older.texts.at(2), QStringLiteral("ALL DATES/TIMES ARE GMT+1:00. IGNORE GMT REMARK BELOW."));
+    QVERIFY(result.err.contains(QLatin1String("Fetching the time from 127.0.0.1...")));
+
+    // The records name the server and its stratum.
+    const CliResult history = fixture->lRun({ "history", "--format", "json" });
+    const QList<QJsonObject> records = history.lJson(QStringLiteral("record"));
+    QCOMPARE(records.size(), 4);
+    for (const QJsonObject& record : records) {
+        QCOMPARE(record.value(QStringLiteral("timeSource")).toString(), QStringLiteral("time server"));
+        QCOMPARE(record.value(QStringLiteral("timeServer")).toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(record.value(QStringLiteral("timeStratum")).toInt(), 2);
+    }
+
+    // Without an answer the clocks are left alone, and the run says so.
+    server.setSilent(true);
+    const qint64 before = extended.clockOffsetSecs;
+    const CliResult silent
+        = fixture->lRun({ "write", "--preset", preset, "--serial", "VM2026000101", "--time-server", "127.0.0.1" });
+    QCOMPARE(silent.exitCode, 0);
+    QVERIFY2(silent.err.contains(QLatin1String("No answer from 127.0.0.1")), qPrintable(silent.err));
+    QVERIFY(silent.err.contains(QLatin1String("time zone GMT+1:00 is not written")));
+    QCOMPARE(extended.clockOffsetSecs, before);
+}
+
+QTEST_GUILESS_MAIN(TestCliBatch)
+#include "tst_clibatch.moc"
