@@ -675,7 +675,9 @@ void LoggerSession::recordWrite(const WriteOutcome& outcome)
     done.outcome = written                                  ? SessionRecord::Outcome::Succeeded
         : outcome.result == WriteOutcome::Result::Cancelled ? SessionRecord::Outcome::Cancelled
                                                             : SessionRecord::Outcome::Failed;
-    done.message = lDescribe(outcome);
+    // A verified write is told in two records: this one could only say
+    // "not verified" of a write whose verification is the very next record.
+    done.message = written && verifyWrites ? tr("Written; the next record is its verification.") : lDescribe(outcome);
     done.after = withoutPassword(outcome.sent);
     // Only extended firmware keeps a password, and only a write that got past
     // the texts reached the password, which is sent last.

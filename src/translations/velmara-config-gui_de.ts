@@ -1721,6 +1721,10 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <source>The logger was disconnected during the start: whether it started is unknown.</source>
         <translation>Der Logger wurde während des Starts getrennt: Ob er gestartet ist, ist unbekannt.</translation>
     </message>
+    <message>
+        <source>Written; the next record is its verification.</source>
+        <translation>Geschrieben; der nächste Eintrag ist seine Prüfung.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1721,6 +1721,10 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <source>The logger was disconnected during the start: whether it started is unknown.</source>
         <translation>El registrador se desconectó durante el inicio: no se sabe si se ha iniciado.</translation>
     </message>
+    <message>
+        <source>Written; the next record is its verification.</source>
+        <translation>Escrito; el siguiente registro es su verificación.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1721,6 +1721,10 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <source>The logger was disconnected during the start: whether it started is unknown.</source>
         <translation>L&apos;enregistreur a été déconnecté pendant le démarrage&#xa0;: on ne sait pas s&apos;il a démarré.</translation>
     </message>
+    <message>
+        <source>Written; the next record is its verification.</source>
+        <translation>Écrit ; l’enregistrement suivant en est la vérification.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

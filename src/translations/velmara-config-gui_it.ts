@@ -1721,6 +1721,10 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <source>The logger was disconnected during the start: whether it started is unknown.</source>
         <translation>Il logger è stato scollegato durante l&apos;avvio: non si sa se sia partito.</translation>
     </message>
+    <message>
+        <source>Written; the next record is its verification.</source>
+        <translation>Scritto; il record successivo ne è la verifica.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1721,6 +1721,10 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <source>The logger was disconnected during the start: whether it started is unknown.</source>
         <translation>O registrador foi desconectado durante o início: não se sabe se ele iniciou.</translation>
     </message>
+    <message>
+        <source>Written; the next record is its verification.</source>
+        <translation>Gravado; o próximo registro é a sua verificação.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

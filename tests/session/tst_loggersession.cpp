@@ -345,6 +345,7 @@ void TestLoggerSession::recordsWithoutPassword()
     const auto written = records.at(0).at(0).value<SessionRecord>();
     QCOMPARE(written.action, SessionRecord::Action::Write);
     QCOMPARE(written.outcome, SessionRecord::Outcome::Succeeded);
+    QVERIFY2(!written.message.contains(QStringLiteral("not verified")), qPrintable(written.message));
     QCOMPARE(written.serial, QStringLiteral("VM2026000123"));
     QCOMPARE(written.firmware, QStringLiteral("1.2.0"));
     QCOMPARE(written.deviceState, int(DeviceState::Idle));
