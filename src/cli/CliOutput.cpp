@@ -44,26 +44,6 @@ QJsonValue textOrNull(const QString& text)
     return text.isEmpty() ? QJsonValue() : QJsonValue(text);
 }
 
-// Columns as wide as their widest cell, two blanks apart; the last one unpadded.
-QString table(const QVector<QStringList>& rows)
-{
-    QVector<int> widths;
-    for (const QStringList& row : rows) {
-        for (int column = 0; column < row.size(); ++column) {
-            if (widths.size() <= column)
-                widths.append(0);
-            widths[column] = qMax(widths[column], row.at(column).size());
-        }
-    }
-    QStringList lines;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (int column = 0; column < row.size(); ++column)
-            line += column + 1 < row.size() ? row.at(column).leftJustified(widths.at(column) + 2) : row.at(column);
-        lines.append(line.trimmed());
-    }
-    return lines.join(QLatin1Char('\n'));
-}
 }
 
 CliOutput::CliOutput(
@@ -137,6 +117,26 @@ void CliOutput::lNote(const QString& text)
 void CliOutput::lPrint(const QString& text)
 {
     toResults(text);
+}
+
+QString CliOutput::lTable(const QVector<QStringList>& rows)
+{
+    QVector<int> widths;
+    for (const QStringList& row : rows) {
+        for (int column = 0; column < row.size(); ++column) {
+            if (widths.size() <= column)
+                widths.append(0);
+            widths[column] = qMax(widths[column], row.at(column).size());
+        }
+    }
+    QStringList lines;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (int column = 0; column < row.size(); ++column)
+            line += column + 1 < row.size() ? row.at(column).leftJustified(widths.at(column) + 2) : row.at(column);
+        lines.append(line.trimmed());
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QByteArray CliOutput::lJsonLine(const QJsonObject& object)
@@ -402,7 +402,7 @@ void CliOutput::printList(const QVector<LoggerOutcome>& loggers)
             logger.locked ? tr("locked, %1").arg(words.lState(logger.state)) : words.lState(logger.state),
             logger.batteryKnown ? (logger.lowBattery ? tr("low") : tr("good")) : QStringLiteral("-") });
     }
-    toResults(table(rows));
+    toResults(lTable(rows));
 }
 
 void CliOutput::printSummary(const QVector<Summary>& loggers)
@@ -414,7 +414,7 @@ void CliOutput::printSummary(const QVector<Summary>& loggers)
             logger.outcome,
             logger.mismatched.isEmpty() ? QStringLiteral("-") : logger.mismatched.join(QStringLiteral(", ")) });
     }
-    toResults(QLatin1Char('\n') + table(rows));
+    toResults(QLatin1Char('\n') + lTable(rows));
 }
 
 void CliOutput::lEnd(const QVector<Summary>& loggers, int exitCode)

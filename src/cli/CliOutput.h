@@ -56,6 +56,9 @@ public:
     void lPrint(const QString& text);
     void lJson(const QJsonObject& object);
     static QByteArray lJsonLine(const QJsonObject& object);
+    // Columns as wide as their widest cell, two blanks apart; the last one,
+    // often a message, unpadded.
+    static QString lTable(const QVector<QStringList>& rows);
     // For results written as they are (CSV).
     QIODevice& lResults() { return out; }
     // False once a result could not be written (a full disk, a closed pipe).

@@ -33,26 +33,6 @@ QString findingName(ChainReport::Finding finding)
     return QStringLiteral("unreadable");
 }
 
-// Columns as wide as their widest cell; the last, the message, unpadded.
-QString aligned(const QVector<QStringList>& rows)
-{
-    QVector<int> widths;
-    for (const QStringList& row : rows) {
-        for (int column = 0; column < row.size(); ++column) {
-            if (widths.size() <= column)
-                widths.append(0);
-            widths[column] = qMax(widths[column], row.at(column).size());
-        }
-    }
-    QStringList lines;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (int column = 0; column < row.size(); ++column)
-            line += column + 1 < row.size() ? row.at(column).leftJustified(widths.at(column) + 2) : row.at(column);
-        lines.append(line.trimmed());
-    }
-    return lines.join(QLatin1Char('\n'));
-}
 }
 
 int HistoryCommand::lHistory(const CliOptions& options, RecordBook& book, CliOutput& output)
@@ -98,7 +78,7 @@ int HistoryCommand::lHistory(const CliOptions& options, RecordBook& book, CliOut
     if (rows.size() == 1)
         output.lNote(tr("No records."));
     else
-        output.lPrint(aligned(rows));
+        output.lPrint(CliOutput::lTable(rows));
     return CliExit::Success;
 }
 
