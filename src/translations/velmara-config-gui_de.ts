@@ -2287,6 +2287,46 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
         <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
         <translation>Schnelles &amp;Lesen/Schreiben deaktivieren (empfohlen für langsamere Computer)</translation>
     </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>Nach dem Schreiben &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Reads the settings back from the logger after every write and compares them with what was written. Off, a write only sends them.</source>
+        <translation>Liest die Einstellungen nach jedem Schreiben vom Logger zurück und vergleicht sie mit dem Geschriebenen. Ausgeschaltet sendet das Schreiben sie nur.</translation>
+    </message>
+    <message>
+        <source>Configuration Records</source>
+        <translation>Konfigurationsprotokoll</translation>
+    </message>
+    <message>
+        <source>Every write, verification and start is recorded in vlrecords.db beside the settings file. With a records server, the records wait there until the server can be reached.</source>
+        <translation>Jedes Schreiben, jede Prüfung und jeder Start wird in vlrecords.db neben der Einstellungsdatei protokolliert. Mit einem Protokollserver warten die Einträge dort, bis der Server erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Use a records server for several s&amp;tations (PostgreSQL)</source>
+        <translation>Protokollserver für mehrere S&amp;tationen verwenden (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Data&amp;base:</source>
+        <translation>Daten&amp;bank:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Ben&amp;utzer:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
+        <translation>Das Passwort des Servers wird nie in den Einstellungen gespeichert: PostgreSQL liest es aus seiner eigenen Passwortdatei (~/.pgpass oder die Datei, die PGPASSFILE nennt).</translation>
+    </message>
 </context>
 <context>
     <name>TimeZoneDialog</name>

@@ -2287,6 +2287,46 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
         <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
         <translation>Desactivar &amp;lectura/escritura rápida (recomendado para ordenadores lentos)</translation>
     </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>&amp;Verificar tras escribir</translation>
+    </message>
+    <message>
+        <source>Reads the settings back from the logger after every write and compares them with what was written. Off, a write only sends them.</source>
+        <translation>Vuelve a leer los ajustes del registrador después de cada escritura y los compara con lo escrito. Desactivado, la escritura solo los envía.</translation>
+    </message>
+    <message>
+        <source>Configuration Records</source>
+        <translation>Registros de configuración</translation>
+    </message>
+    <message>
+        <source>Every write, verification and start is recorded in vlrecords.db beside the settings file. With a records server, the records wait there until the server can be reached.</source>
+        <translation>Cada escritura, verificación e inicio se registra en vlrecords.db, junto al archivo de ajustes. Con un servidor de registros, los registros esperan allí hasta que el servidor esté accesible.</translation>
+    </message>
+    <message>
+        <source>Use a records server for several s&amp;tations (PostgreSQL)</source>
+        <translation>Usar un servidor de registros para varios &amp;equipos (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>Puert&amp;o:</translation>
+    </message>
+    <message>
+        <source>Data&amp;base:</source>
+        <translation>&amp;Base de datos:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Usua&amp;rio:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
+        <translation>La contraseña del servidor nunca se guarda en los ajustes: PostgreSQL la lee de su propio archivo de contraseñas (~/.pgpass, o el archivo que indique PGPASSFILE).</translation>
+    </message>
 </context>
 <context>
     <name>TimeZoneDialog</name>

@@ -2287,6 +2287,46 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
         <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
         <translation>&amp;Désactiver la lecture/écriture rapide (recommandé pour les ordinateurs lents)</translation>
     </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>&amp;Vérifier après l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>Reads the settings back from the logger after every write and compares them with what was written. Off, a write only sends them.</source>
+        <translation>Relit les réglages de l&apos;enregistreur après chaque écriture et les compare à ce qui a été écrit. Désactivé, l&apos;écriture ne fait que les envoyer.</translation>
+    </message>
+    <message>
+        <source>Configuration Records</source>
+        <translation>Enregistrements de configuration</translation>
+    </message>
+    <message>
+        <source>Every write, verification and start is recorded in vlrecords.db beside the settings file. With a records server, the records wait there until the server can be reached.</source>
+        <translation>Chaque écriture, vérification et démarrage est enregistré dans vlrecords.db, à côté du fichier de réglages. Avec un serveur d&apos;enregistrements, les enregistrements y attendent que le serveur soit joignable.</translation>
+    </message>
+    <message>
+        <source>Use a records server for several s&amp;tations (PostgreSQL)</source>
+        <translation>Utiliser un serveur d&apos;enregistrements pour plusieurs p&amp;ostes (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>&amp;Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Data&amp;base:</source>
+        <translation>&amp;Base de données&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Utilisat&amp;eur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
+        <translation>Le mot de passe du serveur n&apos;est jamais conservé dans les réglages : PostgreSQL le lit dans son propre fichier de mots de passe (~/.pgpass, ou le fichier que désigne PGPASSFILE).</translation>
+    </message>
 </context>
 <context>
     <name>TimeZoneDialog</name>

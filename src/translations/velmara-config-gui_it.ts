@@ -2287,6 +2287,46 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
         <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
         <translation>Disattiva lettura/scrittura &amp;veloce (consigliato per computer lenti)</translation>
     </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>Verifica dopo la scrittu&amp;ra</translation>
+    </message>
+    <message>
+        <source>Reads the settings back from the logger after every write and compares them with what was written. Off, a write only sends them.</source>
+        <translation>Rilegge le impostazioni dal logger dopo ogni scrittura e le confronta con quanto scritto. Disattivato, la scrittura si limita a inviarle.</translation>
+    </message>
+    <message>
+        <source>Configuration Records</source>
+        <translation>Record di configurazione</translation>
+    </message>
+    <message>
+        <source>Every write, verification and start is recorded in vlrecords.db beside the settings file. With a records server, the records wait there until the server can be reached.</source>
+        <translation>Ogni scrittura, verifica e avvio viene registrato in vlrecords.db accanto al file delle impostazioni. Con un server dei registri, i record vi attendono finché il server non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Use a records server for several s&amp;tations (PostgreSQL)</source>
+        <translation>Usa un server dei registri per più &amp;postazioni (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;orta:</translation>
+    </message>
+    <message>
+        <source>Data&amp;base:</source>
+        <translation>Data&amp;base:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Ut&amp;ente:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
+        <translation>La password del server non viene mai conservata nelle impostazioni: PostgreSQL la legge dal proprio file delle password (~/.pgpass, o il file indicato da PGPASSFILE).</translation>
+    </message>
 </context>
 <context>
     <name>TimeZoneDialog</name>

@@ -2287,6 +2287,46 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
         <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
         <translation>Desativar &amp;leitura/gravação rápida (recomendado para computadores mais lentos)</translation>
     </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>&amp;Verificar após gravar</translation>
+    </message>
+    <message>
+        <source>Reads the settings back from the logger after every write and compares them with what was written. Off, a write only sends them.</source>
+        <translation>Lê de volta as configurações do registrador após cada gravação e as compara com o que foi gravado. Desativado, a gravação apenas as envia.</translation>
+    </message>
+    <message>
+        <source>Configuration Records</source>
+        <translation>Registros de configuração</translation>
+    </message>
+    <message>
+        <source>Every write, verification and start is recorded in vlrecords.db beside the settings file. With a records server, the records wait there until the server can be reached.</source>
+        <translation>Cada gravação, verificação e início é registrado em vlrecords.db, ao lado do arquivo de configurações. Com um servidor de registros, os registros aguardam ali até que o servidor possa ser alcançado.</translation>
+    </message>
+    <message>
+        <source>Use a records server for several s&amp;tations (PostgreSQL)</source>
+        <translation>Usar um servidor de registros para várias &amp;estações (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;orta:</translation>
+    </message>
+    <message>
+        <source>Data&amp;base:</source>
+        <translation>&amp;Banco de dados:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Usuá&amp;rio:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
+        <translation>A senha do servidor nunca é guardada nas configurações: o PostgreSQL a lê do seu próprio arquivo de senhas (~/.pgpass, ou o arquivo que PGPASSFILE indicar).</translation>
+    </message>
 </context>
 <context>
     <name>TimeZoneDialog</name>
