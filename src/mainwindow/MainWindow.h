@@ -34,6 +34,7 @@ class ReportTextCleaner;
 class SettingsDialog;
 class TimeManager;
 class TimeZoneDialog;
+class ToolContext;
 class UpdateChecker;
 class VelmoraInterface;
 
@@ -52,7 +53,13 @@ public:
     // Asks for the name of a preset file: caption, start directory, filter.
     using PresetFileChooser = std::function<QString(const QString&, const QString&, const QString&)>;
 
+    // Loads "vlconf" from the working directory and makes its own device
+    // link, time service and update check.
     explicit MainWindow(QWidget* parent = nullptr);
+    // Takes the settings, the device link, the time service and the update
+    // check of the tool's start-up, with the seams of the demo or a test.
+    explicit MainWindow(ToolContext& context, QWidget* parent = nullptr);
+    explicit MainWindow(std::unique_ptr<ToolContext> context, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void lDisableDeviceControls(bool disable);
@@ -125,6 +132,7 @@ private slots:
     void plOnLoggerFound(LoggerReturnWatch::Found found);
 
 private:
+    MainWindow(std::unique_ptr<ToolContext> owned, ToolContext* shared, QWidget* parent);
     void showOutsideValuesAsText();
     // How a write ended for a caller that goes on after it (Write and Start).
     enum class WriteEnd
@@ -204,6 +212,9 @@ private:
         const QString& title, const QString& text, const QString& version, const QString& url, bool mandatory);
     void showAboutBox();
 
+    // Declared first, so that it goes last: the objects below share its parts.
+    std::unique_ptr<ToolContext> ownedContext;
+    ToolContext* context;
     std::unique_ptr<Ui::MainWindow> ui;
     QSharedPointer<VelmoraInterface> deviceLink;
     QSharedPointer<SettingsDialog> settingsDialog;

@@ -8,6 +8,8 @@
 #include "dialogs/AdvancedOptionsDialog.h"
 #include "dialogs/GuideDialog.h"
 #include "dialogs/SettingsDialog.h"
+#include "session/ReferenceTime.h"
+#include "session/ToolContext.h"
 #include "time/TimeManager.h"
 #include "time/TimeZoneDialog.h"
 
@@ -29,34 +31,29 @@ void MainWindow::connectTime()
     connect(timeManager.data(), &TimeManager::sQuerySuccesful, this, &MainWindow::plOnTimeManagerConnect);
     connect(timeManager.data(), &TimeManager::sQueryTimeout, this, &MainWindow::plOnTimeManagerTimeout);
     connect(ui->buttonToolTimeZone, &QToolButton::clicked, this, &MainWindow::plProcessTimeZoneDialog);
+    connect(&context->lReferenceTime(), &ReferenceTime::sQueryStarted, this,
+        [this](ReferenceTime::Query query, const QString& host) {
+            if (query == ReferenceTime::Query::Pool)
+                ui->statusBar->showMessage(tr("Fetching time and date from server pool..."));
+            else
+                ui->statusBar->showMessage(tr("Fetching time and date from %1...").arg(host));
+        });
 }
 
 void MainWindow::lSetTimeServers(const QStringList& serverEntries, quint16 port)
 {
     timeManager->lSetServerPort(port);
+    context->lSetServerEntries(serverEntries);
     settingsDialog->lSetServerEntries(serverEntries);
     plSettingsAccepted();
 }
 
-// The time part of applying the settings.
+// The time part of applying the settings: the pool asks every offered server
+// by its host name; a single server is asked only when it is not the one
+// asked last, whose answer, or silence, it would only repeat.
 void MainWindow::queryReferenceTime()
 {
-    if (settingsDialog->lIsTimeConfigEnabled()) {
-        if (settingsDialog->lUseServerPool()) {
-            ui->statusBar->showMessage(tr("Fetching time and date from server pool..."));
-            QStringList hosts;
-            for (const QString& entry : settingsDialog->lServerList())
-                hosts.append(entry.section(QLatin1Char(' '), 0, 0));
-            timeManager->lQueryServerPool(hosts);
-        } else {
-            // The same server again would only repeat its answer, or its silence.
-            const QString host = settingsDialog->lSelectedTimeServer();
-            if (host != timeManager->lServerName()) {
-                ui->statusBar->showMessage(tr("Fetching time and date from %1...").arg(host));
-                timeManager->lQuerySingleServer(host);
-            }
-        }
-    }
+    context->lApplySettings();
     lUpdateTimeZoneDisplay();
 }
 
