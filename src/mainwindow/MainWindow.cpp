@@ -308,6 +308,18 @@ void MainWindow::lResetPanels()
     clearHeldValues();
 }
 
+void MainWindow::showFailureStatus(const QString& text)
+{
+    failureStatus = text;
+    ui->statusBar->showMessage(text);
+}
+
+// Any later message in the status bar is a new action's, which ends the failure's turn.
+bool MainWindow::isFailureShown() const
+{
+    return !failureStatus.isEmpty() && ui->statusBar->currentMessage() == failureStatus;
+}
+
 void MainWindow::plChangesOcurred(bool changed)
 {
     if (changed) {

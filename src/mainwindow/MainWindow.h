@@ -179,6 +179,11 @@ private:
     QString heldValueText(const SetupValueCheck::Finding& finding) const;
     QString heldValueList() const;
     bool confirmReplacingHeldValues();
+    bool confirmWritingWithoutPassword(const DeviceConfiguration& configuration);
+    // A failure stays in the status bar until the next action: news from the
+    // time service does not replace it.
+    void showFailureStatus(const QString& text);
+    bool isFailureShown() const;
     WriteEnd writeToDevice();
     void showStartOutcome(StartSequence::Outcome outcome, const QString& reason);
     void showReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);
@@ -231,7 +236,6 @@ private:
     int barcodeLimit = ReportText::BarcodeLimit;
     QString productPageUrl;
     QString displayDateFormat = QStringLiteral("hh:mm:ss dd/MMM/yyyy");
-    QString presetDateFormat = QStringLiteral("hh:mm:ss dd/MM/yyyy");
     bool connectionValid = false;
     bool deviceLocked = false;
     bool deviceControlsDisabled = true;
@@ -257,6 +261,7 @@ private:
     int deviceState = DeviceState::NotRead;
     QList<SetupValueCheck::Finding> heldValues; // values of the last read the panels do not show as held
     std::unique_ptr<ReportTextCleaner> textCleaner;
+    QString failureStatus; // the last failure the status bar was given
     // The station's records, opened when the History window first asks for them.
     QSharedPointer<RecordBook> recordBook;
     QSharedPointer<HistoryDialog> historyDialog;

@@ -94,7 +94,9 @@ void MainWindow::readNewLogger()
 
     showConnectButton(true);
     connectedSerial = deviceLink->lSerialNumber();
-    ui->statusBar->showMessage(tr("Connected to device on %1").arg(deviceLink->lPortName()));
+    // A failed read keeps its message: the button already shows the connection.
+    if (read)
+        ui->statusBar->showMessage(tr("Connected to device on %1").arg(deviceLink->lPortName()));
 }
 
 void MainWindow::disconnectDevice()
@@ -156,7 +158,7 @@ void MainWindow::showLoggerLost()
         : tr("The logger was unplugged. Your edits are kept: plug it in again to carry on with it.");
     ui->labelDeviceNotice->setText(QStringLiteral("<b>") + notice + QStringLiteral("</b>"));
     ui->labelDeviceNotice->show();
-    ui->statusBar->showMessage(lost);
+    showFailureStatus(lost);
 }
 
 // The watch may connect only when nothing else is going on: no box or

@@ -103,7 +103,10 @@ bool MainWindow::plReadFromDevice()
 
     lDisableDeviceControls(false);
     plChangesOcurred(false);
-    ui->statusBar->showMessage(result ? tr("Read successful") : tr("Read failed. Please retry."));
+    if (result)
+        ui->statusBar->showMessage(tr("Read successful"));
+    else
+        showFailureStatus(tr("Read failed. Please retry."));
     showFirmwareKind(deviceLink->lIsExtendedFirmware());
 
     // The whole window was refilled and enabled again.
@@ -166,7 +169,7 @@ void MainWindow::endReadWithUnknownLock()
 {
     connectionValid = false;
     closeConnection();
-    ui->statusBar->showMessage(tr("Read failed. The connection was closed."));
+    showFailureStatus(tr("Read failed. The connection was closed."));
     QMessageBox::warning(this, tr("Warning"),
         tr("<p>Read procedure failed: the device did not tell whether it is password protected, so nothing was "
            "read.<br>The connection was closed. Please connect again.<br>If the issue persists, select <b>Disable "
@@ -179,7 +182,7 @@ void MainWindow::lRejectInvalidDevice()
         return;
     lDisableDeviceControls(true);
     connectionValid = false;
-    ui->statusBar->showMessage(tr("Invalid device detected."));
+    showFailureStatus(tr("Invalid device detected."));
     QMessageBox::warning(
         this, tr("Warning"), tr("This device is in an invalid state.\nNo connection can be established. Aborting."));
     plConnect();

@@ -51,7 +51,7 @@ void MainWindow::plStartLogger()
         if (loggerLost)
             return;
         const QString notStarted = tr("The device was not started, because the write did not complete.");
-        ui->statusBar->showMessage(notStarted);
+        showFailureStatus(notStarted);
         QMessageBox::information(this, tr("Start"), notStarted);
         return;
     }
@@ -87,17 +87,17 @@ void MainWindow::showStartOutcome(StartSequence::Outcome outcome, const QString&
             text += QLatin1Char('\n') + tr("The logger answered: %1").arg(reason);
             status = tr("Start failed: %1").arg(reason);
         }
-        ui->statusBar->showMessage(status);
+        showFailureStatus(status);
         informPlain(this, tr("Error"), text);
         break;
     }
     case StartSequence::Outcome::SoftwareStartDisabled:
-        ui->statusBar->showMessage(tr("Start failed: software START is disabled"));
+        showFailureStatus(tr("Start failed: software START is disabled"));
         QMessageBox::warning(this, tr("Software START is disabled"), tr("Software START is disabled on this logger."));
         break;
     case StartSequence::Outcome::PolicyQueryFailed:
         // Whether this tool may start the logger is unknown, so it is not started.
-        ui->statusBar->showMessage(tr("Start failed"));
+        showFailureStatus(tr("Start failed"));
         QMessageBox::warning(this, tr("Error"),
             tr("Unable to read the START settings of the device, so it was not started.\nPlease retry the Start "
                "operation."));

@@ -66,7 +66,10 @@ void MainWindow::plOnTimeManagerConnect()
 {
     if (!settingsDialog->lIsTimeConfigEnabled())
         return;
-    ui->statusBar->showMessage(tr("Successfully fetched time and date from %1.").arg(timeSourceName()));
+    // A workflow's failure is what the user must read first; the time service's
+    // news, good or bad, waits for the next action.
+    if (!isFailureShown())
+        ui->statusBar->showMessage(tr("Successfully fetched time and date from %1.").arg(timeSourceName()));
     if (deviceControlsDisabled)
         return;
     lUpdateTimeZoneDisplay();
@@ -80,9 +83,10 @@ void MainWindow::plOnTimeManagerTimeout()
 {
     if (!settingsDialog->lIsTimeConfigEnabled())
         return;
-    ui->statusBar->showMessage(
-        tr("Unable to fetch date and time from %1. Check your connections or try another server.")
-            .arg(timeSourceName()));
+    if (!isFailureShown())
+        ui->statusBar->showMessage(
+            tr("Unable to fetch date and time from %1. Check your connections or try another server.")
+                .arg(timeSourceName()));
 }
 
 // The clock holds the logger's wall-clock digits labelled UTC, so they are shown as UTC.

@@ -16,6 +16,9 @@
 namespace {
 constexpr int ProgressMaximum = 17;
 constexpr int SecondsPerMinute = 60;
+// The policies under which the logger asks for its password.
+constexpr int PasswordPolicies = DeviceConfiguration::ConfigurationPassword | DeviceConfiguration::ReportPasswordOnce
+    | DeviceConfiguration::ReportPasswordAlways;
 }
 
 bool MainWindow::plWriteToDevice()
@@ -33,6 +36,8 @@ MainWindow::WriteEnd MainWindow::writeToDevice()
         return WriteEnd::NotSent;
     }
     if (!heldValues.isEmpty() && !confirmReplacingHeldValues())
+        return WriteEnd::NotSent;
+    if (!confirmWritingWithoutPassword(configuration))
         return WriteEnd::NotSent;
 
     lDisableDeviceControls(true);
@@ -104,9 +109,10 @@ void MainWindow::showWriteOutcome(const WriteSequence::Outcome& outcome)
         clearHeldValues();
     lDisableDeviceControls(false);
     plChangesOcurred(!written);
-    ui->statusBar->showMessage(written ? tr("Write successful")
-            : incomplete               ? tr("Write incomplete")
-                                       : tr("Write failed. Please retry"));
+    if (written)
+        ui->statusBar->showMessage(tr("Write successful"));
+    else
+        showFailureStatus(incomplete ? tr("Write incomplete") : tr("Write failed. Please retry"));
 }
 
 QString MainWindow::reportTextName(int slot) const
@@ -135,6 +141,23 @@ bool MainWindow::confirmReplacingHeldValues()
             .arg(heldValueList()),
         QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// Policies that ask for a password with no password to ask for: the user
+// may have forgotten to type it. No is the default: nothing is sent.
+bool MainWindow::confirmWritingWithoutPassword(const DeviceConfiguration& configuration)
+{
+    if (!deviceLink->lIsExtendedFirmware() || (configuration.policies & PasswordPolicies) == 0
+        || !configuration.password.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Write to device"),
+        tr("The security policies ask for a password, but no password is set.\nDo you wish to write without a "
+           "password?"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

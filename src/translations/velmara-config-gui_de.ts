@@ -2027,6 +2027,12 @@ Ihre Einstellungen bleiben erhalten: Schreiben Sie sie erneut, sobald er wieder 
         <source>&amp;History...</source>
         <translation>Ver&amp;lauf...</translation>
     </message>
+    <message>
+        <source>The security policies ask for a password, but no password is set.
+Do you wish to write without a password?</source>
+        <translation>Die Sicherheitsrichtlinien verlangen ein Passwort, aber es ist kein Passwort festgelegt.
+Möchten Sie ohne Passwort schreiben?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

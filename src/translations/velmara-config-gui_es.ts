@@ -2027,6 +2027,12 @@ Su configuración se conserva: vuelva a escribirla cuando esté conectado de nue
         <source>&amp;History...</source>
         <translation>&amp;Historial...</translation>
     </message>
+    <message>
+        <source>The security policies ask for a password, but no password is set.
+Do you wish to write without a password?</source>
+        <translation>Las políticas de seguridad piden una contraseña, pero no se ha establecido ninguna.
+¿Desea escribir sin contraseña?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

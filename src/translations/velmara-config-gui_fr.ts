@@ -2027,6 +2027,12 @@ Vos réglages sont conservés&#xa0;: écrivez-les de nouveau une fois qu&apos;il
         <source>&amp;History...</source>
         <translation>&amp;Historique...</translation>
     </message>
+    <message>
+        <source>The security policies ask for a password, but no password is set.
+Do you wish to write without a password?</source>
+        <translation>Les règles de sécurité demandent un mot de passe, mais aucun mot de passe n&apos;est défini.
+Voulez-vous écrire sans mot de passe ?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

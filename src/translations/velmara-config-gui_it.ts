@@ -2027,6 +2027,12 @@ Le impostazioni vengono mantenute: scrivile di nuovo quando sarà ricollegato.</
         <source>&amp;History...</source>
         <translation>Cr&amp;onologia...</translation>
     </message>
+    <message>
+        <source>The security policies ask for a password, but no password is set.
+Do you wish to write without a password?</source>
+        <translation>Le regole di sicurezza richiedono una password, ma non è impostata alcuna password.
+Scrivere senza password?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

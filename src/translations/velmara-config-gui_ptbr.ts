@@ -2027,6 +2027,12 @@ Suas configurações foram mantidas: grave-as novamente quando ele for reconecta
         <source>&amp;History...</source>
         <translation>&amp;Histórico...</translation>
     </message>
+    <message>
+        <source>The security policies ask for a password, but no password is set.
+Do you wish to write without a password?</source>
+        <translation>As políticas de segurança pedem uma senha, mas nenhuma senha foi definida.
+Deseja gravar sem senha?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -71,6 +71,8 @@ private slots:
     void advancedOptions();
     void heldValues_data();
     void heldValues();
+    void passwordPolicyWithoutPassword_data();
+    void passwordPolicyWithoutPassword();
 
 private:
     template <typename T> T* widget(const char* name) const { return fixture->lWidget<T>(name); }
@@ -428,6 +430,57 @@ void TestMainWindowWrite::heldValues()
     fixture->lClick("buttonWrite");
     QCOMPARE(fixture->lAnswerer().lAnsweredCount(), asked + (before == Before::Edited ? 0 : 1));
     QVERIFY(fixture->lSimulator().lCommandLog().contains(sent));
+}
+
+namespace {
+const QString NoPasswordQuestion = QStringLiteral(
+    "The security policies ask for a password, but no password is set.\nDo you wish to write without a password?");
+}
+
+void TestMainWindowWrite::passwordPolicyWithoutPassword_data()
+{
+    QTest::addColumn<int>("policies");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("answer"); // a QMessageBox button; 0: Enter, -1: no question expected
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("configuration password, No") << 0x0004 << QString() << int(QMessageBox::No) << false;
+    QTest::newRow("report password once, Yes") << 0x0400 << QString() << int(QMessageBox::Yes) << true;
+    QTest::newRow("report password always, Enter") << 0x0800 << QString() << 0 << false;
+    QTest::newRow("no password policy") << 0x1103 << QString() << -1 << true;
+    QTest::newRow("password given") << 0x0C04 << QStringLiteral("pw") << -1 << true;
+}
+
+// Policies that ask for a password, with none to ask for, lock the user out
+// of what they meant to protect: the write asks first, and No sends nothing.
+void TestMainWindowWrite::passwordPolicyWithoutPassword()
+{
+    QFETCH(int, policies);
+    QFETCH(QString, password);
+    QFETCH(int, answer);
+    QFETCH(bool, sent);
+    connectAndEdit(true);
+    advanced()->lSetPolicyWord(policies);
+    advanced()->lSetPasswordText(password);
+
+    const int before = fixture->lAnswerer().lAnsweredCount();
+    if (answer == 0)
+        fixture->lPressEnter();
+    else if (answer > 0)
+        fixture->lAnswerer().lPress(QMessageBox::StandardButton(answer));
+    fixture->lClick("buttonWrite");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTexts().mid(before), answer >= 0 ? QStringList { NoPasswordQuestion } : QStringList());
+
+    const Commands log = fixture->lSimulator().lCommandLog();
+    QCOMPARE(!log.isEmpty(), sent);
+    if (sent) {
+        QVERIFY(log.contains("So" + QByteArray::number(policies).rightJustified(6, '0')));
+        QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
+    } else {
+        QCOMPARE(fixture->lWindow().windowTitle(), TitleBase + QLatin1Char('*'));
+        QVERIFY(widget<QPushButton>("buttonWrite")->isEnabled());
+    }
 }
 
 QTEST_MAIN(TestMainWindowWrite)
