@@ -95,6 +95,9 @@ MainWindow::MainWindow(std::unique_ptr<ToolContext> owned, ToolContext* shared, 
     connectHeldValues();
 
     unlockDialog->lSetInterface(deviceLink);
+    session = std::make_unique<LoggerSession>(deviceLink);
+    session->lSetQuestions(this);
+    session->lSetClock(context->lClock());
     timeZoneDialog->lSetTimeManager(timeManager);
     plSettingsAccepted();
     applyStoredWindowSize();

@@ -8,7 +8,9 @@
 #include "device/StartSequence.h"
 #include "device/WriteSequence.h"
 #include "dialogs/LanguageMap.h"
+#include "session/LoggerSession.h"
 #include "session/ReportText.h"
+#include "session/SessionQuestions.h"
 #include "time/TimeKeeper.h"
 
 #include <QList>
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class GuideDialog;
 class AdvancedOptionsDialog;
@@ -45,7 +48,9 @@ class MainWindow;
 // The tool's only window. It owns every long-lived object (device link,
 // settings, presets, time service) and shows the four panels a logger is
 // configured with: device information, setup, report texts and tracking.
-class MainWindow : public QMainWindow
+// The logger session does the exchanges; the window answers its questions
+// with its dialogs and boxes.
+class MainWindow : public QMainWindow, private SessionQuestions
 {
     Q_OBJECT
 
@@ -167,7 +172,13 @@ private:
     void showLoggerLost();
     bool isIdleForWatch() const;
     void showConnectButton(bool connected);
-    ReadSequence::UnlockHandler unlockHandler();
+    bool showReadOutcome(const LoggerSession::ReadOutcome& outcome);
+    void refuseInvalidDevice();
+    // The session's questions, answered with the window's dialogs.
+    std::optional<QString> lUnlockPassword(const UnlockRequest& request) override;
+    bool lReplaceHeldValues(const QList<SetupValueCheck::Finding>& held) override;
+    bool lConfirmStart(const QString& serial) override;
+    UnwrittenChanges lStartWithUnwrittenChanges() override;
     void endReadOfVanishedLogger();
     void endReadWithUnknownLock();
     void showDeviceState();
@@ -222,6 +233,9 @@ private:
     ToolContext* context;
     std::unique_ptr<Ui::MainWindow> ui;
     QSharedPointer<VelmoraInterface> deviceLink;
+    std::unique_ptr<LoggerSession> session;
+    QString offeredPassword; // the last password the unlock question gave
+    bool unlockAsked = false;
     QSharedPointer<SettingsDialog> settingsDialog;
     QSharedPointer<PresetStorage> presetStore;
     QSharedPointer<UpdateChecker> updateChecker;

@@ -41,10 +41,10 @@ void MainWindow::plConnect()
 
     connectionValid = true;
     deviceLocked = false;
-    if (!deviceLink->lAutoConnect()) {
-        // A port that opened but did not identify is left open by the link;
-        // the tool says no logger is attached, so it must not keep holding it.
-        deviceLink->lDisconnect();
+    // A port that opened but did not identify is not kept: the tool says no
+    // logger is attached, so it must not keep holding it.
+    if (session->lConnect(LoggerSession::ConnectTarget::lAuto()).result
+        != LoggerSession::ConnectOutcome::Result::Connected) {
         showNoDeviceFound();
         return;
     }
@@ -84,7 +84,7 @@ void MainWindow::readNewLogger()
         return;
     // Not unlocked, or unlocked to present its reports: the logger is not to be configured.
     if (deviceLocked) {
-        deviceLink->lDisconnect();
+        session->lDisconnect();
         lDisableDeviceControls(true);
         return;
     }
@@ -114,7 +114,7 @@ void MainWindow::disconnectDevice()
 
 void MainWindow::closeConnection()
 {
-    deviceLink->lDisconnect();
+    session->lDisconnect();
     connectedSerial.clear();
     deviceState = DeviceState::NotRead;
     showConnectButton(false);
@@ -210,6 +210,7 @@ void MainWindow::plOnLoggerFound(LoggerReturnWatch::Found found)
     loggerLost = false;
     connectedSerial.clear();
     lResetPanels();
+    session->lAdoptConnection();
     readNewLogger();
 }
 
@@ -217,14 +218,14 @@ void MainWindow::plOnLoggerFound(LoggerReturnWatch::Found found)
 // may have locked itself again, or been started by its button meanwhile.
 void MainWindow::resumeLostLogger()
 {
-    ReadSequence access(*deviceLink);
-    access.lSetUnlockHandler(unlockHandler());
-    const ReadSequence::Access result = access.lPrepare();
-    int state = DeviceState::NotRead;
-    if (result != ReadSequence::Access::Open || !deviceLink->lGetDeviceState(&state)) {
-        deviceLink->lDisconnect();
+    unlockAsked = false;
+    const bool resumed = session->lResume();
+    if (unlockAsked && resumed)
+        advancedDialog->lSetPasswordText(offeredPassword.left(DeviceConfiguration::MaxPasswordLength));
+    offeredPassword.clear();
+    if (!resumed) {
         // A refused password has had its own boxes.
-        if (result != ReadSequence::Access::StillLocked)
+        if (!unlockAsked)
             QMessageBox::warning(this, tr("Warning"),
                 tr("Reconnecting to the logger failed.\nYour edits are kept: press Connect to try again."));
         showLoggerLost();
@@ -232,7 +233,7 @@ void MainWindow::resumeLostLogger()
     }
     loggerLost = false;
     connectedSerial = returnWatch->lLostSerial();
-    deviceState = state;
+    deviceState = session->lDeviceState();
     lDisableDeviceControls(false);
     showDeviceState();
     showConnectButton(true);

@@ -2033,6 +2033,14 @@ Do you wish to write without a password?</source>
         <translation>Die Sicherheitsrichtlinien verlangen ein Passwort, aber es ist kein Passwort festgelegt.
 Möchten Sie ohne Passwort schreiben?</translation>
     </message>
+    <message>
+        <source>Unlock device</source>
+        <translation>Gerät entsperren</translation>
+    </message>
+    <message>
+        <source>Failed while trying to unlock device.</source>
+        <translation>Fehler beim Entsperren des Geräts.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

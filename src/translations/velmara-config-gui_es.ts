@@ -2033,6 +2033,14 @@ Do you wish to write without a password?</source>
         <translation>Las políticas de seguridad piden una contraseña, pero no se ha establecido ninguna.
 ¿Desea escribir sin contraseña?</translation>
     </message>
+    <message>
+        <source>Unlock device</source>
+        <translation>Desbloquear dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed while trying to unlock device.</source>
+        <translation>Error al intentar desbloquear el dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -2033,6 +2033,14 @@ Do you wish to write without a password?</source>
         <translation>Les règles de sécurité demandent un mot de passe, mais aucun mot de passe n&apos;est défini.
 Voulez-vous écrire sans mot de passe ?</translation>
     </message>
+    <message>
+        <source>Unlock device</source>
+        <translation>Déverrouiller l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Failed while trying to unlock device.</source>
+        <translation>Échec du déverrouillage de l&apos;appareil.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -2033,6 +2033,14 @@ Do you wish to write without a password?</source>
         <translation>Le regole di sicurezza richiedono una password, ma non è impostata alcuna password.
 Scrivere senza password?</translation>
     </message>
+    <message>
+        <source>Unlock device</source>
+        <translation>Sblocca il dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed while trying to unlock device.</source>
+        <translation>Errore durante il tentativo di sblocco del dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -2033,6 +2033,14 @@ Do you wish to write without a password?</source>
         <translation>As políticas de segurança pedem uma senha, mas nenhuma senha foi definida.
 Deseja gravar sem senha?</translation>
     </message>
+    <message>
+        <source>Unlock device</source>
+        <translation>Desbloquear dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed while trying to unlock device.</source>
+        <translation>Falha ao tentar desbloquear o dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
