@@ -98,6 +98,7 @@ MainWindow::MainWindow(std::unique_ptr<ToolContext> owned, ToolContext* shared, 
     session = std::make_unique<LoggerSession>(deviceLink);
     session->lSetQuestions(this);
     session->lSetClock(context->lClock());
+    session->lSetVerifiesWrites(false);
     timeZoneDialog->lSetTimeManager(timeManager);
     plSettingsAccepted();
     applyStoredWindowSize();

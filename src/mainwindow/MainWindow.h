@@ -196,6 +196,7 @@ private:
     void showFailureStatus(const QString& text);
     bool isFailureShown() const;
     WriteEnd writeToDevice();
+    WriteEnd showWriteEnd(const LoggerSession::WriteOutcome& outcome);
     void showStartOutcome(StartSequence::Outcome outcome, const QString& reason);
     void showReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);
     void showLastReset(const QDateTime& time);

@@ -8,13 +8,13 @@
 #include "device/VelmoraInterface.h"
 #include "dialogs/AdvancedOptionsDialog.h"
 #include "dialogs/SettingsDialog.h"
+#include "session/ToolContext.h"
 #include "time/TimeManager.h"
 
 #include <QMessageBox>
 #include <QProgressDialog>
 
 namespace {
-constexpr int ProgressMaximum = 17;
 constexpr int SecondsPerMinute = 60;
 // The policies under which the logger asks for its password.
 constexpr int PasswordPolicies = DeviceConfiguration::ConfigurationPassword | DeviceConfiguration::ReportPasswordOnce
@@ -30,41 +30,74 @@ bool MainWindow::plWriteToDevice()
 MainWindow::WriteEnd MainWindow::writeToDevice()
 {
     const DeviceConfiguration configuration = configurationToWrite();
-    WriteSequence write(*deviceLink, configuration);
-    if (write.lCheckDates() != ScheduleValidator::Verdict::Valid) {
+    // Checked first, before anything is asked; the session checks again.
+    if (WriteSequence(*deviceLink, configuration).lCheckDates() != ScheduleValidator::Verdict::Valid) {
         refuseOutdatedDates();
         return WriteEnd::NotSent;
     }
-    if (!heldValues.isEmpty() && !confirmReplacingHeldValues())
-        return WriteEnd::NotSent;
     if (!confirmWritingWithoutPassword(configuration))
         return WriteEnd::NotSent;
 
     lDisableDeviceControls(true);
     ui->statusBar->showMessage(tr("Writing to device..."));
 
-    QProgressDialog progress(tr("Writing to device"), tr("Cancel"), 0, ProgressMaximum, this);
-    progress.setWindowTitle(windowTitleBase);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.show();
+    // Shown once the session begins to send: a question about held values comes first.
+    std::unique_ptr<QProgressDialog> progress;
+    const QMetaObject::Connection onProgress = connect(
+        session.get(), &LoggerSession::sProgress, this, [&](LoggerSession::Activity activity, int step, int total) {
+            if (activity != LoggerSession::Activity::Writing && activity != LoggerSession::Activity::Verifying)
+                return;
+            if (!progress) {
+                progress = std::make_unique<QProgressDialog>(tr("Writing to device"), tr("Cancel"), 0, total, this);
+                progress->setWindowTitle(windowTitleBase);
+                progress->setWindowModality(Qt::WindowModal);
+                progress->setAutoReset(false);
+                progress->setAutoClose(false);
+                progress->show();
+                connect(progress.get(), &QProgressDialog::canceled, session.get(), &LoggerSession::lCancel);
+            }
+            progress->setMaximum(total);
+            progress->setValue(qMin(step, total));
+        });
     catchUpBeforeExchange();
-    connect(&progress, &QProgressDialog::canceled, &write, &WriteSequence::lCancel);
-    connect(&write, &WriteSequence::sProgress, &progress,
-        [&progress](int value) { progress.setValue(qMin(value, progress.maximum())); });
-    const WriteSequence::Outcome outcome = write.lRun();
-    progress.setValue(ProgressMaximum);
-    progress.close();
+    session->lSetReference(context->lReferenceTime().lSnapshot());
+    const LoggerSession::WriteOutcome outcome = session->lWrite(configuration);
+    disconnect(onProgress);
+    if (progress)
+        progress->close();
+    return showWriteEnd(outcome);
+}
 
-    // The dates were checked a moment ago; only a write begun right at the
-    // limit gets here, and nothing was sent.
-    if (outcome.result == WriteSequence::Result::DatesInvalid) {
+MainWindow::WriteEnd MainWindow::showWriteEnd(const LoggerSession::WriteOutcome& outcome)
+{
+    using Result = LoggerSession::WriteOutcome::Result;
+    using Refusal = LoggerSession::WriteOutcome::Refusal;
+    if (outcome.result == Result::NotSent) {
         lDisableDeviceControls(false);
-        refuseOutdatedDates();
-        return WriteEnd::NotSent;
+        switch (outcome.refusal) {
+        case Refusal::DatesInvalid:
+            // Only a write begun right at the limit gets here.
+            refuseOutdatedDates();
+            return WriteEnd::NotSent;
+        case Refusal::HeldValuesKept:
+        case Refusal::None:
+            return WriteEnd::NotSent;
+        case Refusal::NotConnected:
+            // Nothing to write to: the window stops offering what needs a logger.
+            connectionValid = false;
+            closeConnection();
+            showNoDeviceFound();
+            return WriteEnd::Failed;
+        case Refusal::NothingRead:
+        case Refusal::ReadOnlyLogger:
+            break;
+        }
+        WriteSequence::Outcome failed;
+        failed.result = WriteSequence::Result::Failed;
+        showWriteOutcome(failed);
+        return WriteEnd::Failed;
     }
-    if (write.lLoggerVanished()) {
+    if (outcome.result == Result::Disconnected) {
         // The edits stay for the logger's return; the window already shows it gone.
         plChangesOcurred(true);
         QMessageBox::warning(this, tr("Warning"),
@@ -72,8 +105,8 @@ MainWindow::WriteEnd MainWindow::writeToDevice()
                "reconnected."));
         return WriteEnd::Failed;
     }
-    showWriteOutcome(outcome);
-    return outcome.result == WriteSequence::Result::Written ? WriteEnd::Written : WriteEnd::Failed;
+    showWriteOutcome(outcome.sequence);
+    return outcome.lSucceeded() ? WriteEnd::Written : WriteEnd::Failed;
 }
 
 void MainWindow::showWriteOutcome(const WriteSequence::Outcome& outcome)
