@@ -31,6 +31,7 @@ class PresetStorage;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QSpinBox;
 class RecordBook;
 class ReportTextCleaner;
@@ -197,7 +198,8 @@ private:
     bool isFailureShown() const;
     WriteEnd writeToDevice();
     WriteEnd showWriteEnd(const LoggerSession::WriteOutcome& outcome);
-    void showStartOutcome(StartSequence::Outcome outcome, const QString& reason);
+    QMetaObject::Connection followWriteProgress(std::unique_ptr<QProgressDialog>* progress);
+    void showStartOutcome(const LoggerSession::StartOutcome& outcome);
     void showReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);
     void showLastReset(const QDateTime& time);
     void showLowBattery(bool low, bool multiuse);

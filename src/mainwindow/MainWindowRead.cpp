@@ -180,19 +180,6 @@ bool MainWindow::lReplaceHeldValues(const QList<SetupValueCheck::Finding>& /*hel
     return confirmReplacingHeldValues();
 }
 
-bool MainWindow::lConfirmStart(const QString& /*serial*/)
-{
-    return QMessageBox::question(this, tr("Confirm"),
-               tr("Do you wish to start the device?\nThis operation cannot be undone."),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
-}
-
-SessionQuestions::UnwrittenChanges MainWindow::lStartWithUnwrittenChanges()
-{
-    return UnwrittenChanges::Cancel;
-}
-
 // Half of a logger is not shown: the panels are emptied and the logger is
 // read again, as a new one, once it is back.
 void MainWindow::endReadOfVanishedLogger()

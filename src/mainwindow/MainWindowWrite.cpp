@@ -41,24 +41,8 @@ MainWindow::WriteEnd MainWindow::writeToDevice()
     lDisableDeviceControls(true);
     ui->statusBar->showMessage(tr("Writing to device..."));
 
-    // Shown once the session begins to send: a question about held values comes first.
     std::unique_ptr<QProgressDialog> progress;
-    const QMetaObject::Connection onProgress = connect(
-        session.get(), &LoggerSession::sProgress, this, [&](LoggerSession::Activity activity, int step, int total) {
-            if (activity != LoggerSession::Activity::Writing && activity != LoggerSession::Activity::Verifying)
-                return;
-            if (!progress) {
-                progress = std::make_unique<QProgressDialog>(tr("Writing to device"), tr("Cancel"), 0, total, this);
-                progress->setWindowTitle(windowTitleBase);
-                progress->setWindowModality(Qt::WindowModal);
-                progress->setAutoReset(false);
-                progress->setAutoClose(false);
-                progress->show();
-                connect(progress.get(), &QProgressDialog::canceled, session.get(), &LoggerSession::lCancel);
-            }
-            progress->setMaximum(total);
-            progress->setValue(qMin(step, total));
-        });
+    const QMetaObject::Connection onProgress = followWriteProgress(&progress);
     catchUpBeforeExchange();
     session->lSetReference(context->lReferenceTime().lSnapshot());
     const LoggerSession::WriteOutcome outcome = session->lWrite(configuration);
@@ -66,6 +50,27 @@ MainWindow::WriteEnd MainWindow::writeToDevice()
     if (progress)
         progress->close();
     return showWriteEnd(outcome);
+}
+
+// Shown once the session begins to send: a question about held values comes first.
+QMetaObject::Connection MainWindow::followWriteProgress(std::unique_ptr<QProgressDialog>* progress)
+{
+    return connect(session.get(), &LoggerSession::sProgress, this,
+        [this, progress](LoggerSession::Activity activity, int step, int total) {
+            if (activity != LoggerSession::Activity::Writing && activity != LoggerSession::Activity::Verifying)
+                return;
+            if (!*progress) {
+                *progress = std::make_unique<QProgressDialog>(tr("Writing to device"), tr("Cancel"), 0, total, this);
+                (*progress)->setWindowTitle(windowTitleBase);
+                (*progress)->setWindowModality(Qt::WindowModal);
+                (*progress)->setAutoReset(false);
+                (*progress)->setAutoClose(false);
+                (*progress)->show();
+                connect(progress->get(), &QProgressDialog::canceled, session.get(), &LoggerSession::lCancel);
+            }
+            (*progress)->setMaximum(total);
+            (*progress)->setValue(qMin(step, total));
+        });
 }
 
 MainWindow::WriteEnd MainWindow::showWriteEnd(const LoggerSession::WriteOutcome& outcome)
