@@ -73,9 +73,11 @@ void MainWindow::plOnTimeManagerConnect()
     if (deviceControlsDisabled)
         return;
     lUpdateTimeZoneDisplay();
-    // A clock that looked fine against the computer's may not against the servers'.
-    if (!deviceLink->lIsClockPlausible(timeManager->lReferenceTime()))
-        lRejectInvalidDevice();
+    // A clock that looked fine against the computer's may not against the
+    // servers'; the session lets such a logger go at once.
+    session->lSetReference(context->lReferenceTime().lSnapshot());
+    if (!session->lRecheckClock())
+        refuseInvalidDevice();
 }
 
 // The reference clock, the zone row and the editor button keep their state.
