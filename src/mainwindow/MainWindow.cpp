@@ -98,7 +98,6 @@ MainWindow::MainWindow(std::unique_ptr<ToolContext> owned, ToolContext* shared, 
     session = std::make_unique<LoggerSession>(deviceLink);
     session->lSetQuestions(this);
     session->lSetClock(context->lClock());
-    session->lSetVerifiesWrites(false);
     timeZoneDialog->lSetTimeManager(timeManager);
     plSettingsAccepted();
     applyStoredWindowSize();
@@ -373,6 +372,7 @@ void MainWindow::lDisableDeviceControls(bool disable)
 
 void MainWindow::plSettingsAccepted()
 {
+    session->lSetVerifiesWrites(settingsDialog->lVerifiesWrites());
     const QString fontSheet
         = QStringLiteral("font-size: ") + QString::number(settingsDialog->lFontSize()) + QStringLiteral("pt");
     // A larger font makes the window grow to show it, as far as the screen allows.

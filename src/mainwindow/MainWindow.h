@@ -198,6 +198,7 @@ private:
     bool isFailureShown() const;
     WriteEnd writeToDevice();
     WriteEnd showWriteEnd(const LoggerSession::WriteOutcome& outcome);
+    void showVerification(const LoggerSession::WriteOutcome& outcome);
     QMetaObject::Connection followWriteProgress(std::unique_ptr<QProgressDialog>* progress);
     void showStartOutcome(const LoggerSession::StartOutcome& outcome);
     void showReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);

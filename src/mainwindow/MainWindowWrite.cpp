@@ -68,6 +68,8 @@ QMetaObject::Connection MainWindow::followWriteProgress(std::unique_ptr<QProgres
                 (*progress)->show();
                 connect(progress->get(), &QProgressDialog::canceled, session.get(), &LoggerSession::lCancel);
             }
+            if (activity == LoggerSession::Activity::Verifying)
+                (*progress)->setLabelText(tr("Verifying the settings on the device"));
             (*progress)->setMaximum(total);
             (*progress)->setValue(qMin(step, total));
         });
@@ -111,7 +113,46 @@ MainWindow::WriteEnd MainWindow::showWriteEnd(const LoggerSession::WriteOutcome&
         return WriteEnd::Failed;
     }
     showWriteOutcome(outcome.sequence);
+    showVerification(outcome);
     return outcome.lSucceeded() ? WriteEnd::Written : WriteEnd::Failed;
+}
+
+// What reading the settings back showed. Only a write that matched is a
+// success; otherwise the edits stay marked as not on the device.
+void MainWindow::showVerification(const LoggerSession::WriteOutcome& outcome)
+{
+    using Result = LoggerSession::WriteOutcome::Result;
+    switch (outcome.result) {
+    case Result::Verified:
+        ui->statusBar->showMessage(tr("Write successful and verified"));
+        return;
+    case Result::Mismatch: {
+        plChangesOcurred(true);
+        showFailureStatus(tr("Write not verified: the device holds other values"));
+        QStringList lines;
+        for (const WriteVerification::Check& check : outcome.verification.lMismatches())
+            lines.append(tr("%1: written \"%2\", found \"%3\"")
+                             .arg(WriteVerification::lName(check.field), check.wanted, check.found));
+        // The values found are the logger's own text: shown as text, never as markup.
+        QMessageBox box(QMessageBox::Warning, tr("Write not verified"),
+            tr("The settings were written, but reading them back shows other values on the device:")
+                + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                + tr("Please retry the Write operation."),
+            QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    case Result::VerificationFailed:
+        plChangesOcurred(true);
+        showFailureStatus(tr("Write not verified: reading back failed"));
+        QMessageBox::warning(this, tr("Write not verified"),
+            tr("The settings were written, but reading them back failed, so they are not verified.\nPlease retry "
+               "the Write operation."));
+        return;
+    default:
+        return;
+    }
 }
 
 void MainWindow::showWriteOutcome(const WriteSequence::Outcome& outcome)

@@ -2041,6 +2041,44 @@ Möchten Sie ohne Passwort schreiben?</translation>
         <source>Failed while trying to unlock device.</source>
         <translation>Fehler beim Entsperren des Geräts.</translation>
     </message>
+    <message>
+        <source>Verifying the settings on the device</source>
+        <translation>Einstellungen auf dem Gerät werden geprüft</translation>
+    </message>
+    <message>
+        <source>Write successful and verified</source>
+        <translation>Schreiben erfolgreich und geprüft</translation>
+    </message>
+    <message>
+        <source>Write not verified: the device holds other values</source>
+        <translation>Schreiben nicht bestätigt: Das Gerät enthält andere Werte</translation>
+    </message>
+    <message>
+        <source>%1: written &quot;%2&quot;, found &quot;%3&quot;</source>
+        <translation>%1: geschrieben „%2“, vorgefunden „%3“</translation>
+    </message>
+    <message>
+        <source>Write not verified</source>
+        <translation>Schreiben nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back shows other values on the device:</source>
+        <translation>Die Einstellungen wurden geschrieben, aber das Zurücklesen zeigt andere Werte auf dem Gerät:</translation>
+    </message>
+    <message>
+        <source>Please retry the Write operation.</source>
+        <translation>Bitte wiederholen Sie den Schreibvorgang.</translation>
+    </message>
+    <message>
+        <source>Write not verified: reading back failed</source>
+        <translation>Schreiben nicht bestätigt: Zurücklesen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back failed, so they are not verified.
+Please retry the Write operation.</source>
+        <translation>Die Einstellungen wurden geschrieben, aber das Zurücklesen ist fehlgeschlagen; sie sind daher nicht bestätigt.
+Bitte wiederholen Sie den Schreibvorgang.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -2041,6 +2041,44 @@ Do you wish to write without a password?</source>
         <source>Failed while trying to unlock device.</source>
         <translation>Error al intentar desbloquear el dispositivo.</translation>
     </message>
+    <message>
+        <source>Verifying the settings on the device</source>
+        <translation>Verificando los ajustes en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Write successful and verified</source>
+        <translation>Escritura completada y verificada</translation>
+    </message>
+    <message>
+        <source>Write not verified: the device holds other values</source>
+        <translation>Escritura no verificada: el dispositivo contiene otros valores</translation>
+    </message>
+    <message>
+        <source>%1: written &quot;%2&quot;, found &quot;%3&quot;</source>
+        <translation>%1: escrito «%2», encontrado «%3»</translation>
+    </message>
+    <message>
+        <source>Write not verified</source>
+        <translation>Escritura no verificada</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back shows other values on the device:</source>
+        <translation>Los ajustes se escribieron, pero al volver a leerlos el dispositivo muestra otros valores:</translation>
+    </message>
+    <message>
+        <source>Please retry the Write operation.</source>
+        <translation>Repita la operación de escritura.</translation>
+    </message>
+    <message>
+        <source>Write not verified: reading back failed</source>
+        <translation>Escritura no verificada: la relectura falló</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back failed, so they are not verified.
+Please retry the Write operation.</source>
+        <translation>Los ajustes se escribieron, pero no se pudieron volver a leer, por lo que no están verificados.
+Repita la operación de escritura.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -2041,6 +2041,44 @@ Voulez-vous écrire sans mot de passe ?</translation>
         <source>Failed while trying to unlock device.</source>
         <translation>Échec du déverrouillage de l&apos;appareil.</translation>
     </message>
+    <message>
+        <source>Verifying the settings on the device</source>
+        <translation>Vérification des réglages dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Write successful and verified</source>
+        <translation>Écriture réussie et vérifiée</translation>
+    </message>
+    <message>
+        <source>Write not verified: the device holds other values</source>
+        <translation>Écriture non vérifiée : l&apos;appareil contient d&apos;autres valeurs</translation>
+    </message>
+    <message>
+        <source>%1: written &quot;%2&quot;, found &quot;%3&quot;</source>
+        <translation>%1 : écrit « %2 », trouvé « %3 »</translation>
+    </message>
+    <message>
+        <source>Write not verified</source>
+        <translation>Écriture non vérifiée</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back shows other values on the device:</source>
+        <translation>Les réglages ont été écrits, mais leur relecture montre d&apos;autres valeurs dans l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Please retry the Write operation.</source>
+        <translation>Veuillez relancer l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>Write not verified: reading back failed</source>
+        <translation>Écriture non vérifiée : la relecture a échoué</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back failed, so they are not verified.
+Please retry the Write operation.</source>
+        <translation>Les réglages ont été écrits, mais leur relecture a échoué : ils ne sont donc pas vérifiés.
+Veuillez relancer l&apos;écriture.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -2041,6 +2041,44 @@ Scrivere senza password?</translation>
         <source>Failed while trying to unlock device.</source>
         <translation>Errore durante il tentativo di sblocco del dispositivo.</translation>
     </message>
+    <message>
+        <source>Verifying the settings on the device</source>
+        <translation>Verifica delle impostazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Write successful and verified</source>
+        <translation>Scrittura completata e verificata</translation>
+    </message>
+    <message>
+        <source>Write not verified: the device holds other values</source>
+        <translation>Scrittura non verificata: il dispositivo contiene altri valori</translation>
+    </message>
+    <message>
+        <source>%1: written &quot;%2&quot;, found &quot;%3&quot;</source>
+        <translation>%1: scritto «%2», trovato «%3»</translation>
+    </message>
+    <message>
+        <source>Write not verified</source>
+        <translation>Scrittura non verificata</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back shows other values on the device:</source>
+        <translation>Le impostazioni sono state scritte, ma rileggendole il dispositivo mostra altri valori:</translation>
+    </message>
+    <message>
+        <source>Please retry the Write operation.</source>
+        <translation>Ripeti l&apos;operazione di scrittura.</translation>
+    </message>
+    <message>
+        <source>Write not verified: reading back failed</source>
+        <translation>Scrittura non verificata: rilettura non riuscita</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back failed, so they are not verified.
+Please retry the Write operation.</source>
+        <translation>Le impostazioni sono state scritte, ma la rilettura non è riuscita, quindi non sono verificate.
+Ripeti l&apos;operazione di scrittura.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -2041,6 +2041,44 @@ Deseja gravar sem senha?</translation>
         <source>Failed while trying to unlock device.</source>
         <translation>Falha ao tentar desbloquear o dispositivo.</translation>
     </message>
+    <message>
+        <source>Verifying the settings on the device</source>
+        <translation>Verificando as configurações no dispositivo</translation>
+    </message>
+    <message>
+        <source>Write successful and verified</source>
+        <translation>Gravação concluída e verificada</translation>
+    </message>
+    <message>
+        <source>Write not verified: the device holds other values</source>
+        <translation>Gravação não verificada: o dispositivo contém outros valores</translation>
+    </message>
+    <message>
+        <source>%1: written &quot;%2&quot;, found &quot;%3&quot;</source>
+        <translation>%1: gravado “%2”, encontrado “%3”</translation>
+    </message>
+    <message>
+        <source>Write not verified</source>
+        <translation>Gravação não verificada</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back shows other values on the device:</source>
+        <translation>As configurações foram gravadas, mas a releitura mostra outros valores no dispositivo:</translation>
+    </message>
+    <message>
+        <source>Please retry the Write operation.</source>
+        <translation>Repita a operação de gravação.</translation>
+    </message>
+    <message>
+        <source>Write not verified: reading back failed</source>
+        <translation>Gravação não verificada: a releitura falhou</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back failed, so they are not verified.
+Please retry the Write operation.</source>
+        <translation>As configurações foram gravadas, mas a releitura falhou; portanto, não estão verificadas.
+Repita a operação de gravação.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
