@@ -97,6 +97,7 @@ MainWindow::MainWindow(std::unique_ptr<ToolContext> owned, ToolContext* shared, 
     unlockDialog->lSetInterface(deviceLink);
     session = std::make_unique<LoggerSession>(deviceLink);
     session->lSetQuestions(this);
+    connect(session.get(), &LoggerSession::sRecord, this, &MainWindow::keepRecord, Qt::DirectConnection);
     session->lSetClock(context->lClock());
     timeZoneDialog->lSetTimeManager(timeManager);
     plSettingsAccepted();

@@ -8,6 +8,7 @@
 #include "device/StartSequence.h"
 #include "device/WriteSequence.h"
 #include "dialogs/LanguageMap.h"
+#include "records/ConfigurationRecord.h"
 #include "session/LoggerSession.h"
 #include "session/ReportText.h"
 #include "session/SessionQuestions.h"
@@ -201,6 +202,7 @@ private:
     void showVerification(const LoggerSession::WriteOutcome& outcome);
     QMetaObject::Connection followWriteProgress(std::unique_ptr<QProgressDialog>* progress);
     void showStartOutcome(const LoggerSession::StartOutcome& outcome);
+    void showStarted(const QString& text);
     void showReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);
     void showLastReset(const QDateTime& time);
     void showLowBattery(bool low, bool multiuse);
@@ -225,6 +227,10 @@ private:
     // History
     void connectHistory();
     RecordBook* stationRecords(QString* whyNot);
+    void keepRecord(const SessionRecord& done);
+    void showRecordsWaiting(int count);
+    // A record that could not be kept is said after the workflow's own outcome.
+    void showRecordProblem();
 
     // Help
     void connectHelp();
@@ -283,4 +289,9 @@ private:
     // The station's records, opened when the History window first asks for them.
     QSharedPointer<RecordBook> recordBook;
     QSharedPointer<HistoryDialog> historyDialog;
+    QLabel* recordsWaiting = nullptr; // in the status bar while records wait for the server
+    QString recordProblem;
+    // The record of the last write of this logger that succeeded (verified,
+    // when verification is on): its certificate is offered after the start.
+    std::optional<ConfigurationRecord> certificateRecord;
 };

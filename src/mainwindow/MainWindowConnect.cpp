@@ -62,6 +62,7 @@ void MainWindow::showNoDeviceFound()
 // The link is connected to a logger the window has not shown yet.
 void MainWindow::readNewLogger()
 {
+    certificateRecord.reset();
     connectionValid = true;
     deviceLocked = false;
     deviceState = DeviceState::NotRead;
@@ -115,6 +116,7 @@ void MainWindow::disconnectDevice()
 void MainWindow::closeConnection()
 {
     session->lDisconnect();
+    certificateRecord.reset();
     connectedSerial.clear();
     deviceState = DeviceState::NotRead;
     showConnectButton(false);

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "device/VelmoraInterface.h"
+#include "dialogs/HistoryDialog.h"
 #include "session/ToolContext.h"
 
 #include <QLocale>
@@ -45,9 +46,11 @@ void MainWindow::plStartLogger()
         const QString notStarted = tr("The device was not started, because the write did not complete.");
         showFailureStatus(notStarted);
         QMessageBox::information(this, tr("Start"), notStarted);
+        showRecordProblem();
         return;
     }
     showStartOutcome(outcome);
+    showRecordProblem();
 }
 
 SessionQuestions::UnwrittenChanges MainWindow::lStartWithUnwrittenChanges()
@@ -80,6 +83,21 @@ bool MainWindow::lConfirmStart(const QString& /*serial*/)
         == QMessageBox::Yes;
 }
 
+// With the record of the write that configured it, the box offers that
+// record's certificate: the proof of what the shipment's logger holds.
+void MainWindow::showStarted(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, tr("Logger started"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    QAbstractButton* save = nullptr;
+    if (certificateRecord)
+        save = box.addButton(tr("Save &certificate..."), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (save && box.clickedButton() == save)
+        historyDialog->lSaveCertificate(*certificateRecord);
+}
+
 void MainWindow::showStartOutcome(const LoggerSession::StartOutcome& outcome)
 {
     using Result = LoggerSession::StartOutcome::Result;
@@ -93,7 +111,7 @@ void MainWindow::showStartOutcome(const LoggerSession::StartOutcome& outcome)
         showDeviceState();
         lDisableDeviceControls(false);
         ui->statusBar->showMessage(started);
-        informPlain(this, tr("Logger started"), started);
+        showStarted(started);
         plConnect();
         // The disconnect has its own message; the result is what counts.
         ui->statusBar->showMessage(started);

@@ -49,7 +49,9 @@ MainWindow::WriteEnd MainWindow::writeToDevice()
     disconnect(onProgress);
     if (progress)
         progress->close();
-    return showWriteEnd(outcome);
+    const WriteEnd end = showWriteEnd(outcome);
+    showRecordProblem();
+    return end;
 }
 
 // Shown once the session begins to send: a question about held values comes first.

@@ -2079,6 +2079,32 @@ Please retry the Write operation.</source>
         <translation>Die Einstellungen wurden geschrieben, aber das Zurücklesen ist fehlgeschlagen; sie sind daher nicht bestätigt.
 Bitte wiederholen Sie den Schreibvorgang.</translation>
     </message>
+    <message>
+        <source>The configuration records cannot be opened, so this was not recorded: %1</source>
+        <translation>Das Konfigurationsprotokoll kann nicht geöffnet werden, daher wurde dies nicht protokolliert: %1</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be stored yet: %1
+It is kept and stored as soon as possible; it is lost if the program ends before.</source>
+        <translation>Der Protokolleintrag konnte noch nicht gespeichert werden: %1
+Er wird aufbewahrt und so bald wie möglich gespeichert; er geht verloren, wenn das Programm vorher beendet wird.</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be kept: %1</source>
+        <translation>Der Protokolleintrag konnte nicht aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>Records waiting for the records server: %1</source>
+        <translation>Einträge, die auf den Protokollserver warten: %1</translation>
+    </message>
+    <message>
+        <source>Configuration records</source>
+        <translation>Konfigurationsprotokoll</translation>
+    </message>
+    <message>
+        <source>Save &amp;certificate...</source>
+        <translation>&amp;Zertifikat speichern...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

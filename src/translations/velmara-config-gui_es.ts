@@ -2079,6 +2079,32 @@ Please retry the Write operation.</source>
         <translation>Los ajustes se escribieron, pero no se pudieron volver a leer, por lo que no están verificados.
 Repita la operación de escritura.</translation>
     </message>
+    <message>
+        <source>The configuration records cannot be opened, so this was not recorded: %1</source>
+        <translation>No se puede abrir el registro de configuraciones, por lo que esto no se ha registrado: %1</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be stored yet: %1
+It is kept and stored as soon as possible; it is lost if the program ends before.</source>
+        <translation>El registro de configuración aún no se ha podido guardar: %1
+Se conserva y se guardará en cuanto sea posible; se perderá si el programa termina antes.</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be kept: %1</source>
+        <translation>No se ha podido conservar el registro de configuración: %1</translation>
+    </message>
+    <message>
+        <source>Records waiting for the records server: %1</source>
+        <translation>Registros a la espera del servidor de registros: %1</translation>
+    </message>
+    <message>
+        <source>Configuration records</source>
+        <translation>Registros de configuración</translation>
+    </message>
+    <message>
+        <source>Save &amp;certificate...</source>
+        <translation>Guardar &amp;certificado...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

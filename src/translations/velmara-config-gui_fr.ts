@@ -2079,6 +2079,32 @@ Please retry the Write operation.</source>
         <translation>Les réglages ont été écrits, mais leur relecture a échoué : ils ne sont donc pas vérifiés.
 Veuillez relancer l&apos;écriture.</translation>
     </message>
+    <message>
+        <source>The configuration records cannot be opened, so this was not recorded: %1</source>
+        <translation>Le journal des configurations ne peut pas être ouvert, cette opération n&apos;a donc pas été enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be stored yet: %1
+It is kept and stored as soon as possible; it is lost if the program ends before.</source>
+        <translation>L&apos;enregistrement de configuration n&apos;a pas encore pu être stocké : %1
+Il est conservé et stocké dès que possible ; il sera perdu si le programme se termine avant.</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be kept: %1</source>
+        <translation>L&apos;enregistrement de configuration n&apos;a pas pu être conservé : %1</translation>
+    </message>
+    <message>
+        <source>Records waiting for the records server: %1</source>
+        <translation>Enregistrements en attente du serveur d&apos;enregistrements : %1</translation>
+    </message>
+    <message>
+        <source>Configuration records</source>
+        <translation>Enregistrements de configuration</translation>
+    </message>
+    <message>
+        <source>Save &amp;certificate...</source>
+        <translation>Enregistrer le &amp;certificat...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -2079,6 +2079,32 @@ Please retry the Write operation.</source>
         <translation>Le impostazioni sono state scritte, ma la rilettura non è riuscita, quindi non sono verificate.
 Ripeti l&apos;operazione di scrittura.</translation>
     </message>
+    <message>
+        <source>The configuration records cannot be opened, so this was not recorded: %1</source>
+        <translation>Il registro delle configurazioni non può essere aperto, quindi questa operazione non è stata registrata: %1</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be stored yet: %1
+It is kept and stored as soon as possible; it is lost if the program ends before.</source>
+        <translation>Non è ancora stato possibile salvare il record di configurazione: %1
+Viene conservato e salvato appena possibile; andrà perso se il programma termina prima.</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be kept: %1</source>
+        <translation>Non è stato possibile conservare il record di configurazione: %1</translation>
+    </message>
+    <message>
+        <source>Records waiting for the records server: %1</source>
+        <translation>Record in attesa del server dei record: %1</translation>
+    </message>
+    <message>
+        <source>Configuration records</source>
+        <translation>Record di configurazione</translation>
+    </message>
+    <message>
+        <source>Save &amp;certificate...</source>
+        <translation>Salva &amp;certificato...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -2079,6 +2079,32 @@ Please retry the Write operation.</source>
         <translation>As configurações foram gravadas, mas a releitura falhou; portanto, não estão verificadas.
 Repita a operação de gravação.</translation>
     </message>
+    <message>
+        <source>The configuration records cannot be opened, so this was not recorded: %1</source>
+        <translation>Os registros de configuração não podem ser abertos; por isso, isto não foi registrado: %1</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be stored yet: %1
+It is kept and stored as soon as possible; it is lost if the program ends before.</source>
+        <translation>O registro de configuração ainda não pôde ser armazenado: %1
+Ele é mantido e armazenado assim que possível; será perdido se o programa terminar antes.</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be kept: %1</source>
+        <translation>Não foi possível manter o registro de configuração: %1</translation>
+    </message>
+    <message>
+        <source>Records waiting for the records server: %1</source>
+        <translation>Registros aguardando o servidor de registros: %1</translation>
+    </message>
+    <message>
+        <source>Configuration records</source>
+        <translation>Registros de configuração</translation>
+    </message>
+    <message>
+        <source>Save &amp;certificate...</source>
+        <translation>Salvar &amp;certificado...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
