@@ -9,7 +9,8 @@
 #include "device/VelmoraInterface.h"
 #include "dialogs/InterfaceLanguage.h"
 #include "mainwindow/MainWindow.h"
-#include "storage/PresetStorage.h"
+#include "session/ToolContext.h"
+#include "session/ToolSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -55,13 +56,7 @@ int main(int argc, char* argv[])
     for (const QString& line : DemoOptions::lDescribe(simulator.lModel(), simulator.lSlavePath()))
         QTextStream(stdout) << line << Qt::endl;
 
-    QTranslator translator;
-    PresetStorage config;
-    config.lLoad(QStringLiteral("vlconf"));
-    const LanguageMap table = InterfaceLanguage::lTable();
-    InterfaceLanguage::lInstall(app, translator, config, table);
-
-    // Declared before the window, which queries it as soon as it is pointed at it.
+    // Declared before the window, which queries it as soon as it is built.
     DemoTimeServer timeServer;
     if (!timeServer.lListen()) {
         QTextStream(stderr) << "Cannot open the demo time server: " << timeServer.lErrorString() << Qt::endl;
@@ -73,11 +68,22 @@ int main(int argc, char* argv[])
                            "Settings)"
                         << Qt::endl;
 
-    MainWindow window;
+    // The window's start-up, with the simulated logger as the only port, the
+    // demo's time server as the only server and no update check: the demo
+    // runs without a network.
+    ToolContext::Seams seams;
+    seams.portLister = [&simulator] { return SerialPortDescriptorList { simulator.lPortDescriptor() }; };
+    seams.serverEntries = QStringList { timeHost + QStringLiteral(" (demo time server)") };
+    seams.ntpPort = timeServer.lPort();
+    seams.versionFileUrl = ToolContext::lRefusingLoopbackUrl();
+    ToolContext context(ToolSettings::FileName, seams);
+
+    QTranslator translator;
+    const LanguageMap table = InterfaceLanguage::lTable();
+    InterfaceLanguage::lInstall(app, translator, context.lSettings().lStore(), table);
+
+    MainWindow window(context);
     window.lSetLanguageMap(table);
-    window.lSetTimeServers({ timeHost + QStringLiteral(" (demo time server)") }, timeServer.lPort());
-    window.lDeviceLink()->lSetPortLister(
-        [&simulator] { return SerialPortDescriptorList { simulator.lPortDescriptor() }; });
     window.show();
 
     const QString folder = DemoOptions::lScreenshotFolder(parser);

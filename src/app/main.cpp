@@ -1,24 +1,21 @@
 // Entry point: chooses the interface language from the configuration file in
 // the working directory, then shows the main window. The language is chosen
 // once per run; a new choice in the Settings dialog applies at the next start.
-#include "common/LogText.h"
 #include "dialogs/InterfaceLanguage.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ToolVersion.h"
-#include "storage/PresetStorage.h"
+#include "session/ToolContext.h"
+#include "session/ToolSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTranslator>
 
 #include <cstring>
 
 namespace {
-const QString ConfigFileName = QStringLiteral("vlconf");
 // Debug lines tell the exchanges with the logger and the time servers: for
 // whoever looks into a problem, so only when asked. Warnings always show;
 // QT_LOGGING_RULES still overrides both.
@@ -55,9 +52,9 @@ void answerHelpOrVersion(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QTranslator translator;
-    PresetStorage config;
-    config.lLoad(ConfigFileName);
-    InterfaceLanguage::lInstall(app, translator, config, InterfaceLanguage::lTable());
+    ToolSettings settings;
+    settings.lLoad(ToolSettings::FileName);
+    InterfaceLanguage::lInstall(app, translator, settings.lStore(), InterfaceLanguage::lTable());
     QCommandLineParser parser;
     const QCommandLineOption verbose(
         QStringLiteral("verbose"), QCoreApplication::translate("main", "Print the diagnostic log as well."));
@@ -84,16 +81,13 @@ int main(int argc, char* argv[])
     // The resources live in the GUI library, a static one: nothing else links them in.
     Q_INIT_RESOURCE(resources);
     QTranslator translator;
-    PresetStorage config;
-    const PresetStorage::LoadStatus status = config.lLoadWithStatus(ConfigFileName);
-    if (status != PresetStorage::LoadStatus::Loaded) {
-        const QString path = QDir::toNativeSeparators(QFileInfo(ConfigFileName).absoluteFilePath());
-        qWarning().noquote() << "Unable to read configuration file."
-                             << LogText::escaped(path) + QStringLiteral(": ") + PresetStorage::lStatusText(status);
-    }
+    // The settings file is read once, for the language and for the window.
+    ToolContext context;
+    if (!context.lSettings().lIsLoaded())
+        qWarning().noquote() << "Unable to read configuration file." << context.lLoadProblem();
 
     const LanguageMap table = InterfaceLanguage::lTable();
-    InterfaceLanguage::lInstall(app, translator, config, table);
+    InterfaceLanguage::lInstall(app, translator, context.lSettings().lStore(), table);
 
     QCommandLineParser parser;
     const QCommandLineOption verbose(
@@ -103,7 +97,7 @@ int main(int argc, char* argv[])
     if (parser.isSet(verbose))
         QLoggingCategory::setFilterRules(VerboseRules);
 
-    MainWindow window;
+    MainWindow window(context);
     window.lSetLanguageMap(table);
     window.show();
     return app.exec();

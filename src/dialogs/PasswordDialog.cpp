@@ -53,11 +53,29 @@ void PasswordDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     unlocked = false;
-    if (!deviceLink)
+    if (asking || !deviceLink)
         return;
     form->linePassw->clear();
     lShowDetails(false);
     showDeviceInformation();
+}
+
+std::optional<QString> PasswordDialog::lAsk(const SessionQuestions::UnlockRequest& request)
+{
+    if (request.refused) {
+        // No limit on attempts: the logger itself decides what a wrong password costs.
+        QMessageBox::warning(parentWidget(), tr("Unlock device"), tr("Incorrect password."));
+    }
+    deviceState = request.deviceState;
+    form->linePassw->clear();
+    lShowDetails(false);
+    showInformation(request.deviceState, request.sender, request.recipient, request.information);
+    asking = true;
+    const int result = exec();
+    asking = false;
+    if (result != QDialog::Accepted)
+        return std::nullopt;
+    return form->linePassw->text();
 }
 
 void PasswordDialog::showDeviceInformation()
@@ -70,14 +88,20 @@ void PasswordDialog::showDeviceInformation()
         if (!deviceLink->lGetTextField(slot, &texts[slot]))
             return;
     }
-    form->labelSender->setText(shownText(texts[0]));
-    form->labelRecipient->setText(shownText(texts[1]));
-    form->labelInformation->setText(shownText(texts[2]));
+    showInformation(deviceState, texts[0], texts[1], texts[2]);
+}
 
-    if (deviceState == ReadSequence::StateIdle)
+void PasswordDialog::showInformation(
+    int state, const QString& sender, const QString& recipient, const QString& information)
+{
+    form->labelSender->setText(shownText(sender));
+    form->labelRecipient->setText(shownText(recipient));
+    form->labelInformation->setText(shownText(information));
+
+    if (state == ReadSequence::StateIdle)
         form->labelState->setText(
             tr("The device is in the IDLE state.\nAfter unlocking, it will be configurable with this tool."));
-    else if (deviceState == ReadSequence::StateFinished)
+    else if (state == ReadSequence::StateFinished)
         form->labelState->setText(tr(
             "The device is in the FINISHED state.\nAfter unlocking, the measurement reports will become available."));
     else
@@ -87,7 +111,7 @@ void PasswordDialog::showDeviceInformation()
 void PasswordDialog::done(int result)
 {
     unlocked = false;
-    if (result != QDialog::Accepted) {
+    if (asking || result != QDialog::Accepted) {
         QDialog::done(result);
         return;
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "session/SessionQuestions.h"
+
 #include <QDialog>
 #include <QSharedPointer>
 
 #include <memory>
+#include <optional>
 
 class QShowEvent;
 class VelmoraInterface;
@@ -16,6 +19,9 @@ class PasswordDialog;
 // logger's state and the texts that identify the shipment; OK hands the
 // password to the logger, which alone judges it. A wrong password keeps the
 // dialog open for another try.
+//
+// For a session (lAsk) the dialog only asks: the session has told it what the
+// logger said and tries the password itself, asking again after a refusal.
 class PasswordDialog : public QDialog
 {
     Q_OBJECT
@@ -28,6 +34,8 @@ public:
     bool lIsUnlocked() const { return unlocked; }
     int lDeviceState() const { return deviceState; }
     void lShowDetails(bool show);
+    // The password to try on the logger the request describes; none when cancelled.
+    std::optional<QString> lAsk(const SessionQuestions::UnlockRequest& request);
 
     void done(int result) override;
 
@@ -37,9 +45,11 @@ protected:
 private:
     void showValuesAsText();
     void showDeviceInformation();
+    void showInformation(int state, const QString& sender, const QString& recipient, const QString& information);
 
     std::unique_ptr<Ui::PasswordDialog> form;
     QSharedPointer<VelmoraInterface> deviceLink;
     int deviceState = 0;
     bool unlocked = false;
+    bool asking = false; // lAsk: OK closes with the password, the session tries it
 };

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -25,6 +26,10 @@ void ScreenFit::lFit(QWidget* window)
 {
     // Widgets that were never shown take the window's style sheet only when polished.
     window->ensurePolished();
-    const QSize wanted = window->size().expandedTo(window->sizeHint());
-    window->resize(wanted.boundedTo(lRoom(window)).expandedTo(window->minimumSizeHint()));
+    QSize wanted = window->size().expandedTo(window->sizeHint());
+    const QSize room = lRoom(window);
+    // Cut to the screen's height, the content scrolls, and its scroll bar takes a width of its own.
+    if (wanted.height() > room.height())
+        wanted.rwidth() += window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    window->resize(wanted.boundedTo(room).expandedTo(window->minimumSizeHint()));
 }

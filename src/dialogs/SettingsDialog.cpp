@@ -3,6 +3,10 @@
 #include "common/LogText.h"
 #include "ui_settingsdialog.h"
 
+#include "dialogs/ScreenFit.h"
+#include "records/RecordSettings.h"
+#include "session/ReferenceTime.h"
+#include "session/ToolSettings.h"
 #include "storage/PresetStorage.h"
 
 #include <QDebug>
@@ -11,36 +15,9 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace {
-const QString FontSizeKey = QStringLiteral("fontsize");
-const QString PresetEnabledKey = QStringLiteral("preseten");
-const QString PresetPathKey = QStringLiteral("presetpath");
-const QString TimeServerKey = QStringLiteral("timeserver");
-const QString DisableTimeKey = QStringLiteral("disabletime");
-const QString UsePoolKey = QStringLiteral("useserverpool");
-const QString DisableFastKey = QStringLiteral("disablefast");
-const QString LanguageKey = QStringLiteral("language");
-const QString WidthKey = QStringLiteral("winwidth");
-const QString HeightKey = QStringLiteral("winheight");
-const QString PresetFolderKey = QStringLiteral("presetfolder");
 const QString EnglishCode = QStringLiteral("en_us");
-
-const QString RecommendedServer = QStringLiteral("time.cloudflare.com");
-const QStringList OtherServers = {
-    QStringLiteral("ptbtime1.ptb.de"),
-    QStringLiteral("ntp1.inrim.it"),
-    QStringLiteral("0.pool.ntp.org"),
-    QStringLiteral("1.pool.ntp.org"),
-    QStringLiteral("0.cn.pool.ntp.org"),
-    QStringLiteral("1.cn.pool.ntp.org"),
-};
-
-QString flagText(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 // The restart notice speaks the language just chosen, not the one running now,
 // so it cannot go through the installed translator.
@@ -71,7 +48,8 @@ void showRestartNotice(QWidget* parent, const QString& code)
 SettingsDialog::SettingsDialog(QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::SettingsDialog>())
-    , configStore(std::make_unique<PresetStorage>())
+    , ownSettings(std::make_unique<ToolSettings>())
+    , settings(ownSettings.get())
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -84,9 +62,11 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     connect(this, &QDialog::accepted, this, &SettingsDialog::plAccept);
     connect(ui->checkDisableTime, &QCheckBox::toggled, this, &SettingsDialog::plUpdateTimeControls);
     connect(ui->checkUsePool, &QCheckBox::toggled, this, &SettingsDialog::plUpdateTimeControls);
+    connect(ui->checkRecordServer, &QCheckBox::toggled, this, &SettingsDialog::plUpdateRecordControls);
     connect(ui->comboLanguage, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &SettingsDialog::plProcessLanguageChoice);
     connect(ui->buttonTool, &QToolButton::clicked, this, &SettingsDialog::plOpenPreset);
+    plUpdateRecordControls();
 
     lLoadSettings();
 }
@@ -100,14 +80,14 @@ void SettingsDialog::prepareFontSize()
     if (points <= 0)
         points = QFontInfo(font()).pointSize();
     normalFontSize = points;
-    ui->spinFont->setRange(qMin(points, 4), qMax(points, 40));
+    ui->spinFont->setRange(qMin(points, ToolSettings::SmallestFontSize), qMax(points, ToolSettings::LargestFontSize));
     ui->spinFont->setValue(points);
 }
 
 void SettingsDialog::fillServerList()
 {
-    serverEntries = QStringList { RecommendedServer + QStringLiteral(" (") + tr("Recommended") + QLatin1Char(')') }
-        + OtherServers;
+    serverEntries = ReferenceTime::DefaultHosts;
+    serverEntries.first() += QStringLiteral(" (") + tr("Recommended") + QLatin1Char(')');
     ui->comboServerList->addItems(serverEntries);
 }
 
@@ -119,6 +99,16 @@ void SettingsDialog::lSetServerEntries(const QStringList& entries)
     selectStoredServer();
 }
 
+void SettingsDialog::lUseSettings(ToolSettings* shared, const QString& fileName)
+{
+    settings = shared;
+    ownSettings.reset();
+    configFileName = fileName;
+    // A file that did not load leaves the form as a first start has it.
+    if (settings->lIsLoaded())
+        showSettings();
+}
+
 void SettingsDialog::lSetConfigFileName(const QString& fileName)
 {
     configFileName = fileName;
@@ -127,57 +117,62 @@ void SettingsDialog::lSetConfigFileName(const QString& fileName)
 bool SettingsDialog::lLoadSettings()
 {
     // Before the main window names the file there is nothing to read.
-    if (configFileName.isEmpty() || !configStore->lLoad(configFileName))
+    if (configFileName.isEmpty() || settings->lLoad(configFileName) != PresetStorage::LoadStatus::Loaded)
         return false;
-    settingsLoading = true;
-    // A size that is missing, zero or not a number is the normal size, not
-    // the smallest the box allows; any other is kept within the box's range.
-    bool sizeRead = false;
-    const int fontSize = configStore->lValue(FontSizeKey).toInt(&sizeRead);
-    ui->spinFont->setValue(sizeRead && fontSize > 0 ? fontSize : normalFontSize);
-    ui->checkPreset->setChecked(configStore->lValue(PresetEnabledKey).toInt() != 0);
-    ui->lineFilename->setText(configStore->lValue(PresetPathKey));
-    selectStoredServer();
-    ui->checkDisableTime->setChecked(storedFlag(DisableTimeKey, true));
-    ui->checkUsePool->setChecked(storedFlag(UsePoolKey, true));
-    ui->checkDisableFast->setChecked(storedFlag(DisableFastKey, false));
-    if (configStore->lContains(LanguageKey)) {
-        const int index = ui->comboLanguage->findData(configStore->lValue(LanguageKey));
-        if (index >= 0)
-            ui->comboLanguage->setCurrentIndex(index);
-    }
-    settingsLoading = false;
+    showSettings();
     return true;
 }
 
-bool SettingsDialog::storedFlag(const QString& key, bool absent) const
+void SettingsDialog::showSettings()
 {
-    return configStore->lContains(key) ? configStore->lValue(key).toInt() != 0 : absent;
+    settingsLoading = true;
+    ui->spinFont->setValue(settings->lFontSize(normalFontSize));
+    ui->checkPreset->setChecked(settings->lIsPresetEnabled());
+    ui->lineFilename->setText(settings->lPresetPath());
+    selectStoredServer();
+    ui->checkDisableTime->setChecked(!settings->lIsTimeConfigEnabled());
+    ui->checkUsePool->setChecked(settings->lUseServerPool());
+    ui->checkDisableFast->setChecked(!settings->lIsFastEnabled());
+    ui->checkVerifyWrite->setChecked(settings->lVerifiesWrites());
+    showRecordSettings(RecordSettings::lFromStore(settings->lStore()));
+    const int index = ui->comboLanguage->findData(settings->lLanguage());
+    if (settings->lStore().lContains(ToolSettings::LanguageKey) && index >= 0)
+        ui->comboLanguage->setCurrentIndex(index);
+    settingsLoading = false;
+}
+
+void SettingsDialog::showRecordSettings(const RecordSettings& records)
+{
+    ui->checkRecordServer->setChecked(records.useServer);
+    ui->lineRecordHost->setText(records.server.host);
+    ui->spinRecordPort->setValue(records.server.port);
+    ui->lineRecordDatabase->setText(records.server.database);
+    ui->lineRecordUser->setText(records.server.user);
 }
 
 // The first entry carries the "Recommended" remark and so never equals a
 // stored host name: it is reached through the fallback.
 void SettingsDialog::selectStoredServer()
 {
-    const int index
-        = configStore->lContains(TimeServerKey) ? serverEntries.indexOf(configStore->lValue(TimeServerKey)) : -1;
+    const QString stored = settings->lTimeServer();
+    const int index = stored.isEmpty() ? -1 : serverEntries.indexOf(stored);
     ui->comboServerList->setCurrentIndex(qMax(index, 0));
 }
 
 void SettingsDialog::lSaveSettings()
 {
-    configStore->lSetValue(FontSizeKey, QString::number(ui->spinFont->value()));
-    configStore->lSetValue(PresetEnabledKey, flagText(ui->checkPreset->isChecked()));
-    configStore->lSetValue(PresetPathKey, ui->lineFilename->text());
-    configStore->lSetValue(TimeServerKey, lSelectedTimeServer());
-    configStore->lSetValue(DisableTimeKey, flagText(ui->checkDisableTime->isChecked()));
-    configStore->lSetValue(UsePoolKey, flagText(ui->checkUsePool->isChecked()));
-    configStore->lSetValue(DisableFastKey, flagText(ui->checkDisableFast->isChecked()));
-    const QSize windowSize = parentWidget() ? parentWidget()->size() : QSize(0, 0);
-    configStore->lSetValue(WidthKey, QString::number(windowSize.width()));
-    configStore->lSetValue(HeightKey, QString::number(windowSize.height()));
+    settings->lSetFontSize(ui->spinFont->value());
+    settings->lSetPresetEnabled(ui->checkPreset->isChecked());
+    settings->lSetPresetPath(ui->lineFilename->text());
+    settings->lSetTimeServer(lSelectedTimeServer());
+    settings->lSetTimeConfigEnabled(!ui->checkDisableTime->isChecked());
+    settings->lSetUseServerPool(ui->checkUsePool->isChecked());
+    settings->lSetFastEnabled(!ui->checkDisableFast->isChecked());
+    settings->lSetVerifiesWrites(ui->checkVerifyWrite->isChecked());
+    lRecordSettings().lToStore(&settings->lStore());
+    settings->lSetWindowSize(parentWidget() ? parentWidget()->size() : QSize(0, 0));
     // Nothing is shown: the settings stay in effect for this run. The log tells which file failed.
-    if (!configStore->lSave(configFileName))
+    if (!settings->lSave(configFileName))
         qWarning().noquote() << "Unable to write configuration file:"
                              << LogText::escaped(
                                     QDir::toNativeSeparators(QFileInfo(configFileName).absoluteFilePath()));
@@ -198,8 +193,8 @@ void SettingsDialog::lSetLanguageMap(const LanguageMap& map)
 // in English, so that is what the box shows.
 void SettingsDialog::selectStoredLanguage()
 {
-    int index = ui->comboLanguage->findData(configStore->lValue(LanguageKey));
-    if (!configStore->lContains(LanguageKey) || index < 0)
+    int index = ui->comboLanguage->findData(settings->lLanguage());
+    if (!settings->lStore().lContains(ToolSettings::LanguageKey) || index < 0)
         index = qMax(ui->comboLanguage->findData(EnglishCode), 0);
     ui->comboLanguage->setCurrentIndex(index);
 }
@@ -218,18 +213,12 @@ void SettingsDialog::plOpenPreset()
 
 QString SettingsDialog::lPresetFolder() const
 {
-    const QString last = configStore->lValue(PresetFolderKey);
-    if (!last.isEmpty() && QFileInfo(last).isDir())
-        return last;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
+    return settings->lPresetFolderOrDefault();
 }
 
 void SettingsDialog::lSetPresetFolder(const QString& folder)
 {
-    configStore->lSetValue(PresetFolderKey, folder);
+    settings->lSetPresetFolder(folder);
 }
 
 // The notice tells at once what the choice means; the choice itself is
@@ -247,13 +236,15 @@ void SettingsDialog::plAccept()
     if (ui->checkPreset->isChecked() && ui->lineFilename->text().isEmpty())
         ui->checkPreset->setChecked(false);
     if (languageChosen)
-        configStore->lSetValue(LanguageKey, ui->comboLanguage->currentData().toString());
+        settings->lSetLanguage(ui->comboLanguage->currentData().toString());
     languageChosen = false;
     lSaveSettings();
 }
 
 void SettingsDialog::showEvent(QShowEvent* event)
 {
+    // As large as the settings need, within the screen: OK and Cancel stay in view.
+    ScreenFit::lFit(this);
     QDialog::showEvent(event);
     openedWith = currentControls();
     languageChosen = false;
@@ -276,7 +267,13 @@ SettingsDialog::Controls SettingsDialog::currentControls() const
     controls.timeDisabled = ui->checkDisableTime->isChecked();
     controls.pool = ui->checkUsePool->isChecked();
     controls.fastDisabled = ui->checkDisableFast->isChecked();
+    controls.verify = ui->checkVerifyWrite->isChecked();
     controls.language = ui->comboLanguage->currentIndex();
+    controls.recordServer = ui->checkRecordServer->isChecked();
+    controls.recordHost = ui->lineRecordHost->text();
+    controls.recordPort = ui->spinRecordPort->value();
+    controls.recordDatabase = ui->lineRecordDatabase->text();
+    controls.recordUser = ui->lineRecordUser->text();
     return controls;
 }
 
@@ -291,7 +288,13 @@ void SettingsDialog::restoreControls(const Controls& controls)
     ui->checkDisableTime->setChecked(controls.timeDisabled);
     ui->checkUsePool->setChecked(controls.pool);
     ui->checkDisableFast->setChecked(controls.fastDisabled);
+    ui->checkVerifyWrite->setChecked(controls.verify);
     ui->comboLanguage->setCurrentIndex(controls.language);
+    ui->checkRecordServer->setChecked(controls.recordServer);
+    ui->lineRecordHost->setText(controls.recordHost);
+    ui->spinRecordPort->setValue(controls.recordPort);
+    ui->lineRecordDatabase->setText(controls.recordDatabase);
+    ui->lineRecordUser->setText(controls.recordUser);
     settingsLoading = false;
 }
 
@@ -304,6 +307,17 @@ void SettingsDialog::plUpdateTimeControls()
     const bool singleServer = timeEnabled && !ui->checkUsePool->isChecked();
     ui->comboServerList->setEnabled(singleServer);
     ui->labelTimeServer->setEnabled(singleServer);
+}
+
+// The server's address matters only when the records go to one.
+void SettingsDialog::plUpdateRecordControls()
+{
+    const bool server = ui->checkRecordServer->isChecked();
+    for (QWidget* control : { static_cast<QWidget*>(ui->labelRecordHost), static_cast<QWidget*>(ui->lineRecordHost),
+             static_cast<QWidget*>(ui->labelRecordPort), static_cast<QWidget*>(ui->spinRecordPort),
+             static_cast<QWidget*>(ui->labelRecordDatabase), static_cast<QWidget*>(ui->lineRecordDatabase),
+             static_cast<QWidget*>(ui->labelRecordUser), static_cast<QWidget*>(ui->lineRecordUser) })
+        control->setEnabled(server);
 }
 
 bool SettingsDialog::lIsPresetEnabled() const
@@ -331,6 +345,22 @@ bool SettingsDialog::lIsFastEnabled() const
     return !ui->checkDisableFast->isChecked();
 }
 
+bool SettingsDialog::lVerifiesWrites() const
+{
+    return ui->checkVerifyWrite->isChecked();
+}
+
+RecordSettings SettingsDialog::lRecordSettings() const
+{
+    RecordSettings records;
+    records.useServer = ui->checkRecordServer->isChecked();
+    records.server.host = ui->lineRecordHost->text().trimmed();
+    records.server.port = ui->spinRecordPort->value();
+    records.server.database = ui->lineRecordDatabase->text().trimmed();
+    records.server.user = ui->lineRecordUser->text().trimmed();
+    return records;
+}
+
 int SettingsDialog::lFontSize() const
 {
     return ui->spinFont->value();
@@ -348,7 +378,8 @@ QStringList SettingsDialog::lServerList() const
 
 QSize SettingsDialog::lWindowSize() const
 {
-    return QSize(configStore->lValue(WidthKey).toInt(), configStore->lValue(HeightKey).toInt());
+    const PresetStorage& store = settings->lStore();
+    return QSize(store.lValue(ToolSettings::WidthKey).toInt(), store.lValue(ToolSettings::HeightKey).toInt());
 }
 
 QString SettingsDialog::lConfigFileName() const
@@ -358,5 +389,5 @@ QString SettingsDialog::lConfigFileName() const
 
 const PresetStorage& SettingsDialog::lStore() const
 {
-    return *configStore;
+    return settings->lStore();
 }

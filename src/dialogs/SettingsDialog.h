@@ -9,6 +9,8 @@
 #include <memory>
 
 class PresetStorage;
+class ToolSettings;
+struct RecordSettings;
 
 namespace Ui {
 class SettingsDialog;
@@ -16,7 +18,9 @@ class SettingsDialog;
 
 // The tool's own settings, kept in the configuration file: the dialog fills its
 // controls from the file, writes them back on OK and when the main window
-// closes, and answers the main window's questions from its controls.
+// closes, and answers the main window's questions from its controls. It reads
+// and writes the file through ToolSettings: its own, or the one every part of
+// the tool shares (lUseSettings).
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -25,6 +29,9 @@ public:
     explicit SettingsDialog(QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
+    // The settings the tool loaded at start, and their file: the controls show
+    // them when they loaded, and OK writes to them.
+    void lUseSettings(ToolSettings* settings, const QString& fileName);
     void lSetConfigFileName(const QString& fileName);
     bool lLoadSettings();
     void lSaveSettings();
@@ -39,10 +46,13 @@ public:
     bool lIsTimeConfigEnabled() const;
     bool lUseServerPool() const;
     bool lIsFastEnabled() const;
+    bool lVerifiesWrites() const;
     int lFontSize() const;
     QString lSelectedTimeServer() const;
     QStringList lServerList() const;
     QSize lWindowSize() const;
+    // Where the configuration records go, as the controls say.
+    RecordSettings lRecordSettings() const;
     // Where the preset file dialogs start: the folder of the preset file last
     // chosen, else the documents folder, else the home folder.
     QString lPresetFolder() const;
@@ -65,13 +75,15 @@ private slots:
     void plProcessLanguageChoice(int selectedLangIndex);
     void plAccept();
     void plUpdateTimeControls();
+    void plUpdateRecordControls();
 
 private:
     void prepareFontSize();
     void fillServerList();
+    void showSettings();
+    void showRecordSettings(const RecordSettings& records);
     void selectStoredServer();
     void selectStoredLanguage();
-    bool storedFlag(const QString& key, bool absent) const;
 
     // The controls as the dialog opened.
     struct Controls
@@ -83,13 +95,20 @@ private:
         bool timeDisabled = false;
         bool pool = false;
         bool fastDisabled = false;
+        bool verify = true;
         int language = -1;
+        bool recordServer = false;
+        QString recordHost;
+        int recordPort = 0;
+        QString recordDatabase;
+        QString recordUser;
     };
     Controls currentControls() const;
     void restoreControls(const Controls& controls);
 
     std::unique_ptr<Ui::SettingsDialog> ui;
-    std::unique_ptr<PresetStorage> configStore;
+    std::unique_ptr<ToolSettings> ownSettings;
+    ToolSettings* settings = nullptr;
     QString configFileName;
     QStringList serverEntries;
     LanguageMap languageMap;

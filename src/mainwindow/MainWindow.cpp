@@ -9,7 +9,8 @@
 #include "dialogs/SettingsDialog.h"
 #include "mainwindow/ReportTextCleaner.h"
 #include "mainwindow/StatusMessageKeeper.h"
-#include "mainwindow/ToolVersion.h"
+#include "session/ReferenceTime.h"
+#include "session/ToolContext.h"
 #include "storage/PresetStorage.h"
 #include "time/TimeManager.h"
 #include "time/TimeZoneDialog.h"
@@ -26,19 +27,32 @@
 #include <QScreen>
 #include <QShortcut>
 
-namespace {
-const QString ConfigFileName = QStringLiteral("vlconf");
+MainWindow::MainWindow(QWidget* parent)
+    : MainWindow(std::make_unique<ToolContext>(), nullptr, parent)
+{
 }
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(ToolContext& shared, QWidget* parent)
+    : MainWindow(nullptr, &shared, parent)
+{
+}
+
+MainWindow::MainWindow(std::unique_ptr<ToolContext> owned, QWidget* parent)
+    : MainWindow(std::move(owned), nullptr, parent)
+{
+}
+
+MainWindow::MainWindow(std::unique_ptr<ToolContext> owned, ToolContext* shared, QWidget* parent)
     : QMainWindow(parent)
+    , ownedContext(std::move(owned))
+    , context(ownedContext ? ownedContext.get() : shared)
     , ui(std::make_unique<Ui::MainWindow>())
-    , deviceLink(new VelmoraInterface)
+    , deviceLink(context->lDeviceLink())
     , settingsDialog(new SettingsDialog(this))
     , presetStore(new PresetStorage(this))
-    , updateChecker(new UpdateChecker(ToolVersion::Major, ToolVersion::Minor, ToolVersion::Patch, this))
+    , updateChecker(context->lUpdateChecker())
     , guideDialog(new GuideDialog)
-    , timeManager(new TimeManager)
+    , timeManager(context->lTimeManager())
     , timeZoneDialog(new TimeZoneDialog(this))
     , unlockDialog(new PasswordDialog(this))
     , advancedDialog(new AdvancedOptionsDialog(this))
@@ -54,7 +68,9 @@ MainWindow::MainWindow(QWidget* parent)
     deviceZoneName = defaultZoneName;
     windowTitleBase = QStringLiteral("Velmora Configuration Tool");
     setWindowTitle(windowTitleBase);
-    settingsDialog->lSetConfigFileName(ConfigFileName);
+    settingsDialog->lUseSettings(&context->lSettings(), context->lSettingsFile());
+    if (context->lServerEntries() != ReferenceTime::DefaultHosts)
+        settingsDialog->lSetServerEntries(context->lServerEntries());
     fillComboBoxes();
     setSpinBoxRanges();
     deviceClock.lSetRunning(false);
@@ -79,8 +95,11 @@ MainWindow::MainWindow(QWidget* parent)
     connectHeldValues();
 
     unlockDialog->lSetInterface(deviceLink);
+    session = std::make_unique<LoggerSession>(deviceLink);
+    session->lSetQuestions(this);
+    connect(session.get(), &LoggerSession::sRecord, this, &MainWindow::keepRecord, Qt::DirectConnection);
+    session->lSetClock(context->lClock());
     timeZoneDialog->lSetTimeManager(timeManager);
-    settingsDialog->lLoadSettings();
     plSettingsAccepted();
     applyStoredWindowSize();
     ui->labelTimeZone->hide();
@@ -293,6 +312,18 @@ void MainWindow::lResetPanels()
     clearHeldValues();
 }
 
+void MainWindow::showFailureStatus(const QString& text)
+{
+    failureStatus = text;
+    ui->statusBar->showMessage(text);
+}
+
+// Any later message in the status bar is a new action's, which ends the failure's turn.
+bool MainWindow::isFailureShown() const
+{
+    return !failureStatus.isEmpty() && ui->statusBar->currentMessage() == failureStatus;
+}
+
 void MainWindow::plChangesOcurred(bool changed)
 {
     if (changed) {
@@ -342,6 +373,7 @@ void MainWindow::lDisableDeviceControls(bool disable)
 
 void MainWindow::plSettingsAccepted()
 {
+    session->lSetVerifiesWrites(settingsDialog->lVerifiesWrites());
     const QString fontSheet
         = QStringLiteral("font-size: ") + QString::number(settingsDialog->lFontSize()) + QStringLiteral("pt");
     // A larger font makes the window grow to show it, as far as the screen allows.
@@ -353,7 +385,7 @@ void MainWindow::plSettingsAccepted()
         ui->buttonPreset->setEnabled(settingsDialog->lIsPresetEnabled());
         ui->buttonToolTimeZone->setEnabled(settingsDialog->lIsTimeConfigEnabled());
     }
-    deviceLink->lSetFastMode(settingsDialog->lIsFastEnabled());
+    // The reply window and the reference-time query, as the settings file says.
     queryReferenceTime();
 }
 

@@ -8,7 +8,10 @@
 #include "device/StartSequence.h"
 #include "device/WriteSequence.h"
 #include "dialogs/LanguageMap.h"
+#include "records/ConfigurationRecord.h"
+#include "session/LoggerSession.h"
 #include "session/ReportText.h"
+#include "session/SessionQuestions.h"
 #include "time/TimeKeeper.h"
 
 #include <QList>
@@ -19,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class GuideDialog;
 class AdvancedOptionsDialog;
@@ -28,12 +32,14 @@ class PresetStorage;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QSpinBox;
 class RecordBook;
 class ReportTextCleaner;
 class SettingsDialog;
 class TimeManager;
 class TimeZoneDialog;
+class ToolContext;
 class UpdateChecker;
 class VelmoraInterface;
 
@@ -44,7 +50,9 @@ class MainWindow;
 // The tool's only window. It owns every long-lived object (device link,
 // settings, presets, time service) and shows the four panels a logger is
 // configured with: device information, setup, report texts and tracking.
-class MainWindow : public QMainWindow
+// The logger session does the exchanges; the window answers its questions
+// with its dialogs and boxes.
+class MainWindow : public QMainWindow, private SessionQuestions
 {
     Q_OBJECT
 
@@ -52,7 +60,13 @@ public:
     // Asks for the name of a preset file: caption, start directory, filter.
     using PresetFileChooser = std::function<QString(const QString&, const QString&, const QString&)>;
 
+    // Loads "vlconf" from the working directory and makes its own device
+    // link, time service and update check.
     explicit MainWindow(QWidget* parent = nullptr);
+    // Takes the settings, the device link, the time service and the update
+    // check of the tool's start-up, with the seams of the demo or a test.
+    explicit MainWindow(ToolContext& context, QWidget* parent = nullptr);
+    explicit MainWindow(std::unique_ptr<ToolContext> context, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void lDisableDeviceControls(bool disable);
@@ -125,6 +139,7 @@ private slots:
     void plOnLoggerFound(LoggerReturnWatch::Found found);
 
 private:
+    MainWindow(std::unique_ptr<ToolContext> owned, ToolContext* shared, QWidget* parent);
     void showOutsideValuesAsText();
     // How a write ended for a caller that goes on after it (Write and Start).
     enum class WriteEnd
@@ -159,7 +174,13 @@ private:
     void showLoggerLost();
     bool isIdleForWatch() const;
     void showConnectButton(bool connected);
-    ReadSequence::UnlockHandler unlockHandler();
+    bool showReadOutcome(const LoggerSession::ReadOutcome& outcome);
+    void refuseInvalidDevice();
+    // The session's questions, answered with the window's dialogs.
+    std::optional<QString> lUnlockPassword(const UnlockRequest& request) override;
+    bool lReplaceHeldValues(const QList<SetupValueCheck::Finding>& held) override;
+    bool lConfirmStart(const QString& serial) override;
+    UnwrittenChanges lStartWithUnwrittenChanges() override;
     void endReadOfVanishedLogger();
     void endReadWithUnknownLock();
     void showDeviceState();
@@ -171,8 +192,17 @@ private:
     QString heldValueText(const SetupValueCheck::Finding& finding) const;
     QString heldValueList() const;
     bool confirmReplacingHeldValues();
+    bool confirmWritingWithoutPassword(const DeviceConfiguration& configuration);
+    // A failure stays in the status bar until the next action: news from the
+    // time service does not replace it.
+    void showFailureStatus(const QString& text);
+    bool isFailureShown() const;
     WriteEnd writeToDevice();
-    void showStartOutcome(StartSequence::Outcome outcome, const QString& reason);
+    WriteEnd showWriteEnd(const LoggerSession::WriteOutcome& outcome);
+    void showVerification(const LoggerSession::WriteOutcome& outcome);
+    QMetaObject::Connection followWriteProgress(std::unique_ptr<QProgressDialog>* progress);
+    void showStartOutcome(const LoggerSession::StartOutcome& outcome);
+    void showStarted(const QString& text);
     void showReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);
     void showLastReset(const QDateTime& time);
     void showLowBattery(bool low, bool multiuse);
@@ -197,6 +227,10 @@ private:
     // History
     void connectHistory();
     RecordBook* stationRecords(QString* whyNot);
+    void keepRecord(const SessionRecord& done);
+    void showRecordsWaiting(int count);
+    // A record that could not be kept is said after the workflow's own outcome.
+    void showRecordProblem();
 
     // Help
     void connectHelp();
@@ -204,8 +238,14 @@ private:
         const QString& title, const QString& text, const QString& version, const QString& url, bool mandatory);
     void showAboutBox();
 
+    // Declared first, so that it goes last: the objects below share its parts.
+    std::unique_ptr<ToolContext> ownedContext;
+    ToolContext* context;
     std::unique_ptr<Ui::MainWindow> ui;
     QSharedPointer<VelmoraInterface> deviceLink;
+    std::unique_ptr<LoggerSession> session;
+    QString offeredPassword; // the last password the unlock question gave
+    bool unlockAsked = false;
     QSharedPointer<SettingsDialog> settingsDialog;
     QSharedPointer<PresetStorage> presetStore;
     QSharedPointer<UpdateChecker> updateChecker;
@@ -220,7 +260,6 @@ private:
     int barcodeLimit = ReportText::BarcodeLimit;
     QString productPageUrl;
     QString displayDateFormat = QStringLiteral("hh:mm:ss dd/MMM/yyyy");
-    QString presetDateFormat = QStringLiteral("hh:mm:ss dd/MM/yyyy");
     bool connectionValid = false;
     bool deviceLocked = false;
     bool deviceControlsDisabled = true;
@@ -246,7 +285,13 @@ private:
     int deviceState = DeviceState::NotRead;
     QList<SetupValueCheck::Finding> heldValues; // values of the last read the panels do not show as held
     std::unique_ptr<ReportTextCleaner> textCleaner;
+    QString failureStatus; // the last failure the status bar was given
     // The station's records, opened when the History window first asks for them.
     QSharedPointer<RecordBook> recordBook;
     QSharedPointer<HistoryDialog> historyDialog;
+    QLabel* recordsWaiting = nullptr; // in the status bar while records wait for the server
+    QString recordProblem;
+    // The record of the last write of this logger that succeeded (verified,
+    // when verification is on): its certificate is offered after the start.
+    std::optional<ConfigurationRecord> certificateRecord;
 };

@@ -41,10 +41,10 @@ void MainWindow::plConnect()
 
     connectionValid = true;
     deviceLocked = false;
-    if (!deviceLink->lAutoConnect()) {
-        // A port that opened but did not identify is left open by the link;
-        // the tool says no logger is attached, so it must not keep holding it.
-        deviceLink->lDisconnect();
+    // A port that opened but did not identify is not kept: the tool says no
+    // logger is attached, so it must not keep holding it.
+    if (session->lConnect(LoggerSession::ConnectTarget::lAuto()).result
+        != LoggerSession::ConnectOutcome::Result::Connected) {
         showNoDeviceFound();
         return;
     }
@@ -62,6 +62,7 @@ void MainWindow::showNoDeviceFound()
 // The link is connected to a logger the window has not shown yet.
 void MainWindow::readNewLogger()
 {
+    certificateRecord.reset();
     connectionValid = true;
     deviceLocked = false;
     deviceState = DeviceState::NotRead;
@@ -84,7 +85,7 @@ void MainWindow::readNewLogger()
         return;
     // Not unlocked, or unlocked to present its reports: the logger is not to be configured.
     if (deviceLocked) {
-        deviceLink->lDisconnect();
+        session->lDisconnect();
         lDisableDeviceControls(true);
         return;
     }
@@ -94,7 +95,9 @@ void MainWindow::readNewLogger()
 
     showConnectButton(true);
     connectedSerial = deviceLink->lSerialNumber();
-    ui->statusBar->showMessage(tr("Connected to device on %1").arg(deviceLink->lPortName()));
+    // A failed read keeps its message: the button already shows the connection.
+    if (read)
+        ui->statusBar->showMessage(tr("Connected to device on %1").arg(deviceLink->lPortName()));
 }
 
 void MainWindow::disconnectDevice()
@@ -112,7 +115,8 @@ void MainWindow::disconnectDevice()
 
 void MainWindow::closeConnection()
 {
-    deviceLink->lDisconnect();
+    session->lDisconnect();
+    certificateRecord.reset();
     connectedSerial.clear();
     deviceState = DeviceState::NotRead;
     showConnectButton(false);
@@ -156,7 +160,7 @@ void MainWindow::showLoggerLost()
         : tr("The logger was unplugged. Your edits are kept: plug it in again to carry on with it.");
     ui->labelDeviceNotice->setText(QStringLiteral("<b>") + notice + QStringLiteral("</b>"));
     ui->labelDeviceNotice->show();
-    ui->statusBar->showMessage(lost);
+    showFailureStatus(lost);
 }
 
 // The watch may connect only when nothing else is going on: no box or
@@ -208,6 +212,7 @@ void MainWindow::plOnLoggerFound(LoggerReturnWatch::Found found)
     loggerLost = false;
     connectedSerial.clear();
     lResetPanels();
+    session->lAdoptConnection();
     readNewLogger();
 }
 
@@ -215,14 +220,14 @@ void MainWindow::plOnLoggerFound(LoggerReturnWatch::Found found)
 // may have locked itself again, or been started by its button meanwhile.
 void MainWindow::resumeLostLogger()
 {
-    ReadSequence access(*deviceLink);
-    access.lSetUnlockHandler(unlockHandler());
-    const ReadSequence::Access result = access.lPrepare();
-    int state = DeviceState::NotRead;
-    if (result != ReadSequence::Access::Open || !deviceLink->lGetDeviceState(&state)) {
-        deviceLink->lDisconnect();
+    unlockAsked = false;
+    const bool resumed = session->lResume();
+    if (unlockAsked && resumed)
+        advancedDialog->lSetPasswordText(offeredPassword.left(DeviceConfiguration::MaxPasswordLength));
+    offeredPassword.clear();
+    if (!resumed) {
         // A refused password has had its own boxes.
-        if (result != ReadSequence::Access::StillLocked)
+        if (!unlockAsked)
             QMessageBox::warning(this, tr("Warning"),
                 tr("Reconnecting to the logger failed.\nYour edits are kept: press Connect to try again."));
         showLoggerLost();
@@ -230,7 +235,7 @@ void MainWindow::resumeLostLogger()
     }
     loggerLost = false;
     connectedSerial = returnWatch->lLostSerial();
-    deviceState = state;
+    deviceState = session->lDeviceState();
     lDisableDeviceControls(false);
     showDeviceState();
     showConnectButton(true);

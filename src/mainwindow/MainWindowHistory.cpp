@@ -6,7 +6,10 @@
 #include "dialogs/HistoryDialog.h"
 #include "dialogs/SettingsDialog.h"
 #include "records/RecordBook.h"
-#include "records/RecordSettings.h"
+#include "records/StationRecords.h"
+
+#include <QLabel>
+#include <QMessageBox>
 
 void MainWindow::connectHistory()
 {
@@ -25,14 +28,74 @@ void MainWindow::lShowHistory()
 
 // Opened on first use and again after a failure, so that a database another
 // program held locked is read once it lets go; the window says why until then.
+// The History window and the workflows' records use this one book.
 RecordBook* MainWindow::stationRecords(QString* whyNot)
 {
     if (recordBook && recordBook->lIsOpen())
         return recordBook.data();
-    if (!recordBook)
-        recordBook.reset(new RecordBook);
-    const RecordSettings settings = RecordSettings::lFromStore(settingsDialog->lStore());
-    if (!recordBook->lOpen(settings, RecordSettings::lLocalPath(settingsDialog->lConfigFileName()), whyNot))
+    std::unique_ptr<RecordBook> opened
+        = StationRecords::lOpen(settingsDialog->lStore(), settingsDialog->lConfigFileName(), whyNot);
+    if (!opened)
         return nullptr;
+    recordBook.reset(opened.release());
+    connect(recordBook.data(), &RecordBook::sWaitingChanged, this, &MainWindow::showRecordsWaiting);
+    showRecordsWaiting(recordBook->lWaitingCount());
     return recordBook.data();
+}
+
+// Every write, verification and start the session did. The configuration
+// work goes on whatever happens to its record.
+void MainWindow::keepRecord(const SessionRecord& done)
+{
+    QString why;
+    RecordBook* book = stationRecords(&why);
+    if (!book) {
+        recordProblem = tr("The configuration records cannot be opened, so this was not recorded: %1").arg(why);
+        return;
+    }
+    const RecordBook::Appended appended = book->lAppend(StationRecords::lRecordOf(done));
+    switch (appended.status) {
+    case RecordBook::Appended::Status::Stored:
+    case RecordBook::Appended::Status::Waiting:
+        break;
+    case RecordBook::Appended::Status::Held:
+        recordProblem = tr("The configuration record could not be stored yet: %1\nIt is kept and stored as soon as "
+                           "possible; it is lost if the program ends before.")
+                            .arg(appended.error);
+        break;
+    case RecordBook::Appended::Status::Failed:
+        recordProblem = tr("The configuration record could not be kept: %1").arg(appended.error);
+        break;
+    }
+    const bool kept = appended.status != RecordBook::Appended::Status::Failed;
+    if (done.action == SessionRecord::Action::Write || done.action == SessionRecord::Action::Verify) {
+        if (kept && done.outcome == SessionRecord::Outcome::Succeeded)
+            certificateRecord = appended.record;
+        else
+            certificateRecord.reset();
+    }
+    if (historyDialog->isVisible())
+        historyDialog->lRefresh();
+    showRecordsWaiting(book->lWaitingCount());
+}
+
+void MainWindow::showRecordsWaiting(int count)
+{
+    if (!recordsWaiting) {
+        recordsWaiting = new QLabel(this);
+        recordsWaiting->setObjectName(QStringLiteral("labelRecordsWaiting"));
+        ui->statusBar->addPermanentWidget(recordsWaiting);
+    }
+    recordsWaiting->setText(tr("Records waiting for the records server: %1").arg(count));
+    recordsWaiting->setVisible(count > 0);
+}
+
+void MainWindow::showRecordProblem()
+{
+    if (recordProblem.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("Configuration records"), recordProblem, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    recordProblem.clear();
+    box.exec();
 }

@@ -8,6 +8,7 @@
 #include "device/VelmoraInterface.h"
 #include "dialogs/AdvancedOptionsDialog.h"
 #include "dialogs/PasswordDialog.h"
+#include "session/ToolContext.h"
 #include "time/TimeManager.h"
 
 #include <QDoubleSpinBox>
@@ -44,84 +45,119 @@ bool MainWindow::plReadFromDevice()
         }
     }
 
-    ReadSequence read(*deviceLink);
-    read.lSetUnlockHandler(unlockHandler());
-    switch (read.lPrepare()) {
-    case ReadSequence::Access::Open:
-        deviceLocked = false;
-        break;
-    case ReadSequence::Access::StillLocked:
-    case ReadSequence::Access::Finished:
+    // The progress dialog comes with the first value read: a locked logger
+    // is asked for its password first.
+    std::unique_ptr<QProgressDialog> progress;
+    const auto started = [this, &progress](int total) {
+        ui->statusBar->showMessage(tr("Reading from device on %1").arg(deviceLink->lPortName()));
+        ui->labelDateTime->setStyleSheet(QString());
+        progress = std::make_unique<QProgressDialog>(tr("Reading from device"), tr("Cancel"), 0, total, this);
+        progress->setWindowTitle(windowTitleBase);
+        progress->setWindowModality(Qt::WindowModal);
+        // A multiuse logger on extended firmware counts one more step on the
+        // way; the dialog must not close or reset itself before the end.
+        progress->setAutoReset(false);
+        progress->setAutoClose(false);
+        progress->show();
+        connect(progress.get(), &QProgressDialog::canceled, session.get(), &LoggerSession::lCancel);
+        for (QLineEdit* line : { ui->lineSender, ui->lineRecipient, ui->lineInfo, ui->lineBarcode })
+            line->clear();
+        clearHeldValues();
+        deviceState = DeviceState::NotRead;
+        ui->labelLastReset->hide();
+        ui->labelLastResetStatic->hide();
+    };
+    const QMetaObject::Connection onProgress = connect(
+        session.get(), &LoggerSession::sProgress, this, [&](LoggerSession::Activity activity, int step, int total) {
+            if (activity != LoggerSession::Activity::Reading)
+                return;
+            if (!progress)
+                started(total);
+            progress->setMaximum(total);
+            progress->setValue(qMin(step, total));
+        });
+    const QMetaObject::Connection onStep
+        = connect(session.get(), &LoggerSession::sReadStep, this, &MainWindow::showReadStep, Qt::DirectConnection);
+
+    session->lSetReference(context->lReferenceTime().lSnapshot());
+    unlockAsked = false;
+    const LoggerSession::ReadOutcome outcome = session->lRead();
+    disconnect(onProgress);
+    disconnect(onStep);
+    if (progress)
+        progress->close();
+    return showReadOutcome(outcome);
+}
+
+bool MainWindow::showReadOutcome(const LoggerSession::ReadOutcome& outcome)
+{
+    using Result = LoggerSession::ReadOutcome::Result;
+    using Unlock = LoggerSession::ReadOutcome::Unlock;
+    // The logger never tells its password. The one that unlocked it is
+    // kept, so that a Write sends it again instead of removing it.
+    if (outcome.unlock == Unlock::Unlocked)
+        advancedDialog->lSetPasswordText(offeredPassword.left(DeviceConfiguration::MaxPasswordLength));
+    offeredPassword.clear();
+    if (outcome.unlock == Unlock::Failed) {
+        QMessageBox::warning(this, tr("Unlock device"), tr("Failed while trying to unlock device."));
+        deviceLocked = true;
+        return true;
+    }
+    switch (outcome.result) {
+    case Result::Locked:
+    case Result::Finished:
         // The connect workflow closes the link; a FINISHED logger then offers its reports.
         deviceLocked = true;
         return true;
-    case ReadSequence::Access::LockQueryFailed:
-        if (read.lLoggerVanished())
-            endReadOfVanishedLogger();
-        else
-            endReadWithUnknownLock();
+    case Result::LockUnknown:
+        endReadWithUnknownLock();
         return false;
-    }
-
-    ui->statusBar->showMessage(tr("Reading from device on %1").arg(deviceLink->lPortName()));
-    ui->labelDateTime->setStyleSheet(QString());
-
-    QProgressDialog progress(tr("Reading from device"), tr("Cancel"), 0, ProgressMaximum, this);
-    progress.setWindowTitle(windowTitleBase);
-    progress.setWindowModality(Qt::WindowModal);
-    // A full read of an extended multiuse logger counts one step past the
-    // maximum; the dialog must not close or reset itself on the way.
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.show();
-
-    for (QLineEdit* line : { ui->lineSender, ui->lineRecipient, ui->lineInfo, ui->lineBarcode })
-        line->clear();
-    clearHeldValues();
-    deviceState = DeviceState::NotRead;
-    ui->labelLastReset->hide();
-    ui->labelLastResetStatic->hide();
-    catchUpBeforeExchange();
-
-    connect(&progress, &QProgressDialog::canceled, &read, &ReadSequence::lCancel);
-    connect(&read, &ReadSequence::sProgress, &progress,
-        [&progress](int value) { progress.setValue(qMin(value, progress.maximum())); });
-    connect(&read, &ReadSequence::sStepDone, this,
-        [this, &read](ReadSequence::Step step) { showReadStep(step, read.lConfiguration()); });
-    const ReadSequence::Outcome outcome = read.lRun();
-
-    progress.setValue(ProgressMaximum);
-    progress.close();
-    if (read.lLoggerVanished()) {
+    case Result::Disconnected:
         endReadOfVanishedLogger();
         return false;
+    case Result::NotConnected:
+        // Nothing to read from: the window stops offering what needs a logger.
+        connectionValid = false;
+        closeConnection();
+        showNoDeviceFound();
+        return false;
+    case Result::Read:
+    case Result::Failed:
+    case Result::Cancelled:
+        break;
     }
-    const bool failed = outcome.result == ReadSequence::Result::Failed;
-    if (failed)
+    deviceLocked = false;
+    if (outcome.result == Result::Failed)
         QMessageBox::warning(this, tr("Warning"), tr(ReadFailedText));
-    const bool result = outcome.result == ReadSequence::Result::Succeeded;
+    const bool result = outcome.result == Result::Read;
 
     lDisableDeviceControls(false);
     plChangesOcurred(false);
-    ui->statusBar->showMessage(result ? tr("Read successful") : tr("Read failed. Please retry."));
+    if (result)
+        ui->statusBar->showMessage(tr("Read successful"));
+    else
+        showFailureStatus(tr("Read failed. Please retry."));
     showFirmwareKind(deviceLink->lIsExtendedFirmware());
 
     // The whole window was refilled and enabled again.
     catchUpBeforeExchange();
-    if (!deviceLink->lIsClockPlausible(timeManager->lReferenceTime())) {
-        lRejectInvalidDevice();
+    if (outcome.invalidDevice) {
+        refuseInvalidDevice();
         return false;
     }
     lUpdateTimeZoneDisplay();
     // The zone is part of the configuration, which a recording logger does not take.
     if (DeviceState::lIsReadOnly(deviceState))
         ui->buttonToolTimeZone->setEnabled(false);
-    // Panels that mix what two loggers said must not stay on screen.
-    if (!outcome.configurationComplete) {
-        plConnect();
+    // Panels that mix what two loggers said must not stay on screen; the
+    // session has let the logger go.
+    if (outcome.connectionClosed) {
+        const QString port = deviceLink->lPortName();
+        closeConnection();
+        ui->statusBar->showMessage(tr("Disconnected from %1").arg(port));
         return result;
     }
-    markHeldValues(read.lHeldValues());
+    markHeldValues(outcome.heldValues);
     if (!heldValues.isEmpty()) {
         QMessageBox::warning(this, tr("Values not shown exactly"),
             tr("<p>The device holds values that the panels cannot show exactly or could not read:</p>%1<p>They are "
@@ -131,18 +167,17 @@ bool MainWindow::plReadFromDevice()
     return result;
 }
 
-ReadSequence::UnlockHandler MainWindow::unlockHandler()
+std::optional<QString> MainWindow::lUnlockPassword(const UnlockRequest& request)
 {
-    return [this]() {
-        unlockDialog->exec();
-        const bool unlocked = unlockDialog->lIsUnlocked();
-        // The logger never tells its password. The one that unlocked it is
-        // kept, so that a Write sends it again instead of removing it.
-        const auto* field = unlockDialog->findChild<QLineEdit*>(QStringLiteral("linePassw"));
-        if (unlocked && field)
-            advancedDialog->lSetPasswordText(field->text().left(VelmoraInterface::MaxPasswordLength));
-        return ReadSequence::UnlockResult { unlocked, unlockDialog->lDeviceState() };
-    };
+    unlockAsked = true;
+    std::optional<QString> password = unlockDialog->lAsk(request);
+    offeredPassword = password.value_or(QString());
+    return password;
+}
+
+bool MainWindow::lReplaceHeldValues(const QList<SetupValueCheck::Finding>& /*held*/)
+{
+    return confirmReplacingHeldValues();
 }
 
 // Half of a logger is not shown: the panels are emptied and the logger is
@@ -166,7 +201,7 @@ void MainWindow::endReadWithUnknownLock()
 {
     connectionValid = false;
     closeConnection();
-    ui->statusBar->showMessage(tr("Read failed. The connection was closed."));
+    showFailureStatus(tr("Read failed. The connection was closed."));
     QMessageBox::warning(this, tr("Warning"),
         tr("<p>Read procedure failed: the device did not tell whether it is password protected, so nothing was "
            "read.<br>The connection was closed. Please connect again.<br>If the issue persists, select <b>Disable "
@@ -179,10 +214,23 @@ void MainWindow::lRejectInvalidDevice()
         return;
     lDisableDeviceControls(true);
     connectionValid = false;
-    ui->statusBar->showMessage(tr("Invalid device detected."));
+    showFailureStatus(tr("Invalid device detected."));
     QMessageBox::warning(
         this, tr("Warning"), tr("This device is in an invalid state.\nNo connection can be established. Aborting."));
     plConnect();
+}
+
+// The session has let the logger go already.
+void MainWindow::refuseInvalidDevice()
+{
+    lDisableDeviceControls(true);
+    connectionValid = false;
+    showFailureStatus(tr("Invalid device detected."));
+    QMessageBox::warning(
+        this, tr("Warning"), tr("This device is in an invalid state.\nNo connection can be established. Aborting."));
+    const QString port = deviceLink->lPortName();
+    closeConnection();
+    ui->statusBar->showMessage(tr("Disconnected from %1").arg(port));
 }
 
 void MainWindow::showReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration)

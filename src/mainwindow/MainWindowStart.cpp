@@ -6,9 +6,12 @@
 #include "ui_mainwindow.h"
 
 #include "device/VelmoraInterface.h"
+#include "dialogs/HistoryDialog.h"
+#include "session/ToolContext.h"
 
 #include <QLocale>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace {
@@ -23,89 +26,138 @@ void informPlain(QWidget* parent, const QString& title, const QString& text)
 
 void MainWindow::plStartLogger()
 {
-    bool writeFirst = false;
-    if (pendingModifications) {
-        QMessageBox box(QMessageBox::Question, tr("Starting logger"),
-            tr("There are modifications that were not written to the device.\nDo you really wish to start the "
-               "device?")
-                + QStringLiteral("\n\n")
-                + tr("Started now, the device records with the settings it holds, not with your modifications. "
-                     "\"Write and Start\" writes them first and starts only if they were all written."),
-            QMessageBox::Save | QMessageBox::Yes | QMessageBox::No, this);
-        box.button(QMessageBox::Save)->setText(tr("Write and Start"));
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        const int answer = box.exec();
-        if (answer != QMessageBox::Save && answer != QMessageBox::Yes)
-            return;
-        writeFirst = answer == QMessageBox::Save;
-    }
-    const auto confirmed = QMessageBox::question(this, tr("Confirm"),
-        tr("Do you wish to start the device?\nThis operation cannot be undone."), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::No);
-    if (confirmed != QMessageBox::Yes)
-        return;
+    // The session asks (the unwritten edits first, then the confirmation)
+    // and writes the edits first when told to.
+    const DeviceConfiguration changes = configurationToWrite();
+    LoggerSession::StartOptions options;
+    options.unwrittenChanges = pendingModifications ? &changes : nullptr;
+    std::unique_ptr<QProgressDialog> progress;
+    const QMetaObject::Connection onProgress = followWriteProgress(&progress);
+    session->lSetReference(context->lReferenceTime().lSnapshot());
+    const LoggerSession::StartOutcome outcome = session->lStart(options);
+    disconnect(onProgress);
+    if (progress)
+        progress->close();
 
-    if (writeFirst && writeToDevice() != WriteEnd::Written) {
+    if (outcome.wroteFirst && showWriteEnd(outcome.write) != WriteEnd::Written) {
         // The write has said what went wrong; a logger that went has said so too.
         if (loggerLost)
             return;
         const QString notStarted = tr("The device was not started, because the write did not complete.");
-        ui->statusBar->showMessage(notStarted);
+        showFailureStatus(notStarted);
         QMessageBox::information(this, tr("Start"), notStarted);
+        showRecordProblem();
         return;
     }
-
-    // The questions just closed over the window.
-    catchUpBeforeExchange();
-    StartSequence start(*deviceLink);
-    const StartSequence::Outcome outcome = start.lRun();
-    showStartOutcome(outcome, start.lRefusalReason());
+    showStartOutcome(outcome);
+    showRecordProblem();
 }
 
-void MainWindow::showStartOutcome(StartSequence::Outcome outcome, const QString& reason)
+SessionQuestions::UnwrittenChanges MainWindow::lStartWithUnwrittenChanges()
 {
-    switch (outcome) {
-    case StartSequence::Outcome::Started: {
+    QMessageBox box(QMessageBox::Question, tr("Starting logger"),
+        tr("There are modifications that were not written to the device.\nDo you really wish to start the "
+           "device?")
+            + QStringLiteral("\n\n")
+            + tr("Started now, the device records with the settings it holds, not with your modifications. "
+                 "\"Write and Start\" writes them first and starts only if they were all written."),
+        QMessageBox::Save | QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Save)->setText(tr("Write and Start"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes)
+        return UnwrittenChanges::StartAsIs;
+    // The write asks what a Write would ask before it sends.
+    if (answer == QMessageBox::Save)
+        return confirmWritingWithoutPassword(configurationToWrite()) ? UnwrittenChanges::WriteAndStart
+                                                                     : UnwrittenChanges::Cancel;
+    return UnwrittenChanges::Cancel;
+}
+
+bool MainWindow::lConfirmStart(const QString& /*serial*/)
+{
+    return QMessageBox::question(this, tr("Confirm"),
+               tr("Do you wish to start the device?\nThis operation cannot be undone."),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+// With the record of the write that configured it, the box offers that
+// record's certificate: the proof of what the shipment's logger holds.
+void MainWindow::showStarted(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, tr("Logger started"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    QAbstractButton* save = nullptr;
+    if (certificateRecord)
+        save = box.addButton(tr("Save &certificate..."), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (save && box.clickedButton() == save)
+        historyDialog->lSaveCertificate(*certificateRecord);
+}
+
+void MainWindow::showStartOutcome(const LoggerSession::StartOutcome& outcome)
+{
+    using Result = LoggerSession::StartOutcome::Result;
+    const QString& reason = outcome.reason;
+    switch (outcome.result) {
+    case Result::Started: {
         const QString started = tr("Recording started on %1 at %2")
                                     .arg(deviceLink->lSerialNumber(),
-                                        QLocale().toString(QDateTime::currentDateTime(), displayDateFormat));
+                                        QLocale().toString(outcome.startedAt.toLocalTime(), displayDateFormat));
         deviceState = DeviceState::Recording;
         showDeviceState();
         lDisableDeviceControls(false);
         ui->statusBar->showMessage(started);
-        informPlain(this, tr("Logger started"), started);
+        showStarted(started);
         plConnect();
         // The disconnect has its own message; the result is what counts.
         ui->statusBar->showMessage(started);
         break;
     }
-    case StartSequence::Outcome::Failed: {
+    case Result::Refused: {
         QString text = tr("Failed to start the device");
         QString status = tr("Start failed");
         if (!reason.isEmpty()) {
             text += QLatin1Char('\n') + tr("The logger answered: %1").arg(reason);
             status = tr("Start failed: %1").arg(reason);
         }
-        ui->statusBar->showMessage(status);
+        showFailureStatus(status);
         informPlain(this, tr("Error"), text);
         break;
     }
-    case StartSequence::Outcome::SoftwareStartDisabled:
-        ui->statusBar->showMessage(tr("Start failed: software START is disabled"));
+    case Result::SoftwareStartDisabled:
+        showFailureStatus(tr("Start failed: software START is disabled"));
         QMessageBox::warning(this, tr("Software START is disabled"), tr("Software START is disabled on this logger."));
         break;
-    case StartSequence::Outcome::PolicyQueryFailed:
+    case Result::PolicyQueryFailed:
         // Whether this tool may start the logger is unknown, so it is not started.
-        ui->statusBar->showMessage(tr("Start failed"));
+        showFailureStatus(tr("Start failed"));
         QMessageBox::warning(this, tr("Error"),
             tr("Unable to read the START settings of the device, so it was not started.\nPlease retry the Start "
                "operation."));
         break;
-    case StartSequence::Outcome::LoggerVanished:
+    case Result::Disconnected:
         QMessageBox::warning(this, tr("Warning"),
             tr("The logger was disconnected during the start.\nWhether it started is unknown: plug it in again to see "
                "its state."));
+        break;
+    case Result::Declined:
+    case Result::WriteFailed:
+        // Nothing was started; a write that failed has had its boxes.
+        break;
+    case Result::NotConnected:
+        // Nothing to start: the window stops offering what needs a logger.
+        connectionValid = false;
+        closeConnection();
+        showNoDeviceFound();
+        break;
+    case Result::ReadOnlyLogger:
+    case Result::LastWriteFailed:
+        showFailureStatus(tr("Start failed"));
+        QMessageBox::warning(this, tr("Error"), LoggerSession::lDescribe(outcome));
         break;
     }
 }

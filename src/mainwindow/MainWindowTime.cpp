@@ -8,6 +8,8 @@
 #include "dialogs/AdvancedOptionsDialog.h"
 #include "dialogs/GuideDialog.h"
 #include "dialogs/SettingsDialog.h"
+#include "session/ReferenceTime.h"
+#include "session/ToolContext.h"
 #include "time/TimeManager.h"
 #include "time/TimeZoneDialog.h"
 
@@ -29,34 +31,29 @@ void MainWindow::connectTime()
     connect(timeManager.data(), &TimeManager::sQuerySuccesful, this, &MainWindow::plOnTimeManagerConnect);
     connect(timeManager.data(), &TimeManager::sQueryTimeout, this, &MainWindow::plOnTimeManagerTimeout);
     connect(ui->buttonToolTimeZone, &QToolButton::clicked, this, &MainWindow::plProcessTimeZoneDialog);
+    connect(&context->lReferenceTime(), &ReferenceTime::sQueryStarted, this,
+        [this](ReferenceTime::Query query, const QString& host) {
+            if (query == ReferenceTime::Query::Pool)
+                ui->statusBar->showMessage(tr("Fetching time and date from server pool..."));
+            else
+                ui->statusBar->showMessage(tr("Fetching time and date from %1...").arg(host));
+        });
 }
 
 void MainWindow::lSetTimeServers(const QStringList& serverEntries, quint16 port)
 {
     timeManager->lSetServerPort(port);
+    context->lSetServerEntries(serverEntries);
     settingsDialog->lSetServerEntries(serverEntries);
     plSettingsAccepted();
 }
 
-// The time part of applying the settings.
+// The time part of applying the settings: the pool asks every offered server
+// by its host name; a single server is asked only when it is not the one
+// asked last, whose answer, or silence, it would only repeat.
 void MainWindow::queryReferenceTime()
 {
-    if (settingsDialog->lIsTimeConfigEnabled()) {
-        if (settingsDialog->lUseServerPool()) {
-            ui->statusBar->showMessage(tr("Fetching time and date from server pool..."));
-            QStringList hosts;
-            for (const QString& entry : settingsDialog->lServerList())
-                hosts.append(entry.section(QLatin1Char(' '), 0, 0));
-            timeManager->lQueryServerPool(hosts);
-        } else {
-            // The same server again would only repeat its answer, or its silence.
-            const QString host = settingsDialog->lSelectedTimeServer();
-            if (host != timeManager->lServerName()) {
-                ui->statusBar->showMessage(tr("Fetching time and date from %1...").arg(host));
-                timeManager->lQuerySingleServer(host);
-            }
-        }
-    }
+    context->lApplySettings();
     lUpdateTimeZoneDisplay();
 }
 
@@ -69,13 +66,18 @@ void MainWindow::plOnTimeManagerConnect()
 {
     if (!settingsDialog->lIsTimeConfigEnabled())
         return;
-    ui->statusBar->showMessage(tr("Successfully fetched time and date from %1.").arg(timeSourceName()));
+    // A workflow's failure is what the user must read first; the time service's
+    // news, good or bad, waits for the next action.
+    if (!isFailureShown())
+        ui->statusBar->showMessage(tr("Successfully fetched time and date from %1.").arg(timeSourceName()));
     if (deviceControlsDisabled)
         return;
     lUpdateTimeZoneDisplay();
-    // A clock that looked fine against the computer's may not against the servers'.
-    if (!deviceLink->lIsClockPlausible(timeManager->lReferenceTime()))
-        lRejectInvalidDevice();
+    // A clock that looked fine against the computer's may not against the
+    // servers'; the session lets such a logger go at once.
+    session->lSetReference(context->lReferenceTime().lSnapshot());
+    if (!session->lRecheckClock())
+        refuseInvalidDevice();
 }
 
 // The reference clock, the zone row and the editor button keep their state.
@@ -83,9 +85,10 @@ void MainWindow::plOnTimeManagerTimeout()
 {
     if (!settingsDialog->lIsTimeConfigEnabled())
         return;
-    ui->statusBar->showMessage(
-        tr("Unable to fetch date and time from %1. Check your connections or try another server.")
-            .arg(timeSourceName()));
+    if (!isFailureShown())
+        ui->statusBar->showMessage(
+            tr("Unable to fetch date and time from %1. Check your connections or try another server.")
+                .arg(timeSourceName()));
 }
 
 // The clock holds the logger's wall-clock digits labelled UTC, so they are shown as UTC.

@@ -8,14 +8,17 @@
 #include "device/VelmoraInterface.h"
 #include "dialogs/AdvancedOptionsDialog.h"
 #include "dialogs/SettingsDialog.h"
+#include "session/ToolContext.h"
 #include "time/TimeManager.h"
 
 #include <QMessageBox>
 #include <QProgressDialog>
 
 namespace {
-constexpr int ProgressMaximum = 17;
 constexpr int SecondsPerMinute = 60;
+// The policies under which the logger asks for its password.
+constexpr int PasswordPolicies = DeviceConfiguration::ConfigurationPassword | DeviceConfiguration::ReportPasswordOnce
+    | DeviceConfiguration::ReportPasswordAlways;
 }
 
 bool MainWindow::plWriteToDevice()
@@ -27,39 +30,83 @@ bool MainWindow::plWriteToDevice()
 MainWindow::WriteEnd MainWindow::writeToDevice()
 {
     const DeviceConfiguration configuration = configurationToWrite();
-    WriteSequence write(*deviceLink, configuration);
-    if (write.lCheckDates() != ScheduleValidator::Verdict::Valid) {
+    // Checked first, before anything is asked; the session checks again.
+    if (WriteSequence(*deviceLink, configuration).lCheckDates() != ScheduleValidator::Verdict::Valid) {
         refuseOutdatedDates();
         return WriteEnd::NotSent;
     }
-    if (!heldValues.isEmpty() && !confirmReplacingHeldValues())
+    if (!confirmWritingWithoutPassword(configuration))
         return WriteEnd::NotSent;
 
     lDisableDeviceControls(true);
     ui->statusBar->showMessage(tr("Writing to device..."));
 
-    QProgressDialog progress(tr("Writing to device"), tr("Cancel"), 0, ProgressMaximum, this);
-    progress.setWindowTitle(windowTitleBase);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.show();
+    std::unique_ptr<QProgressDialog> progress;
+    const QMetaObject::Connection onProgress = followWriteProgress(&progress);
     catchUpBeforeExchange();
-    connect(&progress, &QProgressDialog::canceled, &write, &WriteSequence::lCancel);
-    connect(&write, &WriteSequence::sProgress, &progress,
-        [&progress](int value) { progress.setValue(qMin(value, progress.maximum())); });
-    const WriteSequence::Outcome outcome = write.lRun();
-    progress.setValue(ProgressMaximum);
-    progress.close();
+    session->lSetReference(context->lReferenceTime().lSnapshot());
+    const LoggerSession::WriteOutcome outcome = session->lWrite(configuration);
+    disconnect(onProgress);
+    if (progress)
+        progress->close();
+    const WriteEnd end = showWriteEnd(outcome);
+    showRecordProblem();
+    return end;
+}
 
-    // The dates were checked a moment ago; only a write begun right at the
-    // limit gets here, and nothing was sent.
-    if (outcome.result == WriteSequence::Result::DatesInvalid) {
+// Shown once the session begins to send: a question about held values comes first.
+QMetaObject::Connection MainWindow::followWriteProgress(std::unique_ptr<QProgressDialog>* progress)
+{
+    return connect(session.get(), &LoggerSession::sProgress, this,
+        [this, progress](LoggerSession::Activity activity, int step, int total) {
+            if (activity != LoggerSession::Activity::Writing && activity != LoggerSession::Activity::Verifying)
+                return;
+            if (!*progress) {
+                *progress = std::make_unique<QProgressDialog>(tr("Writing to device"), tr("Cancel"), 0, total, this);
+                (*progress)->setWindowTitle(windowTitleBase);
+                (*progress)->setWindowModality(Qt::WindowModal);
+                (*progress)->setAutoReset(false);
+                (*progress)->setAutoClose(false);
+                (*progress)->show();
+                connect(progress->get(), &QProgressDialog::canceled, session.get(), &LoggerSession::lCancel);
+            }
+            if (activity == LoggerSession::Activity::Verifying)
+                (*progress)->setLabelText(tr("Verifying the settings on the device"));
+            (*progress)->setMaximum(total);
+            (*progress)->setValue(qMin(step, total));
+        });
+}
+
+MainWindow::WriteEnd MainWindow::showWriteEnd(const LoggerSession::WriteOutcome& outcome)
+{
+    using Result = LoggerSession::WriteOutcome::Result;
+    using Refusal = LoggerSession::WriteOutcome::Refusal;
+    if (outcome.result == Result::NotSent) {
         lDisableDeviceControls(false);
-        refuseOutdatedDates();
-        return WriteEnd::NotSent;
+        switch (outcome.refusal) {
+        case Refusal::DatesInvalid:
+            // Only a write begun right at the limit gets here.
+            refuseOutdatedDates();
+            return WriteEnd::NotSent;
+        case Refusal::HeldValuesKept:
+        case Refusal::None:
+            return WriteEnd::NotSent;
+        case Refusal::NotConnected:
+            // Nothing to write to: the window stops offering what needs a logger.
+            connectionValid = false;
+            closeConnection();
+            showNoDeviceFound();
+            return WriteEnd::Failed;
+        case Refusal::NothingRead:
+        case Refusal::ReadOnlyLogger:
+            break;
+        }
+        WriteSequence::Outcome failed;
+        failed.result = WriteSequence::Result::Failed;
+        showWriteOutcome(failed);
+        return WriteEnd::Failed;
     }
-    if (write.lLoggerVanished()) {
+    if (outcome.result == Result::Disconnected) {
         // The edits stay for the logger's return; the window already shows it gone.
         plChangesOcurred(true);
         QMessageBox::warning(this, tr("Warning"),
@@ -67,8 +114,47 @@ MainWindow::WriteEnd MainWindow::writeToDevice()
                "reconnected."));
         return WriteEnd::Failed;
     }
-    showWriteOutcome(outcome);
-    return outcome.result == WriteSequence::Result::Written ? WriteEnd::Written : WriteEnd::Failed;
+    showWriteOutcome(outcome.sequence);
+    showVerification(outcome);
+    return outcome.lSucceeded() ? WriteEnd::Written : WriteEnd::Failed;
+}
+
+// What reading the settings back showed. Only a write that matched is a
+// success; otherwise the edits stay marked as not on the device.
+void MainWindow::showVerification(const LoggerSession::WriteOutcome& outcome)
+{
+    using Result = LoggerSession::WriteOutcome::Result;
+    switch (outcome.result) {
+    case Result::Verified:
+        ui->statusBar->showMessage(tr("Write successful and verified"));
+        return;
+    case Result::Mismatch: {
+        plChangesOcurred(true);
+        showFailureStatus(tr("Write not verified: the device holds other values"));
+        QStringList lines;
+        for (const WriteVerification::Check& check : outcome.verification.lMismatches())
+            lines.append(tr("%1: written \"%2\", found \"%3\"")
+                             .arg(WriteVerification::lName(check.field), check.wanted, check.found));
+        // The values found are the logger's own text: shown as text, never as markup.
+        QMessageBox box(QMessageBox::Warning, tr("Write not verified"),
+            tr("The settings were written, but reading them back shows other values on the device:")
+                + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                + tr("Please retry the Write operation."),
+            QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    case Result::VerificationFailed:
+        plChangesOcurred(true);
+        showFailureStatus(tr("Write not verified: reading back failed"));
+        QMessageBox::warning(this, tr("Write not verified"),
+            tr("The settings were written, but reading them back failed, so they are not verified.\nPlease retry "
+               "the Write operation."));
+        return;
+    default:
+        return;
+    }
 }
 
 void MainWindow::showWriteOutcome(const WriteSequence::Outcome& outcome)
@@ -104,9 +190,10 @@ void MainWindow::showWriteOutcome(const WriteSequence::Outcome& outcome)
         clearHeldValues();
     lDisableDeviceControls(false);
     plChangesOcurred(!written);
-    ui->statusBar->showMessage(written ? tr("Write successful")
-            : incomplete               ? tr("Write incomplete")
-                                       : tr("Write failed. Please retry"));
+    if (written)
+        ui->statusBar->showMessage(tr("Write successful"));
+    else
+        showFailureStatus(incomplete ? tr("Write incomplete") : tr("Write failed. Please retry"));
 }
 
 QString MainWindow::reportTextName(int slot) const
@@ -135,6 +222,23 @@ bool MainWindow::confirmReplacingHeldValues()
             .arg(heldValueList()),
         QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// Policies that ask for a password with no password to ask for: the user
+// may have forgotten to type it. No is the default: nothing is sent.
+bool MainWindow::confirmWritingWithoutPassword(const DeviceConfiguration& configuration)
+{
+    if (!deviceLink->lIsExtendedFirmware() || (configuration.policies & PasswordPolicies) == 0
+        || !configuration.password.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Write to device"),
+        tr("The security policies ask for a password, but no password is set.\nDo you wish to write without a "
+           "password?"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

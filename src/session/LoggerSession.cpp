@@ -377,6 +377,12 @@ bool LoggerSession::lRecheckClock()
     return false;
 }
 
+void LoggerSession::lAdoptConnection()
+{
+    forgetLogger();
+    setConnectionState(link->lIsConnected() ? ConnectionState::Connected : ConnectionState::Disconnected);
+}
+
 bool LoggerSession::lResume()
 {
     ReadOutcome ignored;

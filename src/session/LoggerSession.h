@@ -250,6 +250,9 @@ public:
     // said SameLogger): unlocks it again if it locked itself, asks its state.
     // False: not resumed, disconnected.
     bool lResume();
+    // The link was connected to a logger by someone else (LoggerReturnWatch
+    // found another logger): the session takes it as a new, unread one.
+    void lAdoptConnection();
     void lDisconnect();
 
     ConnectionState lConnectionState() const { return connectionState; }

@@ -2586,6 +2586,84 @@ Ihre Einstellungen bleiben erhalten: Schreiben Sie sie erneut, sobald er wieder 
         <source>&amp;History...</source>
         <translation>Ver&amp;lauf...</translation>
     </message>
+    <message>
+        <source>The security policies ask for a password, but no password is set.
+Do you wish to write without a password?</source>
+        <translation>Die Sicherheitsrichtlinien verlangen ein Passwort, aber es ist kein Passwort festgelegt.
+Möchten Sie ohne Passwort schreiben?</translation>
+    </message>
+    <message>
+        <source>Unlock device</source>
+        <translation>Gerät entsperren</translation>
+    </message>
+    <message>
+        <source>Failed while trying to unlock device.</source>
+        <translation>Fehler beim Entsperren des Geräts.</translation>
+    </message>
+    <message>
+        <source>Verifying the settings on the device</source>
+        <translation>Einstellungen auf dem Gerät werden geprüft</translation>
+    </message>
+    <message>
+        <source>Write successful and verified</source>
+        <translation>Schreiben erfolgreich und geprüft</translation>
+    </message>
+    <message>
+        <source>Write not verified: the device holds other values</source>
+        <translation>Schreiben nicht bestätigt: Das Gerät enthält andere Werte</translation>
+    </message>
+    <message>
+        <source>%1: written &quot;%2&quot;, found &quot;%3&quot;</source>
+        <translation>%1: geschrieben „%2“, vorgefunden „%3“</translation>
+    </message>
+    <message>
+        <source>Write not verified</source>
+        <translation>Schreiben nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back shows other values on the device:</source>
+        <translation>Die Einstellungen wurden geschrieben, aber das Zurücklesen zeigt andere Werte auf dem Gerät:</translation>
+    </message>
+    <message>
+        <source>Please retry the Write operation.</source>
+        <translation>Bitte wiederholen Sie den Schreibvorgang.</translation>
+    </message>
+    <message>
+        <source>Write not verified: reading back failed</source>
+        <translation>Schreiben nicht bestätigt: Zurücklesen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back failed, so they are not verified.
+Please retry the Write operation.</source>
+        <translation>Die Einstellungen wurden geschrieben, aber das Zurücklesen ist fehlgeschlagen; sie sind daher nicht bestätigt.
+Bitte wiederholen Sie den Schreibvorgang.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be opened, so this was not recorded: %1</source>
+        <translation>Das Konfigurationsprotokoll kann nicht geöffnet werden, daher wurde dies nicht protokolliert: %1</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be stored yet: %1
+It is kept and stored as soon as possible; it is lost if the program ends before.</source>
+        <translation>Der Protokolleintrag konnte noch nicht gespeichert werden: %1
+Er wird aufbewahrt und so bald wie möglich gespeichert; er geht verloren, wenn das Programm vorher beendet wird.</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be kept: %1</source>
+        <translation>Der Protokolleintrag konnte nicht aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>Records waiting for the records server: %1</source>
+        <translation>Einträge, die auf den Protokollserver warten: %1</translation>
+    </message>
+    <message>
+        <source>Configuration records</source>
+        <translation>Konfigurationsprotokoll</translation>
+    </message>
+    <message>
+        <source>Save &amp;certificate...</source>
+        <translation>&amp;Zertifikat speichern...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -2960,6 +3038,46 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
         <translation>Schnelles &amp;Lesen/Schreiben deaktivieren (empfohlen für langsamere Computer)</translation>
+    </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>Nach dem Schreiben &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Reads the settings back from the logger after every write and compares them with what was written. Off, a write only sends them.</source>
+        <translation>Liest die Einstellungen nach jedem Schreiben vom Logger zurück und vergleicht sie mit dem Geschriebenen. Ausgeschaltet sendet das Schreiben sie nur.</translation>
+    </message>
+    <message>
+        <source>Configuration Records</source>
+        <translation>Konfigurationsprotokoll</translation>
+    </message>
+    <message>
+        <source>Every write, verification and start is recorded in vlrecords.db beside the settings file. With a records server, the records wait there until the server can be reached.</source>
+        <translation>Jedes Schreiben, jede Prüfung und jeder Start wird in vlrecords.db neben der Einstellungsdatei protokolliert. Mit einem Protokollserver warten die Einträge dort, bis der Server erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Use a records server for several s&amp;tations (PostgreSQL)</source>
+        <translation>Protokollserver für mehrere S&amp;tationen verwenden (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Data&amp;base:</source>
+        <translation>Daten&amp;bank:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Ben&amp;utzer:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
+        <translation>Das Passwort des Servers wird nie in den Einstellungen gespeichert: PostgreSQL liest es aus seiner eigenen Passwortdatei (~/.pgpass oder die Datei, die PGPASSFILE nennt).</translation>
     </message>
 </context>
 <context>

@@ -2586,6 +2586,84 @@ Su configuración se conserva: vuelva a escribirla cuando esté conectado de nue
         <source>&amp;History...</source>
         <translation>&amp;Historial...</translation>
     </message>
+    <message>
+        <source>The security policies ask for a password, but no password is set.
+Do you wish to write without a password?</source>
+        <translation>Las políticas de seguridad piden una contraseña, pero no se ha establecido ninguna.
+¿Desea escribir sin contraseña?</translation>
+    </message>
+    <message>
+        <source>Unlock device</source>
+        <translation>Desbloquear dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed while trying to unlock device.</source>
+        <translation>Error al intentar desbloquear el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Verifying the settings on the device</source>
+        <translation>Verificando los ajustes en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Write successful and verified</source>
+        <translation>Escritura completada y verificada</translation>
+    </message>
+    <message>
+        <source>Write not verified: the device holds other values</source>
+        <translation>Escritura no verificada: el dispositivo contiene otros valores</translation>
+    </message>
+    <message>
+        <source>%1: written &quot;%2&quot;, found &quot;%3&quot;</source>
+        <translation>%1: escrito «%2», encontrado «%3»</translation>
+    </message>
+    <message>
+        <source>Write not verified</source>
+        <translation>Escritura no verificada</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back shows other values on the device:</source>
+        <translation>Los ajustes se escribieron, pero al volver a leerlos el dispositivo muestra otros valores:</translation>
+    </message>
+    <message>
+        <source>Please retry the Write operation.</source>
+        <translation>Repita la operación de escritura.</translation>
+    </message>
+    <message>
+        <source>Write not verified: reading back failed</source>
+        <translation>Escritura no verificada: la relectura falló</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back failed, so they are not verified.
+Please retry the Write operation.</source>
+        <translation>Los ajustes se escribieron, pero no se pudieron volver a leer, por lo que no están verificados.
+Repita la operación de escritura.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be opened, so this was not recorded: %1</source>
+        <translation>No se puede abrir el registro de configuraciones, por lo que esto no se ha registrado: %1</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be stored yet: %1
+It is kept and stored as soon as possible; it is lost if the program ends before.</source>
+        <translation>El registro de configuración aún no se ha podido guardar: %1
+Se conserva y se guardará en cuanto sea posible; se perderá si el programa termina antes.</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be kept: %1</source>
+        <translation>No se ha podido conservar el registro de configuración: %1</translation>
+    </message>
+    <message>
+        <source>Records waiting for the records server: %1</source>
+        <translation>Registros a la espera del servidor de registros: %1</translation>
+    </message>
+    <message>
+        <source>Configuration records</source>
+        <translation>Registros de configuración</translation>
+    </message>
+    <message>
+        <source>Save &amp;certificate...</source>
+        <translation>Guardar &amp;certificado...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -2960,6 +3038,46 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
         <translation>Desactivar &amp;lectura/escritura rápida (recomendado para ordenadores lentos)</translation>
+    </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>&amp;Verificar tras escribir</translation>
+    </message>
+    <message>
+        <source>Reads the settings back from the logger after every write and compares them with what was written. Off, a write only sends them.</source>
+        <translation>Vuelve a leer los ajustes del registrador después de cada escritura y los compara con lo escrito. Desactivado, la escritura solo los envía.</translation>
+    </message>
+    <message>
+        <source>Configuration Records</source>
+        <translation>Registros de configuración</translation>
+    </message>
+    <message>
+        <source>Every write, verification and start is recorded in vlrecords.db beside the settings file. With a records server, the records wait there until the server can be reached.</source>
+        <translation>Cada escritura, verificación e inicio se registra en vlrecords.db, junto al archivo de ajustes. Con un servidor de registros, los registros esperan allí hasta que el servidor esté accesible.</translation>
+    </message>
+    <message>
+        <source>Use a records server for several s&amp;tations (PostgreSQL)</source>
+        <translation>Usar un servidor de registros para varios &amp;equipos (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>Puert&amp;o:</translation>
+    </message>
+    <message>
+        <source>Data&amp;base:</source>
+        <translation>&amp;Base de datos:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Usua&amp;rio:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
+        <translation>La contraseña del servidor nunca se guarda en los ajustes: PostgreSQL la lee de su propio archivo de contraseñas (~/.pgpass, o el archivo que indique PGPASSFILE).</translation>
     </message>
 </context>
 <context>

@@ -2586,6 +2586,84 @@ Vos réglages sont conservés&#xa0;: écrivez-les de nouveau une fois qu&apos;il
         <source>&amp;History...</source>
         <translation>&amp;Historique...</translation>
     </message>
+    <message>
+        <source>The security policies ask for a password, but no password is set.
+Do you wish to write without a password?</source>
+        <translation>Les règles de sécurité demandent un mot de passe, mais aucun mot de passe n&apos;est défini.
+Voulez-vous écrire sans mot de passe ?</translation>
+    </message>
+    <message>
+        <source>Unlock device</source>
+        <translation>Déverrouiller l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Failed while trying to unlock device.</source>
+        <translation>Échec du déverrouillage de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Verifying the settings on the device</source>
+        <translation>Vérification des réglages dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Write successful and verified</source>
+        <translation>Écriture réussie et vérifiée</translation>
+    </message>
+    <message>
+        <source>Write not verified: the device holds other values</source>
+        <translation>Écriture non vérifiée : l&apos;appareil contient d&apos;autres valeurs</translation>
+    </message>
+    <message>
+        <source>%1: written &quot;%2&quot;, found &quot;%3&quot;</source>
+        <translation>%1 : écrit « %2 », trouvé « %3 »</translation>
+    </message>
+    <message>
+        <source>Write not verified</source>
+        <translation>Écriture non vérifiée</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back shows other values on the device:</source>
+        <translation>Les réglages ont été écrits, mais leur relecture montre d&apos;autres valeurs dans l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Please retry the Write operation.</source>
+        <translation>Veuillez relancer l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>Write not verified: reading back failed</source>
+        <translation>Écriture non vérifiée : la relecture a échoué</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back failed, so they are not verified.
+Please retry the Write operation.</source>
+        <translation>Les réglages ont été écrits, mais leur relecture a échoué : ils ne sont donc pas vérifiés.
+Veuillez relancer l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be opened, so this was not recorded: %1</source>
+        <translation>Le journal des configurations ne peut pas être ouvert, cette opération n&apos;a donc pas été enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be stored yet: %1
+It is kept and stored as soon as possible; it is lost if the program ends before.</source>
+        <translation>L&apos;enregistrement de configuration n&apos;a pas encore pu être stocké : %1
+Il est conservé et stocké dès que possible ; il sera perdu si le programme se termine avant.</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be kept: %1</source>
+        <translation>L&apos;enregistrement de configuration n&apos;a pas pu être conservé : %1</translation>
+    </message>
+    <message>
+        <source>Records waiting for the records server: %1</source>
+        <translation>Enregistrements en attente du serveur d&apos;enregistrements : %1</translation>
+    </message>
+    <message>
+        <source>Configuration records</source>
+        <translation>Enregistrements de configuration</translation>
+    </message>
+    <message>
+        <source>Save &amp;certificate...</source>
+        <translation>Enregistrer le &amp;certificat...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -2960,6 +3038,46 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
         <translation>&amp;Désactiver la lecture/écriture rapide (recommandé pour les ordinateurs lents)</translation>
+    </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>&amp;Vérifier après l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>Reads the settings back from the logger after every write and compares them with what was written. Off, a write only sends them.</source>
+        <translation>Relit les réglages de l&apos;enregistreur après chaque écriture et les compare à ce qui a été écrit. Désactivé, l&apos;écriture ne fait que les envoyer.</translation>
+    </message>
+    <message>
+        <source>Configuration Records</source>
+        <translation>Enregistrements de configuration</translation>
+    </message>
+    <message>
+        <source>Every write, verification and start is recorded in vlrecords.db beside the settings file. With a records server, the records wait there until the server can be reached.</source>
+        <translation>Chaque écriture, vérification et démarrage est enregistré dans vlrecords.db, à côté du fichier de réglages. Avec un serveur d&apos;enregistrements, les enregistrements y attendent que le serveur soit joignable.</translation>
+    </message>
+    <message>
+        <source>Use a records server for several s&amp;tations (PostgreSQL)</source>
+        <translation>Utiliser un serveur d&apos;enregistrements pour plusieurs p&amp;ostes (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>&amp;Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Data&amp;base:</source>
+        <translation>&amp;Base de données&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Utilisat&amp;eur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
+        <translation>Le mot de passe du serveur n&apos;est jamais conservé dans les réglages : PostgreSQL le lit dans son propre fichier de mots de passe (~/.pgpass, ou le fichier que désigne PGPASSFILE).</translation>
     </message>
 </context>
 <context>

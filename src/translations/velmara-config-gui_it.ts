@@ -2586,6 +2586,84 @@ Le impostazioni vengono mantenute: scrivile di nuovo quando sarà ricollegato.</
         <source>&amp;History...</source>
         <translation>Cr&amp;onologia...</translation>
     </message>
+    <message>
+        <source>The security policies ask for a password, but no password is set.
+Do you wish to write without a password?</source>
+        <translation>Le regole di sicurezza richiedono una password, ma non è impostata alcuna password.
+Scrivere senza password?</translation>
+    </message>
+    <message>
+        <source>Unlock device</source>
+        <translation>Sblocca il dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed while trying to unlock device.</source>
+        <translation>Errore durante il tentativo di sblocco del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Verifying the settings on the device</source>
+        <translation>Verifica delle impostazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Write successful and verified</source>
+        <translation>Scrittura completata e verificata</translation>
+    </message>
+    <message>
+        <source>Write not verified: the device holds other values</source>
+        <translation>Scrittura non verificata: il dispositivo contiene altri valori</translation>
+    </message>
+    <message>
+        <source>%1: written &quot;%2&quot;, found &quot;%3&quot;</source>
+        <translation>%1: scritto «%2», trovato «%3»</translation>
+    </message>
+    <message>
+        <source>Write not verified</source>
+        <translation>Scrittura non verificata</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back shows other values on the device:</source>
+        <translation>Le impostazioni sono state scritte, ma rileggendole il dispositivo mostra altri valori:</translation>
+    </message>
+    <message>
+        <source>Please retry the Write operation.</source>
+        <translation>Ripeti l&apos;operazione di scrittura.</translation>
+    </message>
+    <message>
+        <source>Write not verified: reading back failed</source>
+        <translation>Scrittura non verificata: rilettura non riuscita</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back failed, so they are not verified.
+Please retry the Write operation.</source>
+        <translation>Le impostazioni sono state scritte, ma la rilettura non è riuscita, quindi non sono verificate.
+Ripeti l&apos;operazione di scrittura.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be opened, so this was not recorded: %1</source>
+        <translation>Il registro delle configurazioni non può essere aperto, quindi questa operazione non è stata registrata: %1</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be stored yet: %1
+It is kept and stored as soon as possible; it is lost if the program ends before.</source>
+        <translation>Non è ancora stato possibile salvare il record di configurazione: %1
+Viene conservato e salvato appena possibile; andrà perso se il programma termina prima.</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be kept: %1</source>
+        <translation>Non è stato possibile conservare il record di configurazione: %1</translation>
+    </message>
+    <message>
+        <source>Records waiting for the records server: %1</source>
+        <translation>Record in attesa del server dei record: %1</translation>
+    </message>
+    <message>
+        <source>Configuration records</source>
+        <translation>Record di configurazione</translation>
+    </message>
+    <message>
+        <source>Save &amp;certificate...</source>
+        <translation>Salva &amp;certificato...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -2960,6 +3038,46 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
         <translation>Disattiva lettura/scrittura &amp;veloce (consigliato per computer lenti)</translation>
+    </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>Verifica dopo la scrittu&amp;ra</translation>
+    </message>
+    <message>
+        <source>Reads the settings back from the logger after every write and compares them with what was written. Off, a write only sends them.</source>
+        <translation>Rilegge le impostazioni dal logger dopo ogni scrittura e le confronta con quanto scritto. Disattivato, la scrittura si limita a inviarle.</translation>
+    </message>
+    <message>
+        <source>Configuration Records</source>
+        <translation>Record di configurazione</translation>
+    </message>
+    <message>
+        <source>Every write, verification and start is recorded in vlrecords.db beside the settings file. With a records server, the records wait there until the server can be reached.</source>
+        <translation>Ogni scrittura, verifica e avvio viene registrato in vlrecords.db accanto al file delle impostazioni. Con un server dei registri, i record vi attendono finché il server non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Use a records server for several s&amp;tations (PostgreSQL)</source>
+        <translation>Usa un server dei registri per più &amp;postazioni (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;orta:</translation>
+    </message>
+    <message>
+        <source>Data&amp;base:</source>
+        <translation>Data&amp;base:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Ut&amp;ente:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
+        <translation>La password del server non viene mai conservata nelle impostazioni: PostgreSQL la legge dal proprio file delle password (~/.pgpass, o il file indicato da PGPASSFILE).</translation>
     </message>
 </context>
 <context>

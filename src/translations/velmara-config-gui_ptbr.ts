@@ -2586,6 +2586,84 @@ Suas configurações foram mantidas: grave-as novamente quando ele for reconecta
         <source>&amp;History...</source>
         <translation>&amp;Histórico...</translation>
     </message>
+    <message>
+        <source>The security policies ask for a password, but no password is set.
+Do you wish to write without a password?</source>
+        <translation>As políticas de segurança pedem uma senha, mas nenhuma senha foi definida.
+Deseja gravar sem senha?</translation>
+    </message>
+    <message>
+        <source>Unlock device</source>
+        <translation>Desbloquear dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed while trying to unlock device.</source>
+        <translation>Falha ao tentar desbloquear o dispositivo.</translation>
+    </message>
+    <message>
+        <source>Verifying the settings on the device</source>
+        <translation>Verificando as configurações no dispositivo</translation>
+    </message>
+    <message>
+        <source>Write successful and verified</source>
+        <translation>Gravação concluída e verificada</translation>
+    </message>
+    <message>
+        <source>Write not verified: the device holds other values</source>
+        <translation>Gravação não verificada: o dispositivo contém outros valores</translation>
+    </message>
+    <message>
+        <source>%1: written &quot;%2&quot;, found &quot;%3&quot;</source>
+        <translation>%1: gravado “%2”, encontrado “%3”</translation>
+    </message>
+    <message>
+        <source>Write not verified</source>
+        <translation>Gravação não verificada</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back shows other values on the device:</source>
+        <translation>As configurações foram gravadas, mas a releitura mostra outros valores no dispositivo:</translation>
+    </message>
+    <message>
+        <source>Please retry the Write operation.</source>
+        <translation>Repita a operação de gravação.</translation>
+    </message>
+    <message>
+        <source>Write not verified: reading back failed</source>
+        <translation>Gravação não verificada: a releitura falhou</translation>
+    </message>
+    <message>
+        <source>The settings were written, but reading them back failed, so they are not verified.
+Please retry the Write operation.</source>
+        <translation>As configurações foram gravadas, mas a releitura falhou; portanto, não estão verificadas.
+Repita a operação de gravação.</translation>
+    </message>
+    <message>
+        <source>The configuration records cannot be opened, so this was not recorded: %1</source>
+        <translation>Os registros de configuração não podem ser abertos; por isso, isto não foi registrado: %1</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be stored yet: %1
+It is kept and stored as soon as possible; it is lost if the program ends before.</source>
+        <translation>O registro de configuração ainda não pôde ser armazenado: %1
+Ele é mantido e armazenado assim que possível; será perdido se o programa terminar antes.</translation>
+    </message>
+    <message>
+        <source>The configuration record could not be kept: %1</source>
+        <translation>Não foi possível manter o registro de configuração: %1</translation>
+    </message>
+    <message>
+        <source>Records waiting for the records server: %1</source>
+        <translation>Registros aguardando o servidor de registros: %1</translation>
+    </message>
+    <message>
+        <source>Configuration records</source>
+        <translation>Registros de configuração</translation>
+    </message>
+    <message>
+        <source>Save &amp;certificate...</source>
+        <translation>Salvar &amp;certificado...</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -2960,6 +3038,46 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>Disable fast &amp;Read/Write (recommended for slower computers)</source>
         <translation>Desativar &amp;leitura/gravação rápida (recomendado para computadores mais lentos)</translation>
+    </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>&amp;Verificar após gravar</translation>
+    </message>
+    <message>
+        <source>Reads the settings back from the logger after every write and compares them with what was written. Off, a write only sends them.</source>
+        <translation>Lê de volta as configurações do registrador após cada gravação e as compara com o que foi gravado. Desativado, a gravação apenas as envia.</translation>
+    </message>
+    <message>
+        <source>Configuration Records</source>
+        <translation>Registros de configuração</translation>
+    </message>
+    <message>
+        <source>Every write, verification and start is recorded in vlrecords.db beside the settings file. With a records server, the records wait there until the server can be reached.</source>
+        <translation>Cada gravação, verificação e início é registrado em vlrecords.db, ao lado do arquivo de configurações. Com um servidor de registros, os registros aguardam ali até que o servidor possa ser alcançado.</translation>
+    </message>
+    <message>
+        <source>Use a records server for several s&amp;tations (PostgreSQL)</source>
+        <translation>Usar um servidor de registros para várias &amp;estações (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;orta:</translation>
+    </message>
+    <message>
+        <source>Data&amp;base:</source>
+        <translation>&amp;Banco de dados:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Usuá&amp;rio:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
+        <translation>A senha do servidor nunca é guardada nas configurações: o PostgreSQL a lê do seu próprio arquivo de senhas (~/.pgpass, ou o arquivo que PGPASSFILE indicar).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "ModalAnswerer.h"
 #include "StoreBomb.h"
 #include "dialogs/SettingsDialog.h"
+#include "records/RecordSettings.h"
 #include "storage/PresetStorage.h"
 
 #include <QCheckBox>
@@ -37,8 +38,15 @@ LanguageMap languageTable()
     };
 }
 
+// On a check box's box, which a click anywhere in a wide row would miss.
+QPoint onBox(const QWidget* box)
+{
+    return QPoint(box->height() / 2, box->height() / 2);
+}
+
 const QStringList EveryKeyButLanguage = { "disablefast", "disabletime", "fontsize", "preseten", "presetpath",
-    "timeserver", "useserverpool", "winheight", "winwidth" };
+    "recorddatabase", "recordhost", "recordport", "recordserver", "recorduser", "timeserver", "useserverpool",
+    "verifywrite", "winheight", "winwidth" };
 }
 
 // The Settings dialog against real configuration files in a scratch folder,
@@ -60,6 +68,8 @@ private slots:
     void timeControlRules();
     void firstOkWritesEveryKeyButLanguage();
     void presetWithoutFileIsSavedOff();
+    void editedVerifyAndRecordsAreStored_data();
+    void editedVerifyAndRecordsAreStored();
     void openPreset_data();
     void openPreset();
     void languageChoice_data();
@@ -130,7 +140,9 @@ void TestSettingsDialog::roundTrip()
 {
     const Entries stored = { { "fontsize", "13" }, { "preseten", "1" }, { "presetpath", "/data/presets/cold.vpr" },
         { "timeserver", "ntp1.inrim.it" }, { "disabletime", "0" }, { "useserverpool", "0" }, { "disablefast", "1" },
-        { "language", "fr_fr" }, { "winwidth", "900" }, { "winheight", "700" }, { "futurekey", "kept as it is" } };
+        { "verifywrite", "0" }, { "recordserver", "1" }, { "recordhost", "records.example.org" },
+        { "recordport", "6543" }, { "recorddatabase", "coldchain" }, { "recorduser", "desk1" }, { "language", "fr_fr" },
+        { "winwidth", "900" }, { "winheight", "700" }, { "futurekey", "kept as it is" } };
     writeConfig(stored);
     makeDialog(configPath());
 
@@ -141,6 +153,11 @@ void TestSettingsDialog::roundTrip()
     QVERIFY(dialog->lIsTimeConfigEnabled());
     QVERIFY(!dialog->lUseServerPool());
     QVERIFY(!dialog->lIsFastEnabled());
+    QVERIFY(!dialog->lVerifiesWrites());
+    const RecordSettings records = dialog->lRecordSettings();
+    QVERIFY(records.useServer);
+    QCOMPARE(records.server.lDescription(), QStringLiteral("desk1@records.example.org:6543/coldchain"));
+    QVERIFY(child<QLineEdit>("lineRecordHost")->isEnabled());
     QCOMPARE(child<QComboBox>("comboLanguage")->currentData().toString(), QStringLiteral("fr_fr"));
     QCOMPARE(dialog->lWindowSize(), QSize(900, 700));
 
@@ -196,6 +213,10 @@ void TestSettingsDialog::defaults()
     QCOMPARE(dialog->lIsTimeConfigEnabled(), !fileRead);
     QCOMPARE(dialog->lUseServerPool(), fileRead);
     QVERIFY(dialog->lIsFastEnabled());
+    QVERIFY(dialog->lVerifiesWrites());
+    QVERIFY(!dialog->lRecordSettings().useServer);
+    QCOMPARE(dialog->lRecordSettings().server.port, RecordServer::DefaultPort);
+    QVERIFY(!child<QLineEdit>("lineRecordHost")->isEnabled());
     QCOMPARE(child<QComboBox>("comboLanguage")->currentData().toString(), QStringLiteral("en_us"));
     QCOMPARE(dialog->lWindowSize(), QSize(0, 0));
 }
@@ -301,6 +322,72 @@ void TestSettingsDialog::presetWithoutFileIsSavedOff()
     child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok)->click();
     QVERIFY(!dialog->lIsPresetEnabled());
     QCOMPARE(readConfig().value("preseten"), QStringLiteral("0"));
+}
+
+void TestSettingsDialog::editedVerifyAndRecordsAreStored_data()
+{
+    QTest::addColumn<Entries>("stored");
+    QTest::addColumn<Entries>("expected");
+
+    QTest::newRow("verify off, records to a server")
+        << Entries { { "verifywrite", "1" }, { "recordserver", "0" } }
+        << Entries { { "verifywrite", "0" }, { "recordserver", "1" }, { "recordhost", "records.example.org" },
+               { "recordport", "6543" }, { "recorddatabase", "coldchain" }, { "recorduser", "desk1" } };
+    // The server's address is kept while the records stay on this station.
+    QTest::newRow("verify on, records back on this station")
+        << Entries { { "verifywrite", "0" }, { "recordserver", "1" }, { "recordhost", "old.example.org" },
+               { "recordport", "5432" }, { "recorddatabase", "old" }, { "recorduser", "olduser" } }
+        << Entries { { "verifywrite", "1" }, { "recordserver", "0" }, { "recordhost", "records.example.org" },
+               { "recordport", "6543" }, { "recorddatabase", "coldchain" }, { "recorduser", "desk1" } };
+}
+
+// What the user clicks and types is what the file keeps, the typed names
+// without their surrounding blanks; no password is ever among the keys.
+void TestSettingsDialog::editedVerifyAndRecordsAreStored()
+{
+    QFETCH(Entries, stored);
+    QFETCH(Entries, expected);
+    writeConfig(stored);
+    makeDialog(configPath());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+    auto* verify = child<QCheckBox>("checkVerifyWrite");
+    QTest::mouseClick(verify, Qt::LeftButton, {}, onBox(verify));
+    auto* server = child<QCheckBox>("checkRecordServer");
+    if (!server->isChecked())
+        QTest::mouseClick(server, Qt::LeftButton, {}, onBox(server));
+    const QList<QPair<const char*, QString>> typed = { { "lineRecordHost", " records.example.org " },
+        { "lineRecordDatabase", "coldchain" }, { "lineRecordUser", "desk1 " } };
+    for (const auto& field : typed) {
+        auto* line = child<QLineEdit>(field.first);
+        QVERIFY(line->isEnabled());
+        line->selectAll();
+        QTest::keyClicks(line, field.second);
+    }
+    auto* port = child<QSpinBox>("spinRecordPort");
+    port->selectAll();
+    QTest::keyClicks(port, QStringLiteral("6543"));
+    if (expected.value("recordserver") == QLatin1String("0"))
+        QTest::mouseClick(server, Qt::LeftButton, {}, onBox(server));
+    QCOMPARE(child<QLineEdit>("lineRecordHost")->isEnabled(), expected.value("recordserver") == QLatin1String("1"));
+    child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+
+    const Entries saved = readConfig();
+    for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
+        QCOMPARE(saved.value(entry.key()), entry.value());
+    QCOMPARE(dialog->lVerifiesWrites(), expected.value("verifywrite") == QLatin1String("1"));
+    for (const QString& key : saved.keys())
+        QVERIFY2(!key.contains(QLatin1String("pass"), Qt::CaseInsensitive), qPrintable(key));
+
+    // A new dialog on the file shows the same.
+    SettingsDialog* first = dialog;
+    makeDialog(configPath());
+    QVERIFY(dialog != first);
+    QCOMPARE(dialog->lVerifiesWrites(), expected.value("verifywrite") == QLatin1String("1"));
+    QCOMPARE(dialog->lRecordSettings().useServer, expected.value("recordserver") == QLatin1String("1"));
+    QCOMPARE(
+        dialog->lRecordSettings().server.lDescription(), QStringLiteral("desk1@records.example.org:6543/coldchain"));
 }
 
 void TestSettingsDialog::openPreset_data()
@@ -447,6 +534,8 @@ void TestSettingsDialog::cancelPutsEverythingBack()
         return QStringList { QString::number(dialog->lFontSize()), QString::number(dialog->lIsPresetEnabled()),
             dialog->lPresetPath(), dialog->lSelectedTimeServer(), QString::number(dialog->lIsTimeConfigEnabled()),
             QString::number(dialog->lUseServerPool()), QString::number(dialog->lIsFastEnabled()),
+            QString::number(dialog->lVerifiesWrites()), QString::number(dialog->lRecordSettings().useServer),
+            dialog->lRecordSettings().server.lDescription(),
             child<QComboBox>("comboLanguage")->currentData().toString() };
     };
     const QStringList before = controls();
@@ -460,6 +549,10 @@ void TestSettingsDialog::cancelPutsEverythingBack()
         child<QCheckBox>("checkDisableTime")->toggle();
         child<QCheckBox>("checkUsePool")->toggle();
         child<QCheckBox>("checkDisableFast")->toggle();
+        child<QCheckBox>("checkVerifyWrite")->toggle();
+        child<QCheckBox>("checkRecordServer")->toggle();
+        child<QLineEdit>("lineRecordHost")->setText(QStringLiteral("elsewhere.example.org"));
+        child<QSpinBox>("spinRecordPort")->setValue(15432);
         ModalAnswerer answerer;
         answerer.lPress(QMessageBox::Ok);
         auto* language = child<QComboBox>("comboLanguage");

@@ -1,5 +1,6 @@
 #include "LoggerWindow.h"
 
+#include "OfflineSeams.h"
 #include "device/VelmoraInterface.h"
 #include "storage/PresetStorage.h"
 #include "time/TimeManager.h"
@@ -59,11 +60,12 @@ MainWindow& LoggerWindow::lShow()
 {
     if (!configWritten && !lWriteConfig({ { QStringLiteral("disabletime"), QStringLiteral("1") } }))
         qWarning("The configuration file could not be written");
-    window = std::make_unique<MainWindow>();
+    ToolContext::Seams seams = OfflineSeams::lSeams();
+    // Listed while plugged in, as the operating system lists a real logger.
+    seams.portLister = [this] { return simulator.lListedPorts(); };
+    window = std::make_unique<MainWindow>(OfflineSeams::lContext(seams));
     answerer = std::make_unique<ModalAnswerer>();
     answerer->lCloseUnexpected(UnansweredMs);
-    // Listed while plugged in, as the operating system lists a real logger.
-    window->lDeviceLink()->lSetPortLister([this] { return simulator.lListedPorts(); });
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("The main window was not exposed");

@@ -1,5 +1,6 @@
 #include "WindowsInLanguage.h"
 
+#include "OfflineSeams.h"
 #include "RecordSamples.h"
 #include "dialogs/AdvancedOptionsDialog.h"
 #include "dialogs/HistoryDialog.h"
@@ -63,7 +64,7 @@ WindowsInLanguage::WindowsInLanguage(const QString& code, int fontSize)
     }
     book.lClose();
     InterfaceLanguage::lInstall(*qApp, translator, config, table);
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<MainWindow>(OfflineSeams::lContext());
     window->lSetLanguageMap(table);
 }
 
@@ -119,10 +120,12 @@ QList<QWidget*> WindowsInLanguage::lWindows()
     advanced->lSetPasswordText(QStringLiteral("secret"));
     advanced->lSetStartDate(true, QDateTime(QDate(2030, 9, 1), QTime(10, 0), Qt::UTC));
     advanced->lSetStopDate(true, QDateTime(QDate(2030, 9, 2), QTime(10, 0), Qt::UTC));
-    // Time configuration on, one server: every control of the settings is enabled.
+    // Time configuration on, one server, records on a server: every control
+    // of the settings is enabled.
     auto* settings = window->findChild<SettingsDialog*>();
     settings->findChild<QCheckBox*>(QStringLiteral("checkDisableTime"))->setChecked(false);
     settings->findChild<QCheckBox*>(QStringLiteral("checkUsePool"))->setChecked(false);
+    settings->findChild<QCheckBox*>(QStringLiteral("checkRecordServer"))->setChecked(true);
     // The history with its record chosen and the dates of a period of its own.
     auto* history = window->findChild<HistoryDialog*>();
     history->findChild<QDateEdit*>(QStringLiteral("dateSince"))->setDate(QDate(2024, 5, 1));

@@ -1,5 +1,6 @@
 #include "LoggerSimulator.h"
 #include "ModalAnswerer.h"
+#include "OfflineSeams.h"
 #include "SntpResponder.h"
 #include "device/VelmoraInterface.h"
 #include "mainwindow/MainWindow.h"
@@ -106,7 +107,7 @@ void TestMainWindow::writeConfig(const Entries& entries)
 
 std::unique_ptr<MainWindow> TestMainWindow::showWindow()
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<MainWindow>(OfflineSeams::lContext());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("The main window was not exposed");
@@ -508,7 +509,7 @@ void TestMainWindow::storedWindowSize()
     QFETCH(QSize, size);
     // Without a configuration file the window has its designed size, within the screen.
     if (size == QSize(0, 0))
-        size = MainWindow().size();
+        size = MainWindow(OfflineSeams::lContext()).size();
     writeConfig(entries);
     const auto window = showWindow();
     if (size.isValid()) {

@@ -254,7 +254,7 @@ void TestMainWindowConnect::lockedLogger()
         // kept, and a Write sends it again instead of removing it.
         fixture->lSimulator().lClearCommandLog();
         fixture->lClick("buttonWrite");
-        QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
+        QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
         QVERIFY(fixture->lSimulator().lCommandLog().contains("!" + Password.toUtf8()));
         QCOMPARE(fixture->lModel().password, Password);
         return;
@@ -412,7 +412,7 @@ void TestMainWindowConnect::unplugDuringWorkflow()
     QCOMPARE(fixture->lWidget<QLineEdit>("lineSender")->text(),
         editsKept ? QStringLiteral("Acme") : QStringLiteral("Norvale Labs"));
     fixture->lClick("buttonWrite");
-    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
     QCOMPARE(fixture->lModel().texts[0], editsKept ? QStringLiteral("Acme") : QStringLiteral("Norvale Labs"));
 }
 

@@ -1,5 +1,6 @@
 #include "LoopbackHttpServer.h"
 #include "ModalAnswerer.h"
+#include "OfflineSeams.h"
 #include "OpenedUrls.h"
 #include "mainwindow/MainWindow.h"
 #include "update/FileDownloader.h"
@@ -121,7 +122,7 @@ void TestMainWindowHelp::cleanup()
 
 std::unique_ptr<MainWindow> TestMainWindowHelp::shownWindow()
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<MainWindow>(OfflineSeams::lContext());
     window->lUpdateChecker()->lSetVersionFileUrl(QUrl());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
@@ -285,7 +286,7 @@ void TestMainWindowHelp::checkAtFirstShow()
     if (!reachable)
         server.close();
 
-    MainWindow window;
+    MainWindow window(OfflineSeams::lContext());
     window.lUpdateChecker()->lSetVersionFileUrl(url);
     ModalAnswerer answerer;
     if (!title.isEmpty())

@@ -1,3 +1,4 @@
+#include "OfflineSeams.h"
 #include "RecordSamples.h"
 #include "dialogs/HistoryDialog.h"
 #include "mainwindow/MainWindow.h"
@@ -85,7 +86,7 @@ void TestMainWindowHistory::opensTheStationsRecords()
         QCOMPARE(
             book.lAppend(RecordSamples::write(QStringLiteral("NV-7"))).status, RecordBook::Appended::Status::Stored);
     }
-    MainWindow window;
+    MainWindow window(OfflineSeams::lContext());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     HistoryDialog* history = openHistory(window);
@@ -146,7 +147,7 @@ void TestMainWindowHistory::staysUsableWhenTheRecordsCannotBeRead()
     }
     }
 
-    MainWindow window;
+    MainWindow window(OfflineSeams::lContext());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     HistoryDialog* history = openHistory(window);

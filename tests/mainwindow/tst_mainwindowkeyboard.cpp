@@ -140,7 +140,8 @@ void TestMainWindowKeyboard::tabFollowsTheScreen_data()
     QTest::newRow("settings") << 1
                               << QStringList { "lineFilename", "buttonTool", "checkPreset", "spinFont", "comboLanguage",
                                      "comboServerList", "checkDisableTime", "checkUsePool", "checkDisableFast",
-                                     "buttonBox.Ok", "buttonBox.Cancel" };
+                                     "checkVerifyWrite", "checkRecordServer", "lineRecordHost", "spinRecordPort",
+                                     "lineRecordDatabase", "lineRecordUser", "buttonBox.Ok", "buttonBox.Cancel" };
     // One stop per group of radio buttons: its chosen one.
     QTest::newRow("advanced options") << 2
                                       << QStringList { "checkLockButton", "checkConfigPassw", "radioPasswNone",

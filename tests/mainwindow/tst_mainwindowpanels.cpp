@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "OfflineSeams.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ void TestMainWindowPanels::init()
     QVERIFY(workDir->isValid());
     previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(workDir->path()));
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<MainWindow>(OfflineSeams::lContext());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->lDisableDeviceControls(false);

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "OfflineSeams.h"
 #include "mainwindow/MainWindow.h"
 #include "storage/PresetStorage.h"
 
@@ -55,7 +56,7 @@ void TestMainWindowPresetFolder::cleanup()
 
 void TestMainWindowPresetFolder::openWindow()
 {
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<MainWindow>(OfflineSeams::lContext());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->lDisableDeviceControls(false);

@@ -523,7 +523,7 @@ void TestMainWindowPresets::zoneFromPresetIsWrittenWithItsClock()
     fixture->lSimulator().lClearCommandLog();
 
     fixture->lClick("buttonWrite");
-    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
     const QList<QByteArray> log = fixture->lSimulator().lCommandLog();
     QVERIFY(log.size() > 3);
     QCOMPARE(log.at(1), QByteArray("Sz00019800"));
@@ -662,12 +662,13 @@ void TestMainWindowPresets::absurdValuesReachNoLogger()
     fixture->lSimulator().lClearCommandLog();
 
     fixture->lClick("buttonWrite");
-    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
     const QList<QByteArray> expected = { "St-003000000080000", "Ss00000060", "Sd00000060", "Sl0",
         QByteArray("S0") + sender.toLatin1(), QByteArray("S1").leftJustified(60, ' '),
         QByteArray("S2Keep cold").leftJustified(60, ' '), QByteArray("S4").leftJustified(10, ' '), "S3 ", "k",
         "So004355", "Sa0000000000", "Sp0000000000", "!012345678901234567890123456789" };
-    QCOMPARE(fixture->lSimulator().lCommandLog(), expected);
+    // Then read back, which found the same.
+    QCOMPARE(fixture->lSimulator().lCommandLog().mid(0, expected.size()), expected);
 }
 
 void TestMainWindowPresets::securityChangesAreConfirmed_data()

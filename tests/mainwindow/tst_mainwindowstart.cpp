@@ -237,36 +237,48 @@ void TestMainWindowStart::enterDoesNotStart()
 void TestMainWindowStart::writeAndStart_data()
 {
     QTest::addColumn<QByteArray>("failing"); // the logger refuses commands starting so; empty: none
+    QTest::addColumn<QByteArray>("kept"); // the logger answers "ok" to this setter and keeps its value
     QTest::addColumn<Answers>("answers");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<bool>("started");
 
     const Answers writeFirst = { QMessageBox::Save, QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Ok };
     QTest::newRow("written, then started")
-        << QByteArray() << writeFirst.mid(0, 3)
+        << QByteArray() << QByteArray() << writeFirst.mid(0, 3)
         << QStringList { StartWithModifications, StartConfirmation, StartedPrefix } << true;
     QTest::newRow("the write fails: not started")
-        << QByteArray("Ss") << writeFirst
+        << QByteArray("Ss") << QByteArray() << writeFirst
         << QStringList { StartWithModifications, StartConfirmation, WriteFailed, StartNotWritten } << false;
     QTest::newRow("a report text fails: not started")
-        << QByteArray("S0") << writeFirst
+        << QByteArray("S0") << QByteArray() << writeFirst
         << QStringList { StartWithModifications, StartConfirmation,
                writeIncomplete(QStringLiteral("Sender, Recipient, Information, Barcode")), StartNotWritten }
         << false;
+    // Written, but read back it is not what was written.
+    QTest::newRow("the sender is not verified: not started")
+        << QByteArray() << QByteArray("S0") << writeFirst
+        << QStringList { StartWithModifications, StartConfirmation,
+               QStringLiteral("The settings were written, but reading them back shows other values on the device:\n\n"
+                              "Sender: written \"Acme\", found \"\"\n\nPlease retry the Write operation."),
+               StartNotWritten }
+        << false;
     QTest::newRow("declined at the confirmation: nothing written")
-        << QByteArray() << Answers { QMessageBox::Save, QMessageBox::No }
+        << QByteArray() << QByteArray() << Answers { QMessageBox::Save, QMessageBox::No }
         << QStringList { StartWithModifications, StartConfirmation } << false;
 }
 
 void TestMainWindowStart::writeAndStart()
 {
     QFETCH(QByteArray, failing);
+    QFETCH(QByteArray, kept);
     QFETCH(Answers, answers);
     QFETCH(QStringList, boxes);
     QFETCH(bool, started);
     connectLogger(true);
     if (!failing.isEmpty())
         fixture->lFaultOn(SimulatorFaults::Kind::Fail, failing);
+    if (!kept.isEmpty())
+        fixture->lSimulator().lFaults().keptSetters = { kept };
 
     pressStart(answers);
     QCOMPARE(boxTexts(), boxes);

@@ -1,8 +1,10 @@
 #include "LoggerWindow.h"
+#include "WorkflowTexts.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -18,6 +20,9 @@ private slots:
     void init();
     void cleanup();
     void failureStaysUntilTheNextAction();
+    void connectKeepsTheReadFailure();
+    void timeNewsKeepsAWorkflowFailure_data();
+    void timeNewsKeepsAWorkflowFailure();
 
 private:
     std::unique_ptr<LoggerWindow> fixture;
@@ -73,6 +78,51 @@ void TestMainWindowStatus::failureStaysUntilTheNextAction()
     // The next action tells its own outcome.
     fixture->lClick("buttonConnect");
     QTRY_VERIFY(fixture->lStatus() != failure);
+}
+
+// Connected, but the read failed: the status bar says the read failed, not
+// merely that the window is connected.
+void TestMainWindowStatus::connectKeepsTheReadFailure()
+{
+    fixture->lShow();
+    fixture->lFaultOn(SimulatorFaults::Kind::Silent, "l");
+    fixture->lAnswerer().lPress(QMessageBox::Ok);
+    fixture->lAnswerer().lPress(QMessageBox::Ok);
+    QVERIFY(fixture->lConnect());
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTexts(), QStringList({ WorkflowTexts::ReadFailed, WorkflowTexts::ConnectedButFailed }));
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Read failed. Please retry."));
+    QCOMPARE(fixture->lWidget<QPushButton>("buttonConnect")->text(), QStringLiteral("Dis&connect"));
+}
+
+void TestMainWindowStatus::timeNewsKeepsAWorkflowFailure_data()
+{
+    QTest::addColumn<bool>("readFails");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("after a failed read") << true << QStringLiteral("Read failed. Please retry.");
+    QTest::newRow("after a read") << false << QStringLiteral("Successfully fetched time and date from 127.0.0.1.");
+}
+
+// The time server's answer comes whenever it comes; a failure the user has
+// not acted on yet stays in the status bar.
+void TestMainWindowStatus::timeNewsKeepsAWorkflowFailure()
+{
+    QFETCH(bool, readFails);
+    QFETCH(QString, status);
+    QVERIFY(fixture->lWriteConfig({ { "disabletime", "0" }, { "useserverpool", "0" } }));
+    fixture->lShow();
+    QVERIFY(fixture->lConnect());
+    if (readFails) {
+        fixture->lFaultOn(SimulatorFaults::Kind::Silent, "l");
+        fixture->lAnswerer().lPress(QMessageBox::Ok);
+    }
+    fixture->lClick("buttonRead");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    fixture->lFaultOn(SimulatorFaults::Kind::None, QByteArray());
+
+    QVERIFY(fixture->lFetchReferenceTime());
+    QCOMPARE(fixture->lStatus(), status);
 }
 
 QTEST_MAIN(TestMainWindowStatus)

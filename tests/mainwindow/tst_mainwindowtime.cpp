@@ -545,7 +545,7 @@ void TestMainWindowTime::writeAfterChoosingZone()
     fixture->lSimulator().lClearCommandLog();
 
     fixture->lClick("buttonWrite");
-    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
     const QList<QByteArray> log = fixture->lSimulator().lCommandLog();
     QVERIFY(log.size() > 3);
     QCOMPARE(log.at(0).left(2), QByteArray("St"));

@@ -71,6 +71,10 @@ private slots:
     void advancedOptions();
     void heldValues_data();
     void heldValues();
+    void passwordPolicyWithoutPassword_data();
+    void passwordPolicyWithoutPassword();
+    void verification_data();
+    void verification();
 
 private:
     template <typename T> T* widget(const char* name) const { return fixture->lWidget<T>(name); }
@@ -82,6 +86,8 @@ private:
     void write(const QStringList& boxes);
 
     std::unique_ptr<LoggerWindow> fixture;
+    // "Verify after writing", as the settings file gives it to the window.
+    bool verifyWrites = true;
 };
 
 void TestMainWindowWrite::initTestCase()
@@ -94,6 +100,7 @@ void TestMainWindowWrite::init()
 {
     fixture = std::make_unique<LoggerWindow>();
     QVERIFY2(fixture->lIsReady(), qPrintable(fixture->lError()));
+    verifyWrites = true;
 }
 
 void TestMainWindowWrite::cleanup()
@@ -108,7 +115,8 @@ void TestMainWindowWrite::connectAndEdit(bool extended, bool timeConfiguration, 
     fixture->lModel().firmwareVersion = extended ? QStringLiteral("1.2.0") : QStringLiteral("1.1.5");
     fixture->lModel().timeZoneOffset = ZoneOffset;
     fixture->lModel().clockOffsetSecs = ZoneOffset;
-    QVERIFY(fixture->lWriteConfig({ { "disabletime", timeConfiguration ? "0" : "1" } }));
+    QVERIFY(fixture->lWriteConfig(
+        { { "disabletime", timeConfiguration ? "0" : "1" }, { "verifywrite", verifyWrites ? "1" : "0" } }));
     fixture->lShow();
     if (referenceTime)
         QVERIFY(fixture->lFetchReferenceTime());
@@ -182,6 +190,8 @@ void TestMainWindowWrite::commandBytes()
     QFETCH(bool, timeConfiguration);
     QFETCH(bool, referenceTime);
     QFETCH(bool, clock);
+    // Without the read-back, exactly these commands.
+    verifyWrites = false;
     connectAndEdit(extended, timeConfiguration, referenceTime);
 
     write({});
@@ -386,6 +396,8 @@ void TestMainWindowWrite::heldValues()
     QFETCH(Before, before);
     QFETCH(QByteArray, sent);
     fixture->lSimulator().lFaults().rawReplies.insert(query, answer);
+    // The fixed reply stays: a read-back would find it again.
+    QVERIFY(fixture->lWriteConfig({ { "disabletime", "1" }, { "verifywrite", "0" } }));
     fixture->lShow();
     fixture->lAnswerer().lPress(QMessageBox::Ok);
     QVERIFY(fixture->lConnect());
@@ -428,6 +440,105 @@ void TestMainWindowWrite::heldValues()
     fixture->lClick("buttonWrite");
     QCOMPARE(fixture->lAnswerer().lAnsweredCount(), asked + (before == Before::Edited ? 0 : 1));
     QVERIFY(fixture->lSimulator().lCommandLog().contains(sent));
+}
+
+namespace {
+const QString NoPasswordQuestion = QStringLiteral(
+    "The security policies ask for a password, but no password is set.\nDo you wish to write without a password?");
+}
+
+void TestMainWindowWrite::passwordPolicyWithoutPassword_data()
+{
+    QTest::addColumn<int>("policies");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("answer"); // a QMessageBox button; 0: Enter, -1: no question expected
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("configuration password, No") << 0x0004 << QString() << int(QMessageBox::No) << false;
+    QTest::newRow("report password once, Yes") << 0x0400 << QString() << int(QMessageBox::Yes) << true;
+    QTest::newRow("report password always, Enter") << 0x0800 << QString() << 0 << false;
+    QTest::newRow("no password policy") << 0x1103 << QString() << -1 << true;
+    QTest::newRow("password given") << 0x0C04 << QStringLiteral("pw") << -1 << true;
+}
+
+// Policies that ask for a password, with none to ask for, lock the user out
+// of what they meant to protect: the write asks first, and No sends nothing.
+void TestMainWindowWrite::passwordPolicyWithoutPassword()
+{
+    QFETCH(int, policies);
+    QFETCH(QString, password);
+    QFETCH(int, answer);
+    QFETCH(bool, sent);
+    connectAndEdit(true);
+    advanced()->lSetPolicyWord(policies);
+    advanced()->lSetPasswordText(password);
+
+    const int before = fixture->lAnswerer().lAnsweredCount();
+    if (answer == 0)
+        fixture->lPressEnter();
+    else if (answer > 0)
+        fixture->lAnswerer().lPress(QMessageBox::StandardButton(answer));
+    fixture->lClick("buttonWrite");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTexts().mid(before), answer >= 0 ? QStringList { NoPasswordQuestion } : QStringList());
+
+    const Commands log = fixture->lSimulator().lCommandLog();
+    QCOMPARE(!log.isEmpty(), sent);
+    if (sent) {
+        QVERIFY(log.contains("So" + QByteArray::number(policies).rightJustified(6, '0')));
+        QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    } else {
+        QCOMPARE(fixture->lWindow().windowTitle(), TitleBase + QLatin1Char('*'));
+        QVERIFY(widget<QPushButton>("buttonWrite")->isEnabled());
+    }
+}
+
+void TestMainWindowWrite::verification_data()
+{
+    QTest::addColumn<QList<QByteArray>>("kept"); // setters that answer "ok" and change nothing
+    QTest::addColumn<QByteArray>("silent"); // a query that goes unanswered
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::newRow("verified") << QList<QByteArray>() << QByteArray() << QStringLiteral("Write successful and verified")
+                              << QStringList();
+    QTest::newRow("sampling time and recipient kept")
+        << QList<QByteArray> { "Ss", "S1" } << QByteArray()
+        << QStringLiteral("Write not verified: the device holds other values")
+        << QStringList { QStringLiteral("The settings were written, but reading them back shows other values on the "
+                                        "device:\n\nSampling time: written \"1200 s\", found \"300 s\"\n"
+                                        "Recipient: written \"Clinic 7\", found \"Old recipient\"\n\n"
+                                        "Please retry the Write operation.") };
+    QTest::newRow("reading back fails")
+        << QList<QByteArray>() << QByteArray("G0") << QStringLiteral("Write not verified: reading back failed")
+        << QStringList { QStringLiteral("The settings were written, but reading them back failed, so they are not "
+                                        "verified.\nPlease retry the Write operation.") };
+}
+
+// "Verify after writing" is on by default: the settings are read back, and
+// only a logger that holds them all is a success; every field it holds
+// otherwise is named with both values, and the edits stay marked as unwritten.
+void TestMainWindowWrite::verification()
+{
+    QFETCH(QList<QByteArray>, kept);
+    QFETCH(QByteArray, silent);
+    QFETCH(QString, status);
+    QFETCH(QStringList, boxes);
+    fixture->lModel().samplingTime = 300;
+    fixture->lModel().texts[1] = QStringLiteral("Old recipient");
+    connectAndEdit(true);
+    fixture->lSimulator().lFaults().keptSetters = kept;
+    if (!silent.isEmpty())
+        fixture->lFaultOn(SimulatorFaults::Kind::Silent, silent);
+
+    write(boxes);
+    const Commands log = fixture->lSimulator().lCommandLog();
+    // Everything was sent first, then read back.
+    const Commands sent = expectedWrite(true, false);
+    QCOMPARE(log.mid(0, sent.size()), sent);
+    QVERIFY(log.size() > sent.size());
+    QCOMPARE(fixture->lStatus(), status);
+    QCOMPARE(fixture->lWindow().windowTitle(), boxes.isEmpty() ? TitleBase : TitleBase + QLatin1Char('*'));
 }
 
 QTEST_MAIN(TestMainWindowWrite)

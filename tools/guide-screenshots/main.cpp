@@ -10,8 +10,9 @@
 #include "dialogs/PasswordDialog.h"
 #include "dialogs/SettingsDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "session/ToolContext.h"
+#include "session/ToolSettings.h"
 #include "storage/PresetStorage.h"
-#include "update/UpdateChecker.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -127,9 +128,8 @@ void describeShipment(SimulatedLogger& logger)
         QStringLiteral("Air"), QStringLiteral("4006381333") };
 }
 
-bool grabMainWindow(MainWindow& window, LoggerSimulator& logger, const QDir& output)
+bool grabMainWindow(MainWindow& window, const QDir& output)
 {
-    window.lDeviceLink()->lSetPortLister([&logger]() { return SerialPortDescriptorList { logger.lPortDescriptor() }; });
     showAndSettle(&window);
     window.findChild<QPushButton*>(QStringLiteral("buttonConnect"))->click();
     settle(1500);
@@ -279,12 +279,15 @@ int main(int argc, char* argv[])
 
     QTimer answerer;
     answerMessageBoxes(answerer);
-    MainWindow window;
+    // The simulated logger as the only port; no update message may cover the window.
+    ToolContext::Seams seams;
+    seams.portLister = [&logger]() { return SerialPortDescriptorList { logger.lPortDescriptor() }; };
+    seams.versionFileUrl = ToolContext::lRefusingLoopbackUrl();
+    ToolContext context(ToolSettings::FileName, seams);
+    MainWindow window(context);
     window.lSetLanguageMap(InterfaceLanguage::lTable());
-    // No update message may cover the window.
-    window.lUpdateChecker()->lSetVersionFileUrl(QUrl());
 
-    bool saved = grabMainWindow(window, logger, output);
+    bool saved = grabMainWindow(window, output);
     saved &= grabSettings(window, language, output);
     saved &= grabAdvancedOptions(window, output);
     saved &= grabUnlock(window, output);

@@ -1,0 +1,194 @@
+#include "LoggerWindow.h"
+#include "dialogs/AdvancedOptionsDialog.h"
+#include "dialogs/HistoryDialog.h"
+#include "records/RecordBook.h"
+#include "records/RecordFilter.h"
+#include "records/RecordSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString Password = QStringLiteral("s3cret-Pw");
+const QString RecordsFile = QStringLiteral("vlrecords.db");
+
+QString recordsPath()
+{
+    return QDir::current().filePath(RecordsFile);
+}
+
+// Everything SQLite keeps on the disk for the database: the file and its journals.
+QByteArray databaseBytes()
+{
+    QByteArray bytes;
+    for (const QString& name : QDir::current().entryList({ RecordsFile + QLatin1Char('*') }, QDir::Files)) {
+        QFile file(QDir::current().filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            bytes += file.readAll();
+    }
+    return bytes;
+}
+}
+
+// The window keeps a record of every write, verification and start in the
+// station's records beside its settings file, real SQLite files in the test's
+// folder; a book that cannot be opened is said, and the work goes on.
+class TestMainWindowRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void writeAndStartAreRecorded();
+    void unopenableBookKeepsTheWrite();
+    void waitingRecordsAreCounted();
+
+private:
+    void connectAndEdit();
+
+    std::unique_ptr<LoggerWindow> fixture;
+};
+
+void TestMainWindowRecords::initTestCase()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+void TestMainWindowRecords::init()
+{
+    fixture = std::make_unique<LoggerWindow>();
+    QVERIFY2(fixture->lIsReady(), qPrintable(fixture->lError()));
+}
+
+void TestMainWindowRecords::cleanup()
+{
+    const QList<ModalAnswerer::Seen> unexpected = fixture->lUnexpectedBoxes();
+    fixture.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.value(0).title + QLatin1Char(' ') + unexpected.value(0).text));
+}
+
+void TestMainWindowRecords::connectAndEdit()
+{
+    fixture->lModel().texts[0] = QStringLiteral("Old sender");
+    fixture->lShow();
+    QVERIFY(fixture->lConnect());
+    fixture->lWidget<QLineEdit>("lineSender")->setText(QStringLiteral("Norvale Labs"));
+    fixture->lWindow().findChild<AdvancedOptionsDialog*>()->lSetPasswordText(Password);
+}
+
+// Write (verified) and start: three records with what was done, the logger,
+// the configuration before and after, and never the password; the History
+// window, open meanwhile, shows them; the start offers the certificate.
+void TestMainWindowRecords::writeAndStartAreRecorded()
+{
+    connectAndEdit();
+    MainWindow& window = fixture->lWindow();
+    window.lShowHistory();
+    auto* history = window.findChild<HistoryDialog*>();
+    QVERIFY(history->isVisible());
+    const QString certificate = QDir::current().filePath(QStringLiteral("certificate.pdf"));
+    history->lSetFileChooser([&](const QString&, const QString&, const QString&) { return certificate; });
+
+    fixture->lClick("buttonWrite");
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    QCOMPARE(history->findChild<QTableView*>(QStringLiteral("tableRecords"))->model()->rowCount(), 2);
+
+    fixture->lAnswerer().lPress(QMessageBox::Yes);
+    fixture->lAnswerer().lHandle("QMessageBox", [](QWidget* box) {
+        for (auto* button : box->findChildren<QPushButton*>()) {
+            if (button->text() == QLatin1String("Save &certificate..."))
+                button->click();
+        }
+    });
+    fixture->lClick("buttonStart");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTitles(), QStringList({ "Confirm", "Logger started" }));
+    QFile pdf(certificate);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+
+    RecordBook book;
+    QString error;
+    QVERIFY2(book.lOpen(RecordSettings(), recordsPath(), &error), qPrintable(error));
+    QVector<ConfigurationRecord> records;
+    QVERIFY2(book.lQuery(RecordFilter(), &records, &error), qPrintable(error));
+    QCOMPARE(records.size(), 3);
+    using Action = ConfigurationRecord::Action;
+    const QList<Action> actions = { Action::Write, Action::Verify, Action::Start };
+    for (int i = 0; i < records.size(); ++i) {
+        const ConfigurationRecord& record = records.at(i);
+        QCOMPARE(record.action, actions.at(i));
+        QCOMPARE(record.outcome, ConfigurationRecord::Outcome::Succeeded);
+        QCOMPARE(record.serial, fixture->lModel().serialNumber);
+        QVERIFY(record.passwordSet);
+        QVERIFY(record.before.has_value());
+        QCOMPARE(record.before->lReportText(DeviceConfiguration::SenderSlot).trimmed(), QStringLiteral("Old sender"));
+    }
+    for (const int i : { 0, 1 }) {
+        QVERIFY(records.at(i).after.has_value());
+        QCOMPARE(records.at(i).after->lReportText(DeviceConfiguration::SenderSlot).trimmed(),
+            QStringLiteral("Norvale Labs"));
+    }
+    QVERIFY(records.at(0).passwordChanged);
+    QVERIFY(!records.at(1).checks.isEmpty());
+    QVERIFY(book.lVerify().lIsIntact());
+    book.lClose();
+    // Neither in a record nor anywhere in the database's files.
+    QVERIFY(!databaseBytes().isEmpty());
+    QVERIFY(!databaseBytes().contains(Password.toUtf8()));
+}
+
+// A folder where the database should be: the records cannot be opened. The
+// write still reaches the logger and says so; a box says why nothing was recorded.
+void TestMainWindowRecords::unopenableBookKeepsTheWrite()
+{
+    QVERIFY(QDir::current().mkdir(RecordsFile));
+    connectAndEdit();
+    fixture->lAnswerer().lPress(QMessageBox::Ok);
+    fixture->lClick("buttonWrite");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTitles(), QStringList { "Configuration records" });
+    const QString text = fixture->lBoxTexts().value(0);
+    QVERIFY2(text.startsWith(QStringLiteral("The configuration records cannot be opened, so this was not recorded: ")),
+        qPrintable(text));
+    QVERIFY2(text.contains(RecordsFile), qPrintable(text));
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    QCOMPARE(fixture->lWindow().windowTitle(), QStringLiteral("Velmora Configuration Tool"));
+    QCOMPARE(fixture->lModel().texts[0].trimmed(), QStringLiteral("Norvale Labs"));
+}
+
+// A records server that cannot be reached: the records wait in the outbox,
+// and the status bar counts them.
+void TestMainWindowRecords::waitingRecordsAreCounted()
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    QVERIFY(fixture->lWriteConfig({ { "disabletime", "1" }, { "recordserver", "1" }, { "recordhost", "127.0.0.1" },
+        { "recordport", QString::number(closedPort) }, { "recorddatabase", "records" }, { "recorduser", "desk" } }));
+    connectAndEdit();
+    fixture->lClick("buttonWrite");
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    auto* waiting = fixture->lWidget<QLabel>("labelRecordsWaiting");
+    QVERIFY(waiting);
+    QTRY_VERIFY(waiting->isVisible());
+    QCOMPARE(waiting->text(), QStringLiteral("Records waiting for the records server: 2"));
+}
+
+QTEST_MAIN(TestMainWindowRecords)
+#include "tst_mainwindowrecords.moc"
