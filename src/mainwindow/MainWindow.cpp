@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "device/SetupValueCheck.h"
 #include "ui_mainwindow.h"
 
 #include "device/VelmoraInterface.h"
@@ -167,14 +168,14 @@ void MainWindow::fillComboBoxes()
 
 void MainWindow::setSpinBoxRanges()
 {
-    ui->spinSampling->setRange(1, 960);
-    ui->spinDelay->setRange(1, 960);
+    ui->spinSampling->setRange(SetupValueCheck::MinMinutes, SetupValueCheck::MaxMinutes);
+    ui->spinDelay->setRange(SetupValueCheck::MinMinutes, SetupValueCheck::MaxMinutes);
     for (QDoubleSpinBox* spin : { ui->spindTempMin, ui->spindTempMax }) {
-        spin->setDecimals(2);
+        spin->setDecimals(SetupValueCheck::TemperatureDecimals);
         spin->setSingleStep(1.0);
     }
-    ui->spindTempMin->setRange(-30.0, 79.0);
-    ui->spindTempMax->setRange(-29.0, 80.0);
+    ui->spindTempMin->setRange(SetupValueCheck::LowestMinimum, SetupValueCheck::HighestMinimum);
+    ui->spindTempMax->setRange(SetupValueCheck::LowestMaximum, SetupValueCheck::HighestMaximum);
 }
 
 void MainWindow::connectChangeTracking()
