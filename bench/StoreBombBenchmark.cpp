@@ -35,13 +35,24 @@ bool resetPeakRss()
 // Peak resident growth, in MiB, of one load of the file; -1 when it cannot be measured.
 double loadGrowthMb(const QString& fileName)
 {
-    PresetStorage store;
-    if (!resetPeakRss())
-        return -1.0;
-    const qint64 before = statusKb("VmRSS");
-    store.lLoad(fileName);
-    const qint64 peak = statusKb("VmHWM");
-    return before < 0 || peak < 0 ? -1.0 : (peak - before) / 1024.0;
+    // The peak is only noted when memory is unmapped, so a thread of an
+    // earlier benchmark that gives pages back between the two readings can
+    // leave the peak below the start: such a reading says nothing, try again.
+    constexpr int Attempts = 5;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        PresetStorage store;
+        if (!resetPeakRss())
+            return -1.0;
+        const qint64 before = statusKb("VmRSS");
+        store.lLoad(fileName);
+        const qint64 peak = statusKb("VmHWM");
+        if (before < 0 || peak < 0)
+            return -1.0;
+        if (peak >= before)
+            return (peak - before) / 1024.0;
+    }
+    qWarning("store_bomb_rss_mb: the peak stayed below the start in every attempt");
+    return -1.0;
 }
 }
 
