@@ -20,6 +20,11 @@ const QByteArray kGarbage = "#?x!";
 
 LoggerSimulator::LoggerSimulator(QObject* parent)
     : QObject(parent)
+    // Children, so that the simulator can be moved to a thread of its own.
+    , quietTimer(this)
+    , chunkTimer(this)
+    , babbleTimer(this)
+    , replugTimer(this)
 {
     quietTimer.setSingleShot(true);
     quietTimer.setTimerType(Qt::PreciseTimer);

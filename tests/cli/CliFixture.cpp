@@ -38,9 +38,20 @@ CliFixture::CliFixture()
 {
     ready = dir.isValid();
     lSetSettings({ { "disabletime", "1" } });
+    simulatorThread.start();
 }
 
-CliFixture::~CliFixture() = default;
+CliFixture::~CliFixture()
+{
+    // Back to this thread, where they are destroyed.
+    QThread* here = QThread::currentThread();
+    for (const auto& logger : loggers) {
+        QMetaObject::invokeMethod(
+            logger.get(), [&logger, here] { logger->moveToThread(here); }, Qt::BlockingQueuedConnection);
+    }
+    simulatorThread.quit();
+    simulatorThread.wait();
+}
 
 LoggerSimulator& CliFixture::lAddLogger(const LoggerTweak& tweak)
 {
@@ -49,6 +60,7 @@ LoggerSimulator& CliFixture::lAddLogger(const LoggerTweak& tweak)
     if (tweak)
         tweak(simulator->lModel(), simulator->lFaults());
     ready = ready && simulator->lOpen();
+    simulator->moveToThread(&simulatorThread);
     loggers.push_back(std::move(simulator));
     return *loggers.back();
 }

@@ -11,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -57,7 +58,8 @@ using LoggerTweak = std::function<void(SimulatedLogger&, SimulatorFaults&)>;
 // folder as velmora-cli's working directory (its "vlconf" with time
 // configuration off, presets, the records), and velmora-cli run in this
 // process with the port lister listing the simulators, or as the program.
-// The simulators are served while either runs, by this thread's event loop.
+// The simulators run on a thread of their own, as loggers answer whatever
+// the program's main thread is busy with (such as keeping a record).
 class CliFixture
 {
 public:
@@ -95,6 +97,7 @@ private:
         const std::function<void(QProcess&)>& started);
 
     QTemporaryDir dir;
+    QThread simulatorThread;
     std::vector<std::unique_ptr<LoggerSimulator>> loggers;
     bool ready = false;
 };

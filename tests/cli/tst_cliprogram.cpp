@@ -249,12 +249,15 @@ void TestCliProgram::interruptNamesTheHalfWritten()
     QVERIFY(fixture->lIsReady());
     qint64 pid = 0;
     bool interrupted = false;
-    connect(&fixture->lLogger(0), &LoggerSimulator::sCommandReceived, this, [&](const QByteArray& command) {
-        if (!interrupted && command.startsWith("Sd")) {
-            interrupted = true;
-            ::kill(pid_t(pid), SIGINT);
-        }
-    });
+    connect(
+        &fixture->lLogger(0), &LoggerSimulator::sCommandReceived, this,
+        [&](const QByteArray& command) {
+            if (!interrupted && command.startsWith("Sd")) {
+                interrupted = true;
+                ::kill(pid_t(pid), SIGINT);
+            }
+        },
+        Qt::DirectConnection);
     const CliResult result = fixture->lRunProgram(
         QStringList { "write", "--preset", preset, "--start", "--yes" } + fixture->lPortArguments(), {},
         [&](QProcess& process) { pid = process.processId(); });
