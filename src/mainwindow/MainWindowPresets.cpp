@@ -42,14 +42,14 @@ const QString& StopDateKey = PresetFormat::StopDateKey;
 
 constexpr int SecondsPerMinute = 60;
 
-constexpr int StartButtonBit = 0x0001;
-constexpr int StartSoftwareBit = 0x0002;
-constexpr int ConfigPasswordBit = 0x0004;
-constexpr int StopButtonBit = 0x0100;
-constexpr int StopOnUsbBit = 0x0200;
-constexpr int ReportPasswordOnceBit = 0x0400;
-constexpr int ReportPasswordAlwaysBit = 0x0800;
-constexpr int ResetAfterStopBit = 0x2000;
+constexpr int StartButtonBit = DeviceConfiguration::StartByButton;
+constexpr int StartSoftwareBit = DeviceConfiguration::StartBySoftware;
+constexpr int ConfigPasswordBit = DeviceConfiguration::ConfigurationPassword;
+constexpr int StopButtonBit = DeviceConfiguration::StopByButton;
+constexpr int StopOnUsbBit = DeviceConfiguration::StopOnUsbAttach;
+constexpr int ReportPasswordOnceBit = DeviceConfiguration::ReportPasswordOnce;
+constexpr int ReportPasswordAlwaysBit = DeviceConfiguration::ReportPasswordAlways;
+constexpr int ResetAfterStopBit = DeviceConfiguration::ResetOnlyWhenDone;
 constexpr int MappedBits = StartButtonBit | StartSoftwareBit | ConfigPasswordBit | StopButtonBit | StopOnUsbBit
     | ReportPasswordOnceBit | ReportPasswordAlwaysBit | ResetAfterStopBit;
 
