@@ -1,3 +1,4 @@
+#include "BenchWait.h"
 #include "Benchmark.h"
 
 #include "SntpResponder.h"
@@ -94,13 +95,7 @@ public:
     }
 
     // What the simulators have still to print arrives before it is counted.
-    void lSettle()
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 200)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    void lSettle() { BenchWait::lFor(200); }
 
 private:
     void readLines()

@@ -1,3 +1,4 @@
+#include "BenchWait.h"
 #include "Benchmark.h"
 
 #include "LoggerSimulator.h"
@@ -10,7 +11,6 @@
 #include <QDebug>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -80,10 +80,7 @@ public:
         click("buttonConnect");
         const bool connected = window->lDeviceLink()->lIsConnected();
         window->grab();
-        QElapsedTimer shown;
-        shown.start();
-        while (shown.elapsed() < ShownMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        BenchWait::lFor(ShownMs);
         const double growthMb = double(ResidentMemory::lPeakGrowthKib()) / 1024.0;
         // A window that renders the markup may fail the read as well; the
         // memory it took is the figure all the same.

@@ -1,3 +1,4 @@
+#include "BenchWait.h"
 #include "Benchmark.h"
 
 #include "LoggerSimulator.h"
@@ -23,15 +24,6 @@ namespace {
 constexpr int MeasuredRuns = 7;
 constexpr int TimeoutMs = 10000;
 const QString LoggerDisconnected = QStringLiteral("Logger disconnected");
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!condition() && elapsed.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
 
 // The real main window connected to the simulated logger, which is pulled out
 // while the window is idle and plugged in again, the window then reconnecting
@@ -90,11 +82,12 @@ public:
               });
         sinceHangUp.start();
         simulator.lVanish();
-        const bool noticed = waitFor([&] { return noticeMs >= 0; }, TimeoutMs);
+        const bool noticed = BenchWait::lUntil([&] { return noticeMs >= 0; }, TimeoutMs);
         QObject::disconnect(shown);
         // Back in, and reconnected for the next run.
         const auto* write = window->findChild<QPushButton*>(QStringLiteral("buttonWrite"));
-        if (!noticed || !simulator.lReplug() || !waitFor([&] { return write->isEnabled(); }, TimeoutMs) || boxSeen)
+        if (!noticed || !simulator.lReplug() || !BenchWait::lUntil([&] { return write->isEnabled(); }, TimeoutMs)
+            || boxSeen)
             return -1.0;
         return noticeMs;
     }

@@ -1,3 +1,4 @@
+#include "BenchWait.h"
 #include "Benchmark.h"
 
 #include "LoggerSimulator.h"
@@ -37,15 +38,6 @@ double processCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!condition() && elapsed.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
-
 // The real main window, in a scratch working directory, connected to a simulated
 // extended-firmware multiuse logger, with a reference time fetched so that the
 // write sets the clock too: the longest Read and Write there are.
@@ -65,7 +57,7 @@ public:
         const QSharedPointer<TimeManager> timeManager = window->lTimeManager();
         timeManager->lSetServerPort(timeServer.port());
         timeManager->lQuerySingleServer(QStringLiteral("127.0.0.1"));
-        if (!waitFor([&] { return timeManager->lIsQuerySuccessful(); }, TimeQueryTimeoutMs))
+        if (!BenchWait::lUntil([&] { return timeManager->lIsQuerySuccessful(); }, TimeQueryTimeoutMs))
             return;
         // A box would stop the figures: it is closed and the run counts as failed.
         QObject::connect(&boxWatch, &QTimer::timeout, [this] {
