@@ -232,6 +232,10 @@ void TestMainWindowTime::queryStartedBySettings()
     QCOMPARE(timeManager()->lIsPoolMode(), pool);
     const qint64 ahead = QDateTime::currentDateTimeUtc().secsTo(timeManager()->lReferenceTime());
     QVERIFY2(qAbs(ahead - 2 * Hour) <= ServerClockSlackSecs, qPrintable(QString::number(ahead)));
+    // The pool is decided at its quorum: the last requests may still be on
+    // their way to the servers that were not needed for it.
+    for (const int i : asked)
+        QTRY_VERIFY_WITH_TIMEOUT(fixture->lTimeServers().at(i)->requestCount() > 0, QueryTimeoutMs);
     for (int i = 0; i < fixture->lTimeServers().size(); ++i)
         QCOMPARE(fixture->lTimeServers().at(i)->requestCount() > 0, asked.contains(i));
 
