@@ -152,6 +152,7 @@ private:
     void waitProcessingEvents(int waitMs);
     void takeReply();
     void discardInput();
+    void dropWaitingInput();
     bool sendSetter(const QString& command, int waitMs = -1);
     bool queryInteger(const QString& command, int* value);
     bool queryTimestamp(const QString& command, const char* logText, bool* set, QDateTime* date);

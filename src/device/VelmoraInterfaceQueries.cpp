@@ -69,7 +69,15 @@ bool VelmoraInterface::lGetDeviceTime(QDateTime* time)
 {
     if (!lSendCommand(QStringLiteral("g")) || replyBuffer.isEmpty())
         return false;
-    deviceTime = replyBuffer.toInt();
+    // The logger keeps its clock as signed 32-bit seconds: a reply that is no
+    // such number is no reading, never 1970.
+    bool ok = false;
+    const int seconds = replyBuffer.toInt(&ok);
+    if (!ok) {
+        qDebug().noquote() << QStringLiteral("TIMESTAMP unreadable: ") + LogText::escaped(replyBuffer);
+        return false;
+    }
+    deviceTime = seconds;
     qDebug().noquote() << QStringLiteral("TIMESTAMP = ") + QString::number(deviceTime);
     const QDateTime clock = utcFromSecs(deviceTime);
     deviceClock->lSetTime(clock);
@@ -164,7 +172,8 @@ bool VelmoraInterface::lGetDeviceState(int* state)
         return false;
     bool ok = false;
     const int value = replyBuffer.toInt(&ok);
-    if (!ok)
+    // The one code that stands for a state not read cannot be a reply.
+    if (!ok || value == DeviceState::NotRead)
         return false;
     if (state)
         *state = value;

@@ -18,7 +18,13 @@ bool VelmoraInterface::lSendCommand(const QString& command, int waitMs)
     dropLogged = false;
 
     const QByteArray bytes = command.toUtf8();
-    if (!port->isOpen() || port->write(bytes) != bytes.size())
+    if (!port->isOpen())
+        return false;
+    // A line that came in while this thread was busy between two commands
+    // (too late for its own window, and not yet seen by the event loop) is
+    // no reply to this command: it goes before this command is written.
+    dropWaitingInput();
+    if (port->write(bytes) != bytes.size())
         return false;
     // Push the bytes out now rather than on the next write notification, so
     // the logger's reply window starts with the write.
@@ -128,6 +134,15 @@ void VelmoraInterface::discardInput()
             << QStringLiteral("Velmora: reply longer than %1 bytes, the rest dropped").arg(MaxReplyBytes);
     else
         qDebug().noquote() << QStringLiteral("Velmora: bytes while no command waits, dropped");
+}
+
+void VelmoraInterface::dropWaitingInput()
+{
+    // Both what the port object holds and what the driver holds unread.
+    const qint64 held = port->bytesAvailable();
+    port->clear(QSerialPort::Input);
+    if (held > 0)
+        qDebug().noquote() << QStringLiteral("Velmora: %1 bytes waiting before the command, dropped").arg(held);
 }
 
 void VelmoraInterface::plOnSerialError(QSerialPort::SerialPortError error)

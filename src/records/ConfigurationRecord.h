@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DeviceConfiguration.h"
+#include "device/DeviceState.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -32,7 +33,9 @@
 //   multiuse          "kind"            "multiuse" or "single-use"
 //   deviceState       "state"           the logger's state code, null when not read
 //   before, after     "before", "after" the configuration as read and as written (ConfigurationJson), or null
-//   checks            "checks"          the read-back comparison: [{"field","found","matches","wanted"}...]
+//   checks            "checks"          the read-back comparison: [{"field","found","matches","wanted"}...],
+//                                       with "checked": false on a field that cannot be read back (only
+//                                       then, so that earlier records keep their canonical form)
 //   passwordSet       "passwordSet"     the action left a password on the logger; the password itself is
 //   passwordChanged   "passwordChanged" never recorded, only whether it was set or changed
 //   action            "action"          "write", "verify" or "start"
@@ -47,7 +50,7 @@
 struct ConfigurationRecord
 {
     static constexpr int Format = 1;
-    static constexpr int UnknownState = -1;
+    static constexpr int UnknownState = DeviceState::NotRead;
 
     enum class Action
     {
@@ -75,10 +78,14 @@ struct ConfigurationRecord
         QString wanted;
         QString found;
         bool matches = false;
+        // False: the logger gives no way to read the field back; neither a
+        // match nor a mismatch.
+        bool checked = true;
 
         bool operator==(const FieldCheck& other) const
         {
-            return field == other.field && wanted == other.wanted && found == other.found && matches == other.matches;
+            return field == other.field && wanted == other.wanted && found == other.found && matches == other.matches
+                && checked == other.checked;
         }
     };
 

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -41,6 +42,7 @@ private slots:
     void silentDeviceFailsAfterExactlyOneWindow_data();
     void silentDeviceFailsAfterExactlyOneWindow();
     void lateReplyBecomesFrontOfNextReply();
+    void lineWaitingBeforeACommandIsNoReply();
     void babblingLoggerIsHeldToTheCap();
     void commandInsideAnotherWindowLeavesItWaiting();
     void closedPortFailsWithoutWaiting();
@@ -192,6 +194,47 @@ void TestVelmoraInterface::lateReplyBecomesFrontOfNextReply()
     QString serial;
     QVERIFY(link->lGetSerialNumber(&serial));
     QCOMPARE(serial, QStringLiteral("3600SN42"));
+}
+
+// A late line that came in while this thread did something else between two
+// commands (so no event loop saw it) is not taken as the next command's reply.
+void TestVelmoraInterface::lineWaitingBeforeACommandIsNoReply()
+{
+    connectLink();
+    simulator->lModel().samplingTime = 3600;
+    simulator->lModel().serialNumber = QStringLiteral("SN42");
+    simulator->lFaults().kind = SimulatorFaults::Kind::Late;
+    simulator->lFaults().onlyCommand = "e";
+    simulator->lFaults().lateByMs = 100;
+    // The logger answers from a thread of its own, as a real one does while this one is busy.
+    QThread loggerThread;
+    loggerThread.start();
+    simulator->moveToThread(&loggerThread);
+    std::atomic<int> replies { 0 };
+    connect(
+        simulator.get(), &LoggerSimulator::sReplySent, this, [&replies] { ++replies; }, Qt::DirectConnection);
+
+    QString serial;
+    QVERIFY(!link->lGetSerialNumber(&serial));
+    QCOMPARE(replies.load(), 0);
+    // Busy, without an event loop: the serial number arrives unseen.
+    QElapsedTimer busy;
+    busy.start();
+    while (replies.load() == 0 && busy.elapsed() < 2000)
+        QThread::msleep(5);
+    QCOMPARE(replies.load(), 1);
+    QThread::msleep(20);
+    int seconds = -1;
+    const bool answered = link->lGetSamplingTime(&seconds);
+
+    QThread* here = QThread::currentThread();
+    QMetaObject::invokeMethod(
+        simulator.get(), [this, here] { simulator->moveToThread(here); }, Qt::BlockingQueuedConnection);
+    loggerThread.quit();
+    loggerThread.wait();
+    QVERIFY(answered);
+    QCOMPARE(seconds, 3600);
+    QCOMPARE(link->lReplyBuffer(), QStringLiteral("3600"));
 }
 
 // A logger that never stops talking: each window takes at most the cap and
@@ -607,6 +650,11 @@ void TestVelmoraInterface::queryParsing_data()
                                << "1700000000";
     QTest::newRow("g empty fails") << "g" << QByteArray("\r\n") << false << "none"
                                    << "0";
+    // A reading the logger's 32-bit clock field cannot hold is no reading, never 1970.
+    QTest::newRow("g past the clock field fails") << "g" << QByteArray("4294967296\r\n") << false << "none"
+                                                  << "0";
+    QTest::newRow("g not a number fails") << "g" << QByteArray("soon\r\n") << false << "none"
+                                          << "0";
     QTest::newRow("Gt negative pair") << "Gt" << QByteArray("-5000,-1000\r\n") << true << "-5|-1"
                                       << "-5|-1";
     QTest::newRow("Gt minus inside a field") << "Gt" << QByteArray("0-5000,8000\r\n") << true << "-5|8"

@@ -441,6 +441,8 @@ void TestMainWindowRead::deviceState_data()
     QTest::newRow("recording: read-only, no Start") << int(SimulatedLogger::kStateRecording) << "Recording" << false;
     QTest::newRow("finished without a password") << int(SimulatedLogger::kStateFinished) << "Finished" << false;
     QTest::newRow("a state without a name: the firmware judges") << 5 << "Unknown (5)" << true;
+    // -1 is a code like any other, not "not read".
+    QTest::newRow("state -1") << -1 << "Unknown (-1)" << true;
 }
 
 void TestMainWindowRead::deviceState()
