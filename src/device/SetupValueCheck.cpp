@@ -1,5 +1,7 @@
 #include "device/SetupValueCheck.h"
 
+#include "device/VelmoraInterface.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -7,8 +9,17 @@
 namespace {
 constexpr int SecondsPerMinute = 60;
 constexpr double HundredthsPerDegree = 100.0;
-// Temperatures come in thousandths: two that differ at all differ by at least this much.
-constexpr double SameTemperature = 0.0005;
+
+// Whether writing the bound shown sends the thousandths the logger holds: the
+// 2.349 degrees read back after writing 2.35 (held as a float just below it,
+// and truncated on the wire) are what that write sends again.
+bool writesBack(float held, double shown)
+{
+    qint64 sent = 0;
+    if (!VelmoraInterface::lTemperatureThousandths(float(shown), &sent))
+        return false;
+    return sent == std::llround(double(held) * 1000.0);
+}
 }
 
 int SetupValueCheck::lShownSeconds(int seconds)
@@ -54,10 +65,8 @@ QList<SetupValueCheck::Finding> SetupValueCheck::lCheck(const DeviceConfiguratio
     const int delay = lShownSeconds(read.startDelay);
     check(Value::StartDelay, read.startDelay, delay, delay == read.startDelay);
     const double minimum = lShownTemperature(read.minTemperature, Value::MinTemperature);
-    check(Value::MinTemperature, double(read.minTemperature), minimum,
-        std::abs(minimum - double(read.minTemperature)) < SameTemperature);
+    check(Value::MinTemperature, double(read.minTemperature), minimum, writesBack(read.minTemperature, minimum));
     const double maximum = lShownTemperature(read.maxTemperature, Value::MaxTemperature);
-    check(Value::MaxTemperature, double(read.maxTemperature), maximum,
-        std::abs(maximum - double(read.maxTemperature)) < SameTemperature);
+    check(Value::MaxTemperature, double(read.maxTemperature), maximum, writesBack(read.maxTemperature, maximum));
     return findings;
 }

@@ -11,8 +11,10 @@
 // holds them. The setup panel, and so the write, knows whole minutes from 1
 // to 960 and hundredths of a degree within its ranges; any other value is
 // shown rounded or clamped, and a reply that was no number is held as 0.
-// Either way a write would silently replace what the logger holds with what
-// the panel shows, so these values are named to the user.
+// A value is held only when writing what the panel shows would send something
+// other than what the logger holds (a bound the tool itself wrote reads back
+// as the thousandths it sent, and is sent so again); such a write would
+// silently replace it, so these values are named to the user.
 class SetupValueCheck
 {
     Q_GADGET

@@ -329,6 +329,10 @@ void TestReadSequence::heldValues_data()
     QTest::newRow("thousandths of a degree")
         << QByteArray("Gt") << QByteArray("2345,8000\r\n") << QList<Value>({ Value::MinTemperature })
         << QList<bool>({ false }) << QList<double>({ 2.35 });
+    // 2.35 held as a float is just below it, and the wire truncates: a write of
+    // what the panel shows sends 2349 again, so nothing is held back.
+    QTest::newRow("2.349 degrees, what a write of 2.35 sends")
+        << QByteArray("Gt") << QByteArray("2349,8000\r\n") << QList<Value>() << QList<bool>() << QList<double>();
     QTest::newRow("both bounds unreadable") << QByteArray("Gt") << QByteArray("cold,warm\r\n")
                                             << QList<Value>({ Value::MinTemperature, Value::MaxTemperature })
                                             << QList<bool>({ true, true }) << QList<double>({ 0.0, 0.0 });
