@@ -300,6 +300,9 @@ std::optional<QByteArray> LoggerSimulator::answerFor(const QByteArray& command, 
     if (faults.keepsOldValue(command) && firmware.lIsSetter(command)) {
         return QByteArray("ok");
     }
+    if (faults.refusesEmptyUnlock && command == "?") {
+        return QByteArray("nok");
+    }
     std::optional<QByteArray> answer = firmware.lExecute(command);
     if (faulty && faults.kind == SimulatorFaults::Kind::UpperCaseOk && answer == QByteArray("ok")) {
         answer = QByteArray("OK");

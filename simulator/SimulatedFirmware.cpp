@@ -171,11 +171,15 @@ QByteArray SimulatedFirmware::set(const QByteArray& prefix, const QByteArray& ar
         return setNumber(argument, 0, kLatestTimestamp, [this](qint64 v) { model.stopTimestamp = v; });
     }
     if (prefix == "Sz") {
-        return setNumber(argument, -50400, 50400, [this](qint64 v) { model.timeZoneOffset = int(v); });
+        return setNumber(argument, -50400, 50400, [this](qint64 v) {
+            model.clockOffsetSecs += v - model.timeZoneOffset;
+            model.timeZoneOffset = int(v);
+        });
     }
     if (prefix == "u") {
-        return setNumber(argument, 0, kLatestTimestamp,
-            [this](qint64 v) { model.clockOffsetSecs = v - QDateTime::currentSecsSinceEpoch(); });
+        return setNumber(argument, 0, kLatestTimestamp, [this](qint64 v) {
+            model.clockOffsetSecs = v + model.timeZoneOffset - QDateTime::currentSecsSinceEpoch();
+        });
     }
     if (prefix == "r") {
         return setNumber(argument, -127, 127, [this](qint64 v) { model.rValue = int(v); });

@@ -25,7 +25,11 @@ struct SimulatedLogger
     QString hardwareRevision = "B";
     QString serialNumber = "VM2026000123";
     bool multiuse = false;
-    qint64 clockOffsetSecs = 0; // logger clock minus real time, seconds ("u" changes it)
+    // The logger's clock reading minus real time, in seconds. The reading is
+    // its wall clock: the time it keeps plus its zone offset. "u" sets the
+    // time it keeps (so the reading becomes the value sent plus the zone);
+    // "Sz" changes the zone and so the reading, not the time it keeps.
+    qint64 clockOffsetSecs = 0;
     int timeZoneOffset = 0; // seconds east of UTC
     int samplingTime = 600; // seconds
     int startDelay = 600; // seconds
@@ -45,6 +49,6 @@ struct SimulatedLogger
     int rValue = 0; // last value accepted by "r"
 
     bool isExtended() const; // firmware a.b.c with a*1000000+b*1000+c > 1001999
-    qint64 clockSecs() const; // now + clockOffsetSecs
+    qint64 clockSecs() const; // the reading "g" answers: now + clockOffsetSecs
     int firmwareNumber() const; // a*1000000+b*1000+c; 0 unless the version has exactly three fields
 };

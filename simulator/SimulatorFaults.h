@@ -31,6 +31,9 @@
 // answers "ok" and changes nothing, as a firmware that takes a value and then
 // forgets it: only reading it back shows. Independent of kind; queries and
 // unknown commands are not affected.
+// refusesEmptyUnlock: "?" alone (no password) is answered "nok" whatever the
+// logger holds, as a firmware may answer a probe without a password: only a
+// wrong password has a defined answer.
 // rawReplies answers a command that equals a key exactly with the key's bytes
 // as they stand (line endings included) and leaves the model alone: the way to
 // put any reply, well formed or not, on the line.
@@ -58,6 +61,7 @@ struct SimulatorFaults
     int replugAfterMs = -1; // >= 0: a vanished device is plugged in again this long after it went
     QHash<QByteArray, QByteArray> rawReplies;
     QList<QByteArray> keptSetters;
+    bool refusesEmptyUnlock = false;
     int quietGapMs = 5; // a command of variable length ends after this long without a further byte
     int babbleAfterCommands = -1; // >= 0: the logger keeps talking once it has answered that many commands
     QByteArray babble = QByteArray(16 * 1024, 'z');

@@ -177,6 +177,7 @@ void applyFaults(ValueReader& read, SimulatorFaults* faults)
     for (const QString& prefix : read.parser.values("keep-old")) {
         faults->keptSetters.append(prefix.toUtf8());
     }
+    read.flag("refuse-empty-unlock", &faults->refusesEmptyUnlock);
 }
 
 QString onOff(bool on)
@@ -282,6 +283,7 @@ void SimulatorOptions::lAddTo(QCommandLineParser& parser)
             "Setters starting with these bytes (e.g. \"Ss\") answer \"ok\" and keep the old value; repeat for "
             "more (default none).",
             "prefix" },
+        { "refuse-empty-unlock", "Answer \"?\" without a password with \"nok\", whether a password is set or not." },
         { "log", "Print every command received and every answer sent." },
         { "count",
             "Simulate this many loggers side by side, each on a pty of its own, with serial numbers counted on "
@@ -411,6 +413,7 @@ QStringList SimulatorOptions::lDescribe(const SimulatedLogger& model, const Simu
                                                 : QString("after %1 commands").arg(faults.vanishAfterCommands))
             .arg(faults.replugAfterMs < 0 ? QString("never") : QString("after %1 ms").arg(faults.replugAfterMs)),
         QString("Setters keeping their old value: %1").arg(keptText(faults.keptSetters)),
+        QString("\"?\" without a password: %1").arg(faults.refusesEmptyUnlock ? "refused" : "as the password says"),
     };
 }
 

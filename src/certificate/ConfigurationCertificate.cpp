@@ -100,7 +100,7 @@ QString configurationSection(const ConfigurationRecord& record, const Configurat
         if (IdentityKeys.contains(row.key))
             continue;
         const QString value = row.hasAfter ? row.after : row.before;
-        const QString check = row.checked ? row.verification : QStringLiteral("–");
+        const QString check = row.verification.isEmpty() ? QStringLiteral("–") : row.verification;
         const QString mark = row.checked && !row.matches ? QStringLiteral(" style=\"color: #b00000;\"") : QString();
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td%3>%4</td></tr>")
                     .arg(escaped(row.name), escaped(value), mark, escaped(check));

@@ -339,7 +339,16 @@ QJsonObject CliOutput::outcomeObject(const LoggerOutcome& outcome, const QList<q
                 { QStringLiteral("name"), WriteVerification::lName(check.field) },
                 { QStringLiteral("wanted"), check.wanted }, { QStringLiteral("found"), check.found } });
         }
-        object.insert(QStringLiteral("fieldsCompared"), outcome.checks.size());
+        QJsonArray unchecked;
+        int compared = 0;
+        for (const WriteVerification::Check& check : outcome.checks) {
+            if (check.checked)
+                ++compared;
+            else
+                unchecked.append(WriteVerification::lKey(check.field));
+        }
+        object.insert(QStringLiteral("fieldsCompared"), compared);
+        object.insert(QStringLiteral("notChecked"), unchecked);
         object.insert(QStringLiteral("mismatches"), mismatches);
     }
     if (outcome.action == LoggerOutcome::Action::Write)

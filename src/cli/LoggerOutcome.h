@@ -58,7 +58,7 @@ struct LoggerOutcome
     {
         QVector<WriteVerification::Check> found;
         for (const WriteVerification::Check& check : checks) {
-            if (!check.matches)
+            if (check.checked && !check.matches)
                 found.append(check);
         }
         return found;

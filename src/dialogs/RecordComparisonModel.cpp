@@ -54,7 +54,7 @@ QVariant RecordComparisonModel::data(const QModelIndex& index, int role) const
         case AfterColumn:
             return row.hasAfter ? row.after : QStringLiteral("–");
         case CheckColumn:
-            return row.checked ? row.verification : QString();
+            return row.verification;
         }
         return QVariant();
     case Qt::ToolTipRole:

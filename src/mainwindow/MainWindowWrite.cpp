@@ -91,6 +91,10 @@ MainWindow::WriteEnd MainWindow::showWriteEnd(const LoggerSession::WriteOutcome&
         case Refusal::HeldValuesKept:
         case Refusal::None:
             return WriteEnd::NotSent;
+        case Refusal::ClockBeyondLogger:
+            showFailureStatus(tr("Write refused: the reference time is beyond the logger's clock"));
+            QMessageBox::warning(this, tr("Warning"), LoggerSession::lDescribe(outcome));
+            return WriteEnd::NotSent;
         case Refusal::NotConnected:
             // Nothing to write to: the window stops offering what needs a logger.
             connectionValid = false;

@@ -67,12 +67,15 @@ QJsonArray checksValue(const QVector<ConfigurationRecord::FieldCheck>& checks)
 {
     QJsonArray array;
     for (const ConfigurationRecord::FieldCheck& check : checks) {
-        array.append(QJsonObject {
+        QJsonObject object {
             { "field", check.field },
             { "wanted", check.wanted },
             { "found", check.found },
             { "matches", check.matches },
-        });
+        };
+        if (!check.checked)
+            object.insert(QStringLiteral("checked"), false);
+        array.append(object);
     }
     return array;
 }
@@ -83,11 +86,13 @@ bool readChecks(const QJsonValue& value, QVector<ConfigurationRecord::FieldCheck
     bool ok = value.isArray();
     for (const QJsonValue& entry : value.toArray()) {
         const QJsonObject object = entry.toObject();
+        const QJsonValue checked = object.value(QLatin1String("checked"));
         ok = ok && object.value(QLatin1String("field")).isString() && object.value(QLatin1String("wanted")).isString()
-            && object.value(QLatin1String("found")).isString() && object.value(QLatin1String("matches")).isBool();
-        checks->append(
-            { object.value(QLatin1String("field")).toString(), object.value(QLatin1String("wanted")).toString(),
-                object.value(QLatin1String("found")).toString(), object.value(QLatin1String("matches")).toBool() });
+            && object.value(QLatin1String("found")).isString() && object.value(QLatin1String("matches")).isBool()
+            && (checked.isUndefined() || checked.isBool());
+        checks->append({ object.value(QLatin1String("field")).toString(),
+            object.value(QLatin1String("wanted")).toString(), object.value(QLatin1String("found")).toString(),
+            object.value(QLatin1String("matches")).toBool(), checked.toBool(true) });
     }
     return ok;
 }

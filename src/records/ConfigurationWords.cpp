@@ -171,8 +171,8 @@ QVector<ConfigurationWords::Row> ConfigurationWords::lRows(const ConfigurationRe
         for (Row& row : rows) {
             if (checkOf.value(row.key) != check.field)
                 continue;
-            row.checked = true;
-            row.matches = check.matches;
+            row.checked = check.checked;
+            row.matches = check.checked && check.matches;
             row.verification = lCheckResult(check);
             placed = true;
         }
@@ -183,8 +183,8 @@ QVector<ConfigurationWords::Row> ConfigurationWords::lRows(const ConfigurationRe
         row.name = lCheckName(check.field);
         row.after = check.wanted;
         row.hasAfter = true;
-        row.checked = true;
-        row.matches = check.matches;
+        row.checked = check.checked;
+        row.matches = check.checked && check.matches;
         row.verification = lCheckResult(check);
         rows.append(row);
     }
@@ -196,15 +196,21 @@ QString ConfigurationWords::lVerificationSummary(const ConfigurationRecord& reco
     if (record.checks.isEmpty())
         return tr("No read-back comparison was recorded.");
     QStringList differing;
+    QStringList unchecked;
     for (const ConfigurationRecord::FieldCheck& check : record.checks) {
-        if (!check.matches)
+        if (!check.checked)
+            unchecked.append(lCheckName(check.field));
+        else if (!check.matches)
             differing.append(lCheckName(check.field));
     }
-    const QString count = locale.toString(record.checks.size());
-    if (differing.isEmpty())
-        return tr("All %1 checked settings read back as written.").arg(count);
-    return tr("%1 of %2 checked settings read back differently: %3.")
-        .arg(locale.toString(differing.size()), count, differing.join(QStringLiteral(", ")));
+    const QString count = locale.toString(record.checks.size() - unchecked.size());
+    QString summary = differing.isEmpty()
+        ? tr("All %1 checked settings read back as written.").arg(count)
+        : tr("%1 of %2 checked settings read back differently: %3.")
+              .arg(locale.toString(differing.size()), count, differing.join(QStringLiteral(", ")));
+    if (!unchecked.isEmpty())
+        summary += QLatin1Char(' ') + tr("Not checkable by read-back: %1.").arg(unchecked.join(QStringLiteral(", ")));
+    return summary;
 }
 
 QString ConfigurationWords::lCheckName(const QString& field) const
@@ -226,6 +232,8 @@ QString ConfigurationWords::lCheckName(const QString& field) const
 
 QString ConfigurationWords::lCheckResult(const ConfigurationRecord::FieldCheck& check) const
 {
+    if (!check.checked)
+        return tr("not checkable by read-back");
     if (check.matches)
         return tr("read back as written");
     return tr("read back as %1").arg(lText(check.found));
@@ -279,7 +287,7 @@ QString ConfigurationWords::lState(int state) const
     case DeviceState::Finished:
         return tr("Finished");
     }
-    return tr("state %1").arg(locale.toString(state));
+    return tr("Unknown (%1)").arg(locale.toString(state));
 }
 
 QString ConfigurationWords::lTimeSource(const ConfigurationRecord& record) const

@@ -29,7 +29,7 @@ ConfigurationRecord StationRecords::lRecordOf(const SessionRecord& done)
     record.before = done.before;
     record.after = done.after;
     for (const SessionRecord::FieldCheck& check : done.checks)
-        record.checks.append({ check.field, check.wanted, check.found, check.matches });
+        record.checks.append({ check.field, check.wanted, check.found, check.matches, check.checked });
     record.passwordSet = done.passwordSet;
     record.passwordChanged = done.passwordChanged;
     record.action = ConfigurationRecord::Action(int(done.action));

@@ -4,6 +4,7 @@
 #include "session/ReportText.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 // The read's steps: serial number up to the shipment type on every firmware;
@@ -417,6 +418,20 @@ DeviceConfiguration LoggerSession::prepared(const DeviceConfiguration& configura
     return sent;
 }
 
+// The logger keeps its time as signed 32-bit seconds, which end on
+// 2038-01-19: a clock past that could never be sent, so nothing is, rather
+// than a range and a zone followed by a clock that fails.
+bool LoggerSession::clockFitsLogger(const DeviceConfiguration& configuration) const
+{
+    // The clock leaves a few commands into the write; no write takes this long.
+    constexpr qint64 WriteDurationSecs = 60;
+    const int zone = link->lIsExtendedFirmware() ? configuration.timeZoneOffset : 0;
+    if (!configuration.deviceTime.isValid())
+        return false;
+    const qint64 secs = configuration.deviceTime.toSecsSinceEpoch() - zone + WriteDurationSecs;
+    return secs <= std::numeric_limits<qint32>::max();
+}
+
 // A held value is replaced when the write sends what the panels showed for it.
 bool LoggerSession::replacesHeldValues(const DeviceConfiguration& configuration) const
 {
@@ -463,6 +478,8 @@ LoggerSession::WriteOutcome::Refusal LoggerSession::writeRefusal(
     outcome->dates = sequence.lCheckDates();
     if (outcome->dates != ScheduleValidator::Verdict::Valid)
         return WriteOutcome::Refusal::DatesInvalid;
+    if (outcome->sent.sendClock && !clockFitsLogger(outcome->sent))
+        return WriteOutcome::Refusal::ClockBeyondLogger;
     return WriteOutcome::Refusal::None;
 }
 
@@ -712,8 +729,14 @@ QString LoggerSession::lDescribe(const WriteOutcome& outcome)
 {
     using Result = WriteOutcome::Result;
     switch (outcome.result) {
-    case Result::Verified:
+    case Result::Verified: {
+        const QVector<WriteVerification::Check> unchecked = outcome.verification.lUnchecked();
+        if (!unchecked.isEmpty())
+            return tr("Written and verified: the logger holds every value that can be read back (not checkable by "
+                      "read-back: %1).")
+                .arg(fieldNames(unchecked));
         return tr("Written and verified: the logger holds every value written.");
+    }
     case Result::Written:
         return tr("Written (not verified).");
     case Result::Mismatch:
@@ -736,6 +759,9 @@ QString LoggerSession::lDescribe(const WriteOutcome& outcome)
             ? tr("Written, but the logger was disconnected during the verification.")
             : tr("The logger was disconnected during the write.");
     case Result::NotSent:
+        if (outcome.refusal == WriteOutcome::Refusal::ClockBeyondLogger)
+            return tr("Nothing was written: the reference time lies after 2038-01-19, which the logger's clock "
+                      "cannot hold.");
         break;
     }
     return tr("Nothing was written.");
@@ -744,8 +770,13 @@ QString LoggerSession::lDescribe(const WriteOutcome& outcome)
 QString LoggerSession::lDescribe(const WriteVerification::Outcome& outcome)
 {
     switch (outcome.result) {
-    case WriteVerification::Result::Matches:
+    case WriteVerification::Result::Matches: {
+        const QVector<WriteVerification::Check> unchecked = outcome.lUnchecked();
+        if (!unchecked.isEmpty())
+            return tr("Verified: the logger holds every value compared (not checkable by read-back: %1).")
+                .arg(fieldNames(unchecked));
         return tr("Verified: the logger holds every value compared.");
+    }
     case WriteVerification::Result::Mismatch:
         return tr("The logger holds other values: %1.").arg(fieldNames(outcome.lMismatches()));
     case WriteVerification::Result::Disconnected:

@@ -171,6 +171,7 @@ public:
             ReadOnlyLogger, // recording, done or finished
             DatesInvalid, // dates
             HeldValuesKept, // the question said no
+            ClockBeyondLogger, // the clock to send lies past what the logger's 32-bit clock holds (2038-01-19)
         };
         Result result = Result::NotSent;
         Refusal refusal = Refusal::None;
@@ -303,6 +304,7 @@ private:
     bool isPlausible();
     DeviceConfiguration prepared(const DeviceConfiguration& configuration) const;
     bool replacesHeldValues(const DeviceConfiguration& configuration) const;
+    bool clockFitsLogger(const DeviceConfiguration& configuration) const;
     WriteOutcome write(const DeviceConfiguration& configuration);
     WriteOutcome::Refusal writeRefusal(const WriteSequence& sequence, WriteOutcome* outcome) const;
     void verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs);

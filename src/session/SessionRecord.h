@@ -25,7 +25,7 @@
 //     record.multiuse = done.multiuse; record.deviceState = done.deviceState;
 //     record.before = done.before; record.after = done.after;
 //     for (const auto& check : done.checks)
-//         record.checks.append({ check.field, check.wanted, check.found, check.matches });
+//         record.checks.append({ check.field, check.wanted, check.found, check.matches, check.checked });
 //     record.passwordSet = done.passwordSet; record.passwordChanged = done.passwordChanged;
 //     record.action = Action(int(done.action)); record.outcome = Outcome(int(done.outcome));
 //     record.message = done.message;
@@ -56,6 +56,7 @@ struct SessionRecord
         QString wanted;
         QString found;
         bool matches = false;
+        bool checked = true; // false: not checkable by read-back, neither a match nor a mismatch
     };
 
     Action action = Action::Write;

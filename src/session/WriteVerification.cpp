@@ -7,6 +7,7 @@
 #include <QMetaEnum>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 const QString WallClockFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
@@ -41,9 +42,19 @@ QString date(bool set, const QDateTime& when)
     return set && when.isValid() ? when.toUTC().toString(WallClockFormat) : QStringLiteral("none");
 }
 
-QString clockText(qint64 secs)
+// The logger's clock reading is its wall clock: the true time plus its zone
+// offset. Where the logger keeps a zone, the zone is named with the reading.
+QString clockText(qint64 wallClockSecs, std::optional<int> zoneOffsetSecs)
 {
-    return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString(WallClockFormat) + QStringLiteral(" UTC");
+    QString text = QDateTime::fromSecsSinceEpoch(wallClockSecs, Qt::UTC).toString(WallClockFormat);
+    if (zoneOffsetSecs) {
+        const int minutes = qAbs(*zoneOffsetSecs) / 60;
+        text += QStringLiteral(" (UTC%1%2:%3)")
+                    .arg(*zoneOffsetSecs < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                    .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                    .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    return text;
 }
 
 // As the link reads a bound: a "-" anywhere makes it negative.
@@ -88,17 +99,32 @@ QVector<WriteVerification::Check> WriteVerification::Outcome::lMismatches() cons
 {
     QVector<Check> mismatches;
     for (const Check& check : checks) {
-        if (!check.matches)
+        if (check.checked && !check.matches)
             mismatches.append(check);
     }
     return mismatches;
+}
+
+QVector<WriteVerification::Check> WriteVerification::Outcome::lUnchecked() const
+{
+    QVector<Check> unchecked;
+    for (const Check& check : checks) {
+        if (!check.checked)
+            unchecked.append(check);
+    }
+    return unchecked;
+}
+
+int WriteVerification::Outcome::lCheckedCount() const
+{
+    return int(checks.size() - lUnchecked().size());
 }
 
 QVector<SessionRecord::FieldCheck> WriteVerification::Outcome::lFieldChecks() const
 {
     QVector<SessionRecord::FieldCheck> list;
     for (const Check& check : checks)
-        list.append({ lKey(check.field), check.wanted, check.found, check.matches });
+        list.append({ lKey(check.field), check.wanted, check.found, check.matches, check.checked });
     return list;
 }
 
@@ -136,6 +162,14 @@ QVector<WriteVerification::Field> WriteVerification::fields() const
     return list;
 }
 
+bool WriteVerification::checksPasswordByUnlock() const
+{
+    // Only a wrong password has a defined answer to "?": anything but "ok".
+    // What a logger without a password answers to "?" alone is its own
+    // affair, so an empty password cannot be checked that way.
+    return !sent.password.isEmpty();
+}
+
 int WriteVerification::lFieldCount() const
 {
     return fields().size();
@@ -149,6 +183,12 @@ WriteVerification::Outcome WriteVerification::lRun()
     // A locked logger answers nothing but its unlock: the password comes first.
     bool locked = false;
     if (link.lIsExtendedFirmware() && link.lGetLockState(&locked) && locked) {
+        if (!checksPasswordByUnlock()) {
+            // Locked although no password was written: nothing can be read.
+            outcome.result = Result::Failed;
+            outcome.failedField = Field::Password;
+            return outcome;
+        }
         if (!checkPassword(&outcome))
             return outcome;
         if (!outcome.checks.constLast().matches) {
@@ -174,6 +214,11 @@ void WriteVerification::add(Outcome* outcome, Field field, const QString& wanted
 
 bool WriteVerification::checkPassword(Outcome* outcome)
 {
+    if (!checksPasswordByUnlock()) {
+        outcome->checks.append({ Field::Password, QStringLiteral("none"), QString(), false, false });
+        emit sProgress(++step, lFieldCount());
+        return true;
+    }
     bool accepted = false;
     if (!link.lUnlock(sent.password, &accepted)) {
         outcome->result = link.lHasHungUp() ? Result::Disconnected : Result::Failed;
@@ -267,10 +312,14 @@ bool WriteVerification::check(Field field, Outcome* outcome)
         QDateTime found;
         answered = link.lGetDeviceTime(&found);
         if (answered) {
-            // The clock sent, carried forward to this moment.
-            const qint64 wantedSecs = sentClock.toSecsSinceEpoch() + (clock() - sentAtMs) / 1000;
+            // "u" took the true time; "g" reads the wall clock, which on a
+            // logger that keeps a zone is that time plus the zone sent. The
+            // clock sent, so read, is carried forward to this moment.
+            const std::optional<int> zone
+                = link.lIsExtendedFirmware() ? std::optional<int>(sent.timeZoneOffset) : std::nullopt;
+            const qint64 wantedSecs = sentClock.toSecsSinceEpoch() + zone.value_or(0) + (clock() - sentAtMs) / 1000;
             const qint64 foundSecs = found.toSecsSinceEpoch();
-            outcome->checks.append({ field, clockText(wantedSecs), clockText(foundSecs),
+            outcome->checks.append({ field, clockText(wantedSecs, zone), clockText(foundSecs, zone),
                 qAbs(foundSecs - wantedSecs) <= ClockToleranceSecs });
         }
         break;

@@ -19,8 +19,11 @@ class VelmoraInterface;
 //   dates (0 for none) and whether the logger accepts the password written
 //   ("?"; on a locked logger that is also the unlock that lets the rest be
 //   read); where the clock was sent, the zone offset (extended firmware) and
-//   the clock, which must be within ClockToleranceSecs of the clock sent,
-//   carried forward to the moment it is read.
+//   the clock, which must read within ClockToleranceSecs of the clock sent
+//   plus the zone sent, carried forward to the moment it is read.
+// A field the logger gives no way to read back is listed as not checked
+// (Check::checked false), neither a match nor a mismatch: the password when
+// none was written, as only a wrong password has a defined answer to "?".
 // One exchange per field; nothing is written. A field that differs is named
 // with the value wanted and the value found; a query that fails ends the
 // comparison, which is then no success either.
@@ -68,6 +71,9 @@ public:
         QString wanted;
         QString found;
         bool matches = false;
+        // False: the logger gives no way to read this field back, so it is
+        // neither a match nor a mismatch (matches is then false too).
+        bool checked = true;
     };
 
     struct Outcome
@@ -78,7 +84,10 @@ public:
         // The logger is locked and refused the password written: nothing else could be read.
         bool lockedOut = false;
 
+        // Fields read back and found different; never one that could not be checked.
         QVector<Check> lMismatches() const;
+        QVector<Check> lUnchecked() const;
+        int lCheckedCount() const;
         // As the records list them.
         QVector<SessionRecord::FieldCheck> lFieldChecks() const;
     };
@@ -105,6 +114,7 @@ signals:
 
 private:
     QVector<Field> fields() const;
+    bool checksPasswordByUnlock() const;
     bool check(Field field, Outcome* outcome);
     bool checkPassword(Outcome* outcome);
     void add(Outcome* outcome, Field field, const QString& wanted, const QString& found);

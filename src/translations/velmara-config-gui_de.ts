@@ -1112,10 +1112,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <translation>Beendet</translation>
     </message>
     <message>
-        <source>state %1</source>
-        <translation>Zustand %1</translation>
-    </message>
-    <message>
         <source>the computer&apos;s clock (no time server was used)</source>
         <translation>die Uhr des Computers (es wurde kein Zeitserver verwendet)</translation>
     </message>
@@ -1202,6 +1198,18 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>not set</source>
         <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Not checkable by read-back: %1.</source>
+        <translation>Nicht durch Zurücklesen prüfbar: %1.</translation>
+    </message>
+    <message>
+        <source>not checkable by read-back</source>
+        <translation>nicht durch Zurücklesen prüfbar</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Unbekannt (%1)</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1732,18 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>Written; the next record is its verification.</source>
         <translation>Geschrieben; der nächste Eintrag ist seine Prüfung.</translation>
+    </message>
+    <message>
+        <source>Written and verified: the logger holds every value that can be read back (not checkable by read-back: %1).</source>
+        <translation>Geschrieben und geprüft: Der Logger enthält jeden Wert, der sich zurücklesen lässt (nicht durch Zurücklesen prüfbar: %1).</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the reference time lies after 2038-01-19, which the logger&apos;s clock cannot hold.</source>
+        <translation>Nichts wurde geschrieben: Die Referenzzeit liegt nach dem 19.01.2038, den die Uhr des Loggers nicht fassen kann.</translation>
+    </message>
+    <message>
+        <source>Verified: the logger holds every value compared (not checkable by read-back: %1).</source>
+        <translation>Geprüft: Der Logger enthält jeden verglichenen Wert (nicht durch Zurücklesen prüfbar: %1).</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2683,10 @@ Er wird aufbewahrt und so bald wie möglich gespeichert; er geht verloren, wenn 
     <message>
         <source>Save &amp;certificate...</source>
         <translation>&amp;Zertifikat speichern...</translation>
+    </message>
+    <message>
+        <source>Write refused: the reference time is beyond the logger&apos;s clock</source>
+        <translation>Schreiben abgelehnt: Die Referenzzeit liegt jenseits der Uhr des Loggers</translation>
     </message>
 </context>
 <context>

@@ -1112,10 +1112,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <translation>Finalizado</translation>
     </message>
     <message>
-        <source>state %1</source>
-        <translation>estado %1</translation>
-    </message>
-    <message>
         <source>the computer&apos;s clock (no time server was used)</source>
         <translation>el reloj del ordenador (no se usó ningún servidor de hora)</translation>
     </message>
@@ -1202,6 +1198,18 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>not set</source>
         <translation>sin establecer</translation>
+    </message>
+    <message>
+        <source>Not checkable by read-back: %1.</source>
+        <translation>No comprobable por relectura: %1.</translation>
+    </message>
+    <message>
+        <source>not checkable by read-back</source>
+        <translation>no comprobable por relectura</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Desconocido (%1)</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1732,18 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>Written; the next record is its verification.</source>
         <translation>Escrito; el siguiente registro es su verificación.</translation>
+    </message>
+    <message>
+        <source>Written and verified: the logger holds every value that can be read back (not checkable by read-back: %1).</source>
+        <translation>Escrito y verificado: el registrador contiene todos los valores que se pueden releer (no comprobable por relectura: %1).</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the reference time lies after 2038-01-19, which the logger&apos;s clock cannot hold.</source>
+        <translation>No se ha escrito nada: la hora de referencia es posterior al 19/01/2038, que el reloj del registrador no puede contener.</translation>
+    </message>
+    <message>
+        <source>Verified: the logger holds every value compared (not checkable by read-back: %1).</source>
+        <translation>Verificado: el registrador contiene todos los valores comparados (no comprobable por relectura: %1).</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2683,10 @@ Se conserva y se guardará en cuanto sea posible; se perderá si el programa ter
     <message>
         <source>Save &amp;certificate...</source>
         <translation>Guardar &amp;certificado...</translation>
+    </message>
+    <message>
+        <source>Write refused: the reference time is beyond the logger&apos;s clock</source>
+        <translation>Escritura rechazada: la hora de referencia supera el reloj del registrador</translation>
     </message>
 </context>
 <context>

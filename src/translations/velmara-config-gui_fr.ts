@@ -1112,10 +1112,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>state %1</source>
-        <translation>état %1</translation>
-    </message>
-    <message>
         <source>the computer&apos;s clock (no time server was used)</source>
         <translation>l&apos;horloge de l&apos;ordinateur (aucun serveur de temps n&apos;a été utilisé)</translation>
     </message>
@@ -1202,6 +1198,18 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>not set</source>
         <translation>non défini</translation>
+    </message>
+    <message>
+        <source>Not checkable by read-back: %1.</source>
+        <translation>Non vérifiable par relecture : %1.</translation>
+    </message>
+    <message>
+        <source>not checkable by read-back</source>
+        <translation>non vérifiable par relecture</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Inconnu (%1)</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1732,18 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>Written; the next record is its verification.</source>
         <translation>Écrit ; l’enregistrement suivant en est la vérification.</translation>
+    </message>
+    <message>
+        <source>Written and verified: the logger holds every value that can be read back (not checkable by read-back: %1).</source>
+        <translation>Écrit et vérifié : l&apos;enregistreur contient toutes les valeurs qui peuvent être relues (non vérifiable par relecture : %1).</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the reference time lies after 2038-01-19, which the logger&apos;s clock cannot hold.</source>
+        <translation>Rien n&apos;a été écrit : l&apos;heure de référence est postérieure au 19/01/2038, que l&apos;horloge de l&apos;enregistreur ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>Verified: the logger holds every value compared (not checkable by read-back: %1).</source>
+        <translation>Vérifié : l&apos;enregistreur contient toutes les valeurs comparées (non vérifiable par relecture : %1).</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2683,10 @@ Il est conservé et stocké dès que possible ; il sera perdu si le programme se
     <message>
         <source>Save &amp;certificate...</source>
         <translation>Enregistrer le &amp;certificat...</translation>
+    </message>
+    <message>
+        <source>Write refused: the reference time is beyond the logger&apos;s clock</source>
+        <translation>Écriture refusée : l&apos;heure de référence dépasse l&apos;horloge de l&apos;enregistreur</translation>
     </message>
 </context>
 <context>

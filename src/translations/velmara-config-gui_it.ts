@@ -1112,10 +1112,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <translation>Terminato</translation>
     </message>
     <message>
-        <source>state %1</source>
-        <translation>stato %1</translation>
-    </message>
-    <message>
         <source>the computer&apos;s clock (no time server was used)</source>
         <translation>l&apos;orologio del computer (non è stato usato alcun server dell&apos;ora)</translation>
     </message>
@@ -1202,6 +1198,18 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>not set</source>
         <translation>non impostata</translation>
+    </message>
+    <message>
+        <source>Not checkable by read-back: %1.</source>
+        <translation>Non verificabile rileggendo: %1.</translation>
+    </message>
+    <message>
+        <source>not checkable by read-back</source>
+        <translation>non verificabile rileggendo</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Sconosciuto (%1)</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1732,18 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>Written; the next record is its verification.</source>
         <translation>Scritto; il record successivo ne è la verifica.</translation>
+    </message>
+    <message>
+        <source>Written and verified: the logger holds every value that can be read back (not checkable by read-back: %1).</source>
+        <translation>Scritto e verificato: il logger contiene ogni valore che si può rileggere (non verificabile rileggendo: %1).</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the reference time lies after 2038-01-19, which the logger&apos;s clock cannot hold.</source>
+        <translation>Non è stato scritto nulla: l&apos;ora di riferimento è successiva al 19/01/2038, che l&apos;orologio del logger non può contenere.</translation>
+    </message>
+    <message>
+        <source>Verified: the logger holds every value compared (not checkable by read-back: %1).</source>
+        <translation>Verificato: il logger contiene ogni valore confrontato (non verificabile rileggendo: %1).</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2683,10 @@ Viene conservato e salvato appena possibile; andrà perso se il programma termin
     <message>
         <source>Save &amp;certificate...</source>
         <translation>Salva &amp;certificato...</translation>
+    </message>
+    <message>
+        <source>Write refused: the reference time is beyond the logger&apos;s clock</source>
+        <translation>Scrittura rifiutata: l&apos;ora di riferimento va oltre l&apos;orologio del logger</translation>
     </message>
 </context>
 <context>

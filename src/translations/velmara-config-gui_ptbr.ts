@@ -1112,10 +1112,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <translation>Finalizado</translation>
     </message>
     <message>
-        <source>state %1</source>
-        <translation>estado %1</translation>
-    </message>
-    <message>
         <source>the computer&apos;s clock (no time server was used)</source>
         <translation>o relógio do computador (nenhum servidor de hora foi usado)</translation>
     </message>
@@ -1202,6 +1198,18 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>not set</source>
         <translation>não definida</translation>
+    </message>
+    <message>
+        <source>Not checkable by read-back: %1.</source>
+        <translation>Não verificável por releitura: %1.</translation>
+    </message>
+    <message>
+        <source>not checkable by read-back</source>
+        <translation>não verificável por releitura</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Desconhecido (%1)</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1732,18 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>Written; the next record is its verification.</source>
         <translation>Gravado; o próximo registro é a sua verificação.</translation>
+    </message>
+    <message>
+        <source>Written and verified: the logger holds every value that can be read back (not checkable by read-back: %1).</source>
+        <translation>Gravado e verificado: o registrador contém todos os valores que podem ser relidos (não verificável por releitura: %1).</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the reference time lies after 2038-01-19, which the logger&apos;s clock cannot hold.</source>
+        <translation>Nada foi gravado: a hora de referência é posterior a 19/01/2038, que o relógio do registrador não consegue guardar.</translation>
+    </message>
+    <message>
+        <source>Verified: the logger holds every value compared (not checkable by read-back: %1).</source>
+        <translation>Verificado: o registrador contém todos os valores comparados (não verificável por releitura: %1).</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2683,10 @@ Ele é mantido e armazenado assim que possível; será perdido se o programa ter
     <message>
         <source>Save &amp;certificate...</source>
         <translation>Salvar &amp;certificado...</translation>
+    </message>
+    <message>
+        <source>Write refused: the reference time is beyond the logger&apos;s clock</source>
+        <translation>Gravação recusada: a hora de referência ultrapassa o relógio do registrador</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,9 @@ const LoggerTweak FallsSilent = [](SimulatedLogger&, SimulatorFaults& faults) {
     faults.kind = SimulatorFaults::Kind::Silent;
     faults.onlyCommand = "Gs";
 };
+// Without a password, it answers "?" alone with "nok": a probe no contract defines.
+const LoggerTweak RefusesEmptyProbe
+    = [](SimulatedLogger&, SimulatorFaults& faults) { faults.refusesEmptyUnlock = true; };
 // Its identity is junk: no logger, as far as anyone can tell.
 const LoggerTweak AnswersNonsense = [](SimulatedLogger&, SimulatorFaults& faults) {
     faults.kind = SimulatorFaults::Kind::Garbage;
@@ -153,6 +156,8 @@ void TestCliBatch::writesAllSideBySide_data()
     QTest::newRow("all verified") << Tweaks { Plain, Plain,
         Plain } << QStringList { "VM2026000101=verified", "VM2026000102=verified", "VM2026000103=verified" }
                                   << 0;
+    QTest::newRow("one refuses the empty unlock probe")
+        << Tweaks { RefusesEmptyProbe, Plain } << QStringList { "VM2026000101=verified", "VM2026000102=verified" } << 0;
     QTest::newRow("one keeps the old sampling time")
         << Tweaks { Plain, KeepsSampling, Plain }
         << QStringList { "VM2026000101=verified", "VM2026000102=mismatch", "VM2026000103=verified" } << 3;
@@ -189,6 +194,8 @@ void TestCliBatch::writesAllSideBySide()
         if (word == QLatin1String("verified")) {
             QVERIFY(mismatches.isEmpty());
             QVERIFY(outcome.value(QStringLiteral("fieldsCompared")).toInt() >= 13);
+            // The preset writes no password: whether the logger holds none cannot be read back.
+            QCOMPARE(outcome.value(QStringLiteral("notChecked")).toArray(), QJsonArray { "password" });
             QCOMPARE(outcome.value(QStringLiteral("records")).toArray().size(), 2);
         } else if (word == QLatin1String("mismatch")) {
             QCOMPARE(mismatches.size(), 1);
@@ -393,9 +400,10 @@ void TestCliBatch::recordsBesideTheSettingsNamed()
     QCOMPARE(fixture->lRun({ "history", "--format", "json" }).lJson("record").size(), 0);
 }
 
-// The preset's zone and the time server's clock: an extended logger keeps the
-// zone and runs on the reference; an older one runs on the zone's wall clock,
-// and its information text says so, as the window writes it.
+// The preset's zone and the time server's clock: both loggers' clocks read
+// the zone's wall clock by the reference; the extended one also keeps the
+// zone (its time is the reading less the zone), and the older one's
+// information text says which zone its clock runs on, as the window writes it.
 void TestCliBatch::clockAndZoneFromTheTimeServer()
 {
     constexpr qint64 AheadSecs = 3 * 3600;
@@ -415,7 +423,8 @@ void TestCliBatch::clockAndZoneFromTheTimeServer()
         outcomes(result, QStringLiteral("write")), (QStringList { "VM2026000101=verified", "VM2026000102=verified" }));
     const SimulatedLogger& extended = fixture->lLogger(0).lModel();
     QCOMPARE(extended.timeZoneOffset, 3600);
-    QVERIFY2(qAbs(extended.clockOffsetSecs - AheadSecs) <= 2, qPrintable(QString::number(extended.clockOffsetSecs)));
+    QVERIFY2(
+        qAbs(extended.clockOffsetSecs - AheadSecs - 3600) <= 2, qPrintable(QString::number(extended.clockOffsetSecs)));
     const SimulatedLogger& older = fixture->lLogger(1).lModel();
     QVERIFY2(qAbs(older.clockOffsetSecs - AheadSecs - 3600) <= 2, qPrintable(QString::number(older.clockOffsetSecs)));
     QCOMPARE(older.texts.at(2), QStringLiteral("ALL DATES/TIMES ARE GMT+1:00. IGNORE GMT REMARK BELOW."));

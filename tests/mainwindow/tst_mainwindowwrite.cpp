@@ -75,6 +75,8 @@ private slots:
     void passwordPolicyWithoutPassword();
     void verification_data();
     void verification();
+    void verifiedAsTheLoggerKeepsIt_data();
+    void verifiedAsTheLoggerKeepsIt();
 
 private:
     template <typename T> T* widget(const char* name) const { return fixture->lWidget<T>(name); }
@@ -539,6 +541,39 @@ void TestMainWindowWrite::verification()
     QVERIFY(log.size() > sent.size());
     QCOMPARE(fixture->lStatus(), status);
     QCOMPARE(fixture->lWindow().windowTitle(), boxes.isEmpty() ? TitleBase : TitleBase + QLatin1Char('*'));
+}
+
+void TestMainWindowWrite::verifiedAsTheLoggerKeepsIt_data()
+{
+    QTest::addColumn<bool>("timeConfiguration");
+    QTest::addColumn<bool>("refusesEmptyProbe");
+    QTest::newRow("time configuration on, the logger's clock reads its zone's wall clock") << true << false;
+    QTest::newRow("no password written, the empty unlock probe refused") << false << true;
+}
+
+// Loggers that keep to their contract, not to the simulator's habits: a
+// clock that reads as the wall clock of the zone written, and a logger
+// without a password that answers "?" alone with anything. Both verify.
+void TestMainWindowWrite::verifiedAsTheLoggerKeepsIt()
+{
+    QFETCH(bool, timeConfiguration);
+    QFETCH(bool, refusesEmptyProbe);
+    fixture->lSimulator().lFaults().refusesEmptyUnlock = refusesEmptyProbe;
+    connectAndEdit(true, timeConfiguration);
+    if (refusesEmptyProbe)
+        advanced()->lSetPasswordText(QString());
+
+    write({});
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    QCOMPARE(fixture->lWindow().windowTitle(), TitleBase);
+    const SimulatedLogger& model = fixture->lModel();
+    if (timeConfiguration) {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QCOMPARE(model.timeZoneOffset, ZoneOffset);
+        QVERIFY2(qAbs(model.clockSecs() - now - ZoneOffset) <= 2, qPrintable(QString::number(model.clockSecs())));
+    }
+    for (const QByteArray& command : fixture->lSimulator().lCommandLog())
+        QVERIFY2(!refusesEmptyProbe || !command.startsWith('?'), command.constData());
 }
 
 QTEST_MAIN(TestMainWindowWrite)

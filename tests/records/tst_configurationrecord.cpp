@@ -179,6 +179,10 @@ void TestConfigurationRecord::recordRoundTrip_data()
     start.outcome = ConfigurationRecord::Outcome::Cancelled;
     start.before = RecordSamples::configuration(QStringLiteral("NV-104"));
     QTest::newRow("cancelled start, state unknown") << start;
+    ConfigurationRecord unchecked = frozenRecord();
+    unchecked.checks.append({ QStringLiteral("password"), QStringLiteral("none"), QString(), false, false });
+    unchecked.deviceState = -1;
+    QTest::newRow("a field not checkable, a state code of -1") << unchecked;
 }
 
 void TestConfigurationRecord::recordRoundTrip()

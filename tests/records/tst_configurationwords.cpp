@@ -190,6 +190,23 @@ void TestConfigurationWords::verificationInOneSentence()
     record.checks[10].matches = false;
     QCOMPARE(words.lVerificationSummary(record),
         QStringLiteral("2 of 16 checked settings read back differently: Sampling time, Policies."));
+    // A field the logger cannot give back is counted neither way.
+    record.checks[2].matches = true;
+    record.checks[10].matches = true;
+    ConfigurationRecord::FieldCheck& password = record.checks[14];
+    password.checked = false;
+    password.matches = false;
+    QCOMPARE(password.field, QStringLiteral("password"));
+    QCOMPARE(words.lVerificationSummary(record),
+        QStringLiteral("All 15 checked settings read back as written. Not checkable by read-back: Password."));
+    QCOMPARE(words.lCheckResult(password), QStringLiteral("not checkable by read-back"));
+    const QVector<ConfigurationWords::Row> rows = words.lRows(record);
+    const ConfigurationWords::Row* row = rowOf(rows, QStringLiteral("password"));
+    QVERIFY(row);
+    QVERIFY(!row->checked);
+    QCOMPARE(row->verification, QStringLiteral("not checkable by read-back"));
+    QCOMPARE(words.lState(-1), QStringLiteral("Unknown (-1)"));
+    QCOMPARE(words.lState(DeviceState::NotRead), QStringLiteral("not read"));
     record.checks.clear();
     QCOMPARE(words.lVerificationSummary(record), QStringLiteral("No read-back comparison was recorded."));
 }

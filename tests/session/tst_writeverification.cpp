@@ -25,6 +25,8 @@ private slots:
     void verifyOffSendsTheWriteSequenceAlone();
     void olderFirmwareVerifiesWhatItWrites();
     void textsCleanedBeforeSendingAndComparedAsSent();
+    void passwordWithoutOneIsNotCheckable_data();
+    void passwordWithoutOneIsNotCheckable();
     void passwordCheckedWhereTheLoggerLockedItself_data();
     void passwordCheckedWhereTheLoggerLockedItself();
     void clockCarriedForwardBySessionClock_data();
@@ -32,6 +34,7 @@ private slots:
     void heldValuesAsked_data();
     void heldValuesAsked();
     void outdatedDatesSendNothing();
+    void clockPastTheLoggersRangeSendsNothing();
     void verifyOnlyCompares();
 };
 
@@ -53,6 +56,11 @@ void TestWriteVerification::writeThenVerifyClean()
     const Commands log = withoutClockSeconds(simulator->lCommandLog());
     QCOMPARE(log.mid(16), ReadBack);
     QCOMPARE(log.at(2), QByteArray("u"));
+    // The logger keeps the true time and reads it as the zone's wall clock.
+    const SimulatedLogger& model = simulator->lModel();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QVERIFY2(qAbs(model.clockSecs() - model.timeZoneOffset - now) <= 2, qPrintable(QString::number(model.clockSecs())));
+    QCOMPARE(model.timeZoneOffset, ZoneOffset);
 
     // Progress: step of total for each activity, ending at the total.
     QList<int> writeSteps;
@@ -90,7 +98,8 @@ void TestWriteVerification::setterKeepingItsOldValue_data()
     QTest::newRow("policies and the start date")
         << QByteArrayList { "So", "Sa" } << QStringList { "policies", "startDate" }
         << QStringList { "4355 (0x1103)", "259 (0x0103)" };
-    QTest::newRow("zone offset") << QByteArrayList { "Sz" } << QStringList { "timeZoneOffset" }
+    // A zone the logger did not take also puts its wall clock an hour off.
+    QTest::newRow("zone offset") << QByteArrayList { "Sz" } << QStringList { "timeZoneOffset", "deviceTime" }
                                  << QStringList { "+3600 s", "+0 s" };
     QTest::newRow("clock") << QByteArrayList { "u" } << QStringList { "deviceTime" } << QStringList();
     QTest::newRow("password") << QByteArrayList { "!" } << QStringList { "password" }
@@ -190,6 +199,51 @@ void TestWriteVerification::textsCleanedBeforeSendingAndComparedAsSent()
         if (check.field == WriteVerification::Field::InformationText)
             QCOMPARE(check.found, QString(59, QLatin1Char('i')) + QStringLiteral("A"));
     }
+}
+
+void TestWriteVerification::passwordWithoutOneIsNotCheckable_data()
+{
+    QTest::addColumn<bool>("refusesEmptyProbe");
+    QTest::newRow("the logger answers the empty probe ok") << false;
+    QTest::newRow("the logger refuses the empty probe") << true;
+}
+
+// Only a wrong password has a defined answer to "?". With no password
+// written, what the logger says to "?" alone proves nothing: the password is
+// not checked, neither a match nor a mismatch, and the other fields decide.
+void TestWriteVerification::passwordWithoutOneIsNotCheckable()
+{
+    QFETCH(bool, refusesEmptyProbe);
+    simulator->lFaults().refusesEmptyUnlock = refusesEmptyProbe;
+    QVERIFY(connectAndRead());
+    DeviceConfiguration configuration = wanted();
+    configuration.password.clear();
+    QSignalSpy records(session.get(), &LoggerSession::sRecord);
+    simulator->lClearCommandLog();
+
+    const auto outcome = session->lWrite(configuration);
+    QCOMPARE(outcome.result, WriteResult::Verified);
+    const Commands readBack = simulator->lCommandLog().mid(16);
+    for (const QByteArray& command : readBack)
+        QVERIFY2(!command.startsWith('?'), command.constData());
+    const QVector<WriteVerification::Check> unchecked = outcome.verification.lUnchecked();
+    QCOMPARE(names(unchecked), QStringList { "password" });
+    QVERIFY(!unchecked.first().matches);
+    QCOMPARE(outcome.verification.lCheckedCount(), outcome.verification.checks.size() - 1);
+    QVERIFY(LoggerSession::lDescribe(outcome).contains(QLatin1String("not checkable by read-back: Password")));
+
+    QCOMPARE(records.count(), 2);
+    const auto verification = records.at(1).at(0).value<SessionRecord>();
+    QCOMPARE(verification.outcome, SessionRecord::Outcome::Succeeded);
+    QCOMPARE(verification.checks.last().field, QStringLiteral("password"));
+    QVERIFY(!verification.checks.last().checked);
+
+    // A mismatch elsewhere is still one, and the password still none.
+    simulator->lFaults().keptSetters = { "Ss" };
+    configuration.samplingTime = 1800;
+    const auto kept = session->lWrite(configuration);
+    QCOMPARE(kept.result, WriteResult::Mismatch);
+    QCOMPARE(names(kept.verification.lMismatches()), QStringList { "samplingTime" });
 }
 
 void TestWriteVerification::passwordCheckedWhereTheLoggerLockedItself_data()
@@ -310,6 +364,26 @@ void TestWriteVerification::outdatedDatesSendNothing()
     QCOMPARE(outcome.refusal, LoggerSession::WriteOutcome::Refusal::DatesInvalid);
     QCOMPARE(outcome.dates, ScheduleValidator::Verdict::StartTooSoon);
     QCOMPARE(simulator->lCommandLog(), Commands());
+}
+
+// The logger's clock is signed 32-bit seconds: a reference after 2038-01-19
+// could never be written, so not even the range goes out.
+void TestWriteVerification::clockPastTheLoggersRangeSendsNothing()
+{
+    QVERIFY(connectAndRead());
+    DeviceConfiguration configuration = wanted();
+    configuration.startEnabled = false;
+    configuration.stopEnabled = false;
+    configuration.deviceTime = QDateTime(QDate(2038, 1, 19), QTime(4, 0), Qt::UTC).addSecs(ZoneOffset);
+    simulator->lClearCommandLog();
+    const auto outcome = session->lWrite(configuration);
+    QCOMPARE(outcome.result, WriteResult::NotSent);
+    QCOMPARE(outcome.refusal, LoggerSession::WriteOutcome::Refusal::ClockBeyondLogger);
+    QCOMPARE(simulator->lCommandLog(), Commands());
+    QVERIFY(LoggerSession::lDescribe(outcome).contains(QLatin1String("2038-01-19")));
+    // Without the clock the same configuration goes out.
+    configuration.sendClock = false;
+    QCOMPARE(session->lWrite(configuration).result, WriteResult::Verified);
 }
 
 void TestWriteVerification::verifyOnlyCompares()

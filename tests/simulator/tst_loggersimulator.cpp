@@ -277,10 +277,11 @@ void TestLoggerSimulator::settersChangeTheModel()
     QCOMPARE(model.texts.at(3), QString());
     QCOMPARE(exchange("G3"), QByteArray("\r\n"));
 
-    // A clock set back to 2000 keeps running from there, as after a lost battery.
+    // A clock set back to 2000 keeps running from there, as after a lost
+    // battery; it reads as its wall clock, 2000 plus the zone set above.
     QCOMPARE(exchange("u0946684800"), QByteArray("ok\r\n"));
-    QVERIFY(qAbs(model.clockSecs() - 946684800) <= 2);
-    const qint64 clock = exchange("g").trimmed().toLongLong();
+    QVERIFY(qAbs(model.clockSecs() - 946684800 - 19800) <= 2);
+    const qint64 clock = exchange("g").trimmed().toLongLong() - 19800;
     QVERIFY2(clock >= 946684800 && clock <= 946684803, qPrintable(QString::number(clock)));
 
     QCOMPARE(exchange("a"), QByteArray("ok\r\n"));
