@@ -129,9 +129,17 @@ void MainWindow::showVerification(const LoggerSession::WriteOutcome& outcome)
 {
     using Result = LoggerSession::WriteOutcome::Result;
     switch (outcome.result) {
-    case Result::Verified:
-        ui->statusBar->showMessage(tr("Write successful and verified"));
+    case Result::Verified: {
+        // What the logger gives no way to read back is said to be unchecked.
+        QStringList unchecked;
+        for (const WriteVerification::Check& check : outcome.verification.lUnchecked())
+            unchecked.append(WriteVerification::lName(check.field));
+        ui->statusBar->showMessage(unchecked.isEmpty()
+                ? tr("Write successful and verified")
+                : tr("Write successful and verified; not checkable by read-back: %1")
+                      .arg(unchecked.join(QStringLiteral(", "))));
         return;
+    }
     case Result::Mismatch: {
         plChangesOcurred(true);
         showFailureStatus(tr("Write not verified: the device holds other values"));

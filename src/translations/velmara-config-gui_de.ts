@@ -2688,6 +2688,10 @@ Er wird aufbewahrt und so bald wie möglich gespeichert; er geht verloren, wenn 
         <source>Write refused: the reference time is beyond the logger&apos;s clock</source>
         <translation>Schreiben abgelehnt: Die Referenzzeit liegt jenseits der Uhr des Loggers</translation>
     </message>
+    <message>
+        <source>Write successful and verified; not checkable by read-back: %1</source>
+        <translation>Schreiben erfolgreich und geprüft; nicht durch Zurücklesen prüfbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -2688,6 +2688,10 @@ Se conserva y se guardará en cuanto sea posible; se perderá si el programa ter
         <source>Write refused: the reference time is beyond the logger&apos;s clock</source>
         <translation>Escritura rechazada: la hora de referencia supera el reloj del registrador</translation>
     </message>
+    <message>
+        <source>Write successful and verified; not checkable by read-back: %1</source>
+        <translation>Escritura completada y verificada; no comprobable por relectura: %1</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

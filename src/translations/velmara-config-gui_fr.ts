@@ -2688,6 +2688,10 @@ Il est conservé et stocké dès que possible ; il sera perdu si le programme se
         <source>Write refused: the reference time is beyond the logger&apos;s clock</source>
         <translation>Écriture refusée : l&apos;heure de référence dépasse l&apos;horloge de l&apos;enregistreur</translation>
     </message>
+    <message>
+        <source>Write successful and verified; not checkable by read-back: %1</source>
+        <translation>Écriture réussie et vérifiée ; non vérifiable par relecture : %1</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

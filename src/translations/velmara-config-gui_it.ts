@@ -2688,6 +2688,10 @@ Viene conservato e salvato appena possibile; andrà perso se il programma termin
         <source>Write refused: the reference time is beyond the logger&apos;s clock</source>
         <translation>Scrittura rifiutata: l&apos;ora di riferimento va oltre l&apos;orologio del logger</translation>
     </message>
+    <message>
+        <source>Write successful and verified; not checkable by read-back: %1</source>
+        <translation>Scrittura completata e verificata; non verificabile rileggendo: %1</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

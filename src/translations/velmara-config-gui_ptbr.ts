@@ -2688,6 +2688,10 @@ Ele é mantido e armazenado assim que possível; será perdido se o programa ter
         <source>Write refused: the reference time is beyond the logger&apos;s clock</source>
         <translation>Gravação recusada: a hora de referência ultrapassa o relógio do registrador</translation>
     </message>
+    <message>
+        <source>Write successful and verified; not checkable by read-back: %1</source>
+        <translation>Gravação concluída e verificada; não verificável por releitura: %1</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -25,6 +25,9 @@ const QString ReadQuestion
 const QString IncorrectPassword = QStringLiteral("Incorrect password.");
 const QString UnlockFailed = QStringLiteral("Failed while trying to unlock device.");
 
+// Verified, with no password written: whether the logger holds none cannot be read back.
+const QString VerifiedWithoutPassword
+    = QStringLiteral("Write successful and verified; not checkable by read-back: Password");
 const QString WriteCancelled = QStringLiteral("Write procedure canceled by user.\nParameters on device may be in an "
                                               "undefined state.\nExecuting the procedure again is recommended.");
 const QString WriteFailed = QStringLiteral(

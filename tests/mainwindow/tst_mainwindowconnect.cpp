@@ -412,7 +412,7 @@ void TestMainWindowConnect::unplugDuringWorkflow()
     QCOMPARE(fixture->lWidget<QLineEdit>("lineSender")->text(),
         editsKept ? QStringLiteral("Acme") : QStringLiteral("Norvale Labs"));
     fixture->lClick("buttonWrite");
-    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    QCOMPARE(fixture->lStatus(), VerifiedWithoutPassword);
     QCOMPARE(fixture->lModel().texts[0], editsKept ? QStringLiteral("Acme") : QStringLiteral("Norvale Labs"));
 }
 

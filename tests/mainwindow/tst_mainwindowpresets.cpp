@@ -523,7 +523,7 @@ void TestMainWindowPresets::zoneFromPresetIsWrittenWithItsClock()
     fixture->lSimulator().lClearCommandLog();
 
     fixture->lClick("buttonWrite");
-    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified; not checkable by read-back: Password"));
     const QList<QByteArray> log = fixture->lSimulator().lCommandLog();
     QVERIFY(log.size() > 3);
     QCOMPARE(log.at(1), QByteArray("Sz00019800"));

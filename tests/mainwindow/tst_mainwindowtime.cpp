@@ -549,7 +549,9 @@ void TestMainWindowTime::writeAfterChoosingZone()
     fixture->lSimulator().lClearCommandLog();
 
     fixture->lClick("buttonWrite");
-    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    // Older firmware keeps no password, so none is compared or left unchecked.
+    QCOMPARE(fixture->lStatus(),
+        firmware == OlderFirmware ? QStringLiteral("Write successful and verified") : VerifiedWithoutPassword);
     const QList<QByteArray> log = fixture->lSimulator().lCommandLog();
     QVERIFY(log.size() > 3);
     QCOMPARE(log.at(0).left(2), QByteArray("St"));

@@ -488,7 +488,8 @@ void TestMainWindowWrite::passwordPolicyWithoutPassword()
     QCOMPARE(!log.isEmpty(), sent);
     if (sent) {
         QVERIFY(log.contains("So" + QByteArray::number(policies).rightJustified(6, '0')));
-        QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+        QCOMPARE(fixture->lStatus(),
+            password.isEmpty() ? VerifiedWithoutPassword : QStringLiteral("Write successful and verified"));
     } else {
         QCOMPARE(fixture->lWindow().windowTitle(), TitleBase + QLatin1Char('*'));
         QVERIFY(widget<QPushButton>("buttonWrite")->isEnabled());
@@ -564,7 +565,8 @@ void TestMainWindowWrite::verifiedAsTheLoggerKeepsIt()
         advanced()->lSetPasswordText(QString());
 
     write({});
-    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    QCOMPARE(fixture->lStatus(),
+        refusesEmptyProbe ? VerifiedWithoutPassword : QStringLiteral("Write successful and verified"));
     QCOMPARE(fixture->lWindow().windowTitle(), TitleBase);
     const SimulatedLogger& model = fixture->lModel();
     if (timeConfiguration) {
