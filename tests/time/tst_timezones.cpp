@@ -16,6 +16,8 @@ private slots:
     void zoneForOffset();
     void zoneForDate_data();
     void zoneForDate();
+    void invalidReadingMatchesNoZone_data();
+    void invalidReadingMatchesNoZone();
     void zoneByName_data();
     void zoneByName();
 };
@@ -116,6 +118,33 @@ void TestTimeZones::zoneForDate()
     const TimeZoneEntry entry = manager.lTimeZoneForDate(reading.date(), reading.time());
     QCOMPARE(entry.name, zone);
     QCOMPARE(entry.status, zone.isEmpty() ? -1 : 0);
+}
+
+void TestTimeZones::invalidReadingMatchesNoZone_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+
+    QTest::newRow("no date, noon") << QDate() << QTime(12, 0);
+    QTest::newRow("the 30th of February") << QDate(2099, 2, 30) << QTime(12, 0);
+    QTest::newRow("a date without a time") << QDate(2099, 3, 1) << QTime();
+    QTest::newRow("hour 25") << QDate(2099, 3, 1) << QTime(25, 0);
+    QTest::newRow("neither") << QDate() << QTime();
+}
+
+// Whatever the reference, a reading that is no moment matches no row; the
+// first row, GMT, is no better a guess than any other.
+void TestTimeZones::invalidReadingMatchesNoZone()
+{
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+
+    const TimeManager manager;
+    QTest::ignoreMessage(QtDebugMsg, "Unable to match Timezone for an invalid date or time");
+    const TimeZoneEntry entry = manager.lTimeZoneForDate(date, time);
+    QCOMPARE(entry.name, QString());
+    QCOMPARE(entry.status, -1);
+    QCOMPARE(entry.offset, 0);
 }
 
 void TestTimeZones::zoneByName_data()
