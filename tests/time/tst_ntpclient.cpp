@@ -64,6 +64,8 @@ private slots:
     void initTestCase();
     void timestampConversion_data();
     void timestampConversion();
+    void eraNearestTheBuild_data();
+    void eraNearestTheBuild();
     void headerFields();
     void exponentBytes_data();
     void exponentBytes();
@@ -94,14 +96,15 @@ void TestNtpClient::timestampConversion_data()
     QTest::newRow("fraction all ones is 999 ms") << 3808988800u << 0xFFFFFFFFu << 1600000000999LL;
     QTest::newRow("half fraction is 500 ms") << 3808988800u << 0x80000000u << 1600000000500LL;
     QTest::newRow("last second before the 2036 wrap") << 0xFFFFFFFFu << 0u << 2085978495000LL;
-    QTest::newRow("top bit set: earliest of 1900's era, 1968") << 0x80000000u << 0u << utcMs(1968, 1, 20, 3, 14, 8);
     QTest::newRow("first second after the wrap") << 1u << 0u << utcMs(2036, 2, 7, 6, 28, 17);
     QTest::newRow("the wrap itself with a fraction") << 0u << 0x80000000u << utcMs(2036, 2, 7, 6, 28, 16, 500);
+    QTest::newRow("small seconds: 2036, the next era") << 1000u << 0u << utcMs(2036, 2, 7, 6, 44, 56);
     QTest::newRow("top bit clear: 2037") << 0x028B92C0u << 0u << utcMs(2037, 6, 15, 12);
     QTest::newRow("top bit clear: 2040") << 0x07A36E40u << 0x40000000u << utcMs(2040, 2, 29, 12, 0, 0, 250);
-    QTest::newRow("top bit clear: latest, 2104") << 0x7FFFFFFFu << 0u << utcMs(2104, 2, 26, 9, 42, 23);
 }
 
+// A reply's times are read in the era nearest the day this tool was built;
+// these lie well within 68 years of any build of these years.
 void TestNtpClient::timestampConversion()
 {
     QFETCH(quint32, seconds);
@@ -112,6 +115,44 @@ void TestNtpClient::timestampConversion()
     QCOMPARE(reply.transmitTime().toMSecsSinceEpoch(), msecsSinceEpoch);
     QCOMPARE(reply.transmitTime().timeSpec(), Qt::LocalTime);
     QCOMPARE(reply.transmitTimestamp(), (quint64(seconds) << 32) | fraction);
+}
+
+void TestNtpClient::eraNearestTheBuild_data()
+{
+    QTest::addColumn<qint64>("builtMs");
+    QTest::addColumn<quint32>("seconds");
+    QTest::addColumn<qint64>("msecsSinceEpoch");
+
+    const qint64 built2026 = utcMs(2026, 1, 1);
+    const qint64 built2100 = utcMs(2100, 1, 1);
+    QTest::newRow("built 2026: small seconds are 2036") << built2026 << 1000u << utcMs(2036, 2, 7, 6, 44, 56);
+    QTest::newRow("built 2026: top bit set is 1968 to 2036")
+        << built2026 << 0x80000000u << utcMs(1968, 1, 20, 3, 14, 8);
+    QTest::newRow("built 2026: 2093 is still ahead") << built2026 << 0x6CE6FD80u << utcMs(2093, 12, 31);
+    QTest::newRow("built 2026: 0x7FFFFFFF is 1968, 2104 being too far ahead")
+        << built2026 << 0x7FFFFFFFu << utcMs(1968, 1, 20, 3, 14, 7);
+    QTest::newRow("built 2100: 0x7FFFFFFF is 2104") << built2100 << 0x7FFFFFFFu << utcMs(2104, 2, 26, 9, 42, 23);
+    QTest::newRow("built 2100: top bit set is 2105, not 1969") << built2100 << 0x825F3B00u << utcMs(2105, 6, 1);
+    QTest::newRow("built 2150: small seconds are the third era, 2172")
+        << utcMs(2150, 1, 1) << 1000u << utcMs(2172, 3, 15, 13, 13, 12);
+    QTest::newRow("built 1990: 0x7FFFFFFF is 1968") << utcMs(1990, 1, 1) << 0x7FFFFFFFu << utcMs(1968, 1, 20, 3, 14, 7);
+}
+
+// The seconds wrap every 136 years: whatever year the tool is built in, the
+// era taken puts the time within 68 years of that day.
+void TestNtpClient::eraNearestTheBuild()
+{
+    QFETCH(qint64, builtMs);
+    QFETCH(quint32, seconds);
+    QFETCH(qint64, msecsSinceEpoch);
+
+    const quint64 stamp = quint64(seconds) << 32;
+    const qint64 readMs = NtpReply::toMSecsSinceEpoch(stamp, builtMs / 1000);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(readMs, Qt::UTC), QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC));
+    constexpr qint64 HalfEraMs = (qint64(1) << 31) * 1000;
+    QVERIFY(qAbs(readMs - builtMs) <= HalfEraMs);
+    // The moment's own timestamp is the one read.
+    QCOMPARE(NtpReply::fromMSecsSinceEpoch(readMs), stamp);
 }
 
 void TestNtpClient::headerFields()
