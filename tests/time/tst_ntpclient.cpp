@@ -3,11 +3,13 @@
 #include "time/NtpReply.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QUdpSocket>
 #include <QtEndian>
 #include <QtTest>
 
 #include <array>
+#include <optional>
 
 Q_DECLARE_METATYPE(QHostAddress)
 
@@ -79,6 +81,11 @@ private slots:
     void datagramLengths_data();
     void datagramLengths();
     void unboundClientSendsNothing();
+    void undeliveredRequestNamesItsAddress_data();
+    void undeliveredRequestNamesItsAddress();
+    void closeFreesThePortAtOnce();
+    void reopenedFromItsOwnReply();
+    void replyTimedAtItsArrival();
 };
 
 void TestNtpClient::initTestCase()
@@ -390,6 +397,145 @@ void TestNtpClient::unboundClientSendsNothing()
     // An address this machine does not have: the bind fails.
     NtpClient client(QHostAddress(QStringLiteral("203.0.113.7")), 0);
     QVERIFY(!client.sendRequest(QHostAddress::LocalHost, 9));
+}
+
+namespace {
+// A loopback server that answers each request with an all-zero header echoing
+// its transmit stamp.
+class EchoServer : public QObject
+{
+public:
+    EchoServer()
+    {
+        socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
+        connect(&socket, &QUdpSocket::readyRead, this, [this] {
+            while (socket.hasPendingDatagrams()) {
+                QByteArray request(NtpPacket::HeaderSize, '\0');
+                if (socket.readDatagram(request.data(), request.size(), &client, &clientPort) < 0)
+                    return;
+                QByteArray answer(NtpPacket::HeaderSize, '\0');
+                answer.replace(NtpPacket::OriginOffset, NtpPacket::TimestampSize,
+                    request.mid(NtpPacket::TransmitOffset, NtpPacket::TimestampSize));
+                if (answering)
+                    socket.writeDatagram(answer, client, clientPort);
+                ++requests;
+            }
+        });
+    }
+    quint16 port() const { return socket.localPort(); }
+
+    QUdpSocket socket;
+    QHostAddress client;
+    quint16 clientPort = 0;
+    bool answering = true;
+    int requests = 0;
+};
+}
+
+void TestNtpClient::undeliveredRequestNamesItsAddress_data()
+{
+    QTest::addColumn<QHostAddress>("address");
+
+    QTest::newRow("127.0.0.1") << QHostAddress(QHostAddress::LocalHost);
+    QTest::newRow("another loopback address") << QHostAddress(QStringLiteral("127.0.0.123"));
+}
+
+// Nothing listens at the port: the system's refusal names the address and
+// port, and the socket still hears the server asked next.
+void TestNtpClient::undeliveredRequestNamesItsAddress()
+{
+    QFETCH(QHostAddress, address);
+
+    quint16 closedPort = 0;
+    {
+        QUdpSocket probe;
+        QVERIFY(probe.bind(address, 0));
+        closedPort = probe.localPort();
+    }
+    EchoServer server;
+    NtpClient client;
+    QSignalSpy undelivered(&client, &NtpClient::sUnreachable);
+    QSignalSpy replies(&client, &NtpClient::replyReceived);
+    QVERIFY(client.sendRequest(address, closedPort));
+    QVERIFY(undelivered.wait(5000));
+    QCOMPARE(undelivered.count(), 1);
+    QVERIFY(undelivered.first().at(0).value<QHostAddress>().isEqual(address, QHostAddress::TolerantConversion));
+    QCOMPARE(undelivered.first().at(1).value<quint16>(), closedPort);
+
+    QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port()));
+    QVERIFY(replies.wait(5000));
+    QCOMPARE(replies.count(), 1);
+    QCOMPARE(undelivered.count(), 1);
+}
+
+// A worker that gives up closes its socket before the event loop runs again;
+// the port is free at once.
+void TestNtpClient::closeFreesThePortAtOnce()
+{
+    EchoServer server;
+    server.answering = false;
+    NtpClient client;
+    QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port()));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 5000);
+    const quint16 clientPort = server.clientPort;
+
+    client.lClose();
+    QVERIFY(!client.isBound());
+    QVERIFY(!client.sendRequest(QHostAddress::LocalHost, server.port()));
+    QUdpSocket samePort;
+    QVERIFY2(samePort.bind(QHostAddress(QHostAddress::Any), clientPort), qPrintable(samePort.errorString()));
+}
+
+// Closed and opened again by a slot connected to its own reply, the client
+// reads nothing more of the old socket and answers on a new one.
+void TestNtpClient::reopenedFromItsOwnReply()
+{
+    EchoServer server;
+    NtpClient client;
+    int replies = 0;
+    connect(&client, &NtpClient::replyReceived, this, [&] {
+        ++replies;
+        client.lClose();
+        QVERIFY(client.lOpen());
+    });
+    QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port()));
+    QTRY_COMPARE_WITH_TIMEOUT(replies, 1, 5000);
+    const quint16 firstPort = server.clientPort;
+    QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port()));
+    QTRY_COMPARE_WITH_TIMEOUT(replies, 2, 5000);
+    QVERIFY(server.clientPort != firstPort);
+    // A datagram to the old port reaches nobody.
+    server.socket.writeDatagram(QByteArray(NtpPacket::HeaderSize, '\0'), server.client, firstPort);
+    QTest::qWait(200);
+    QCOMPARE(replies, 2);
+}
+
+// A reply read late, here after the thread was busy, is timed when it
+// arrived: its round trip is not taken for longer than it was.
+void TestNtpClient::replyTimedAtItsArrival()
+{
+    constexpr int BusyMs = 400;
+    EchoServer server;
+    server.answering = false;
+    NtpClient client;
+    std::optional<NtpReply> reply;
+    connect(&client, &NtpClient::replyReceived, this,
+        [&](const QHostAddress&, quint16, const NtpReply& got) { reply = got; });
+    quint64 stamp = 0;
+    QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port(), &stamp));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 5000);
+    // The answer goes out, and this thread reads nothing for a while.
+    std::array<uchar, NtpPacket::HeaderSize> answer {};
+    qToBigEndian(stamp, answer.data() + NtpPacket::OriginOffset);
+    const QByteArray datagram(reinterpret_cast<const char*>(answer.data()), int(answer.size()));
+    QCOMPARE(server.socket.writeDatagram(datagram, server.client, server.clientPort), qint64(datagram.size()));
+    QThread::msleep(BusyMs);
+    const QDateTime busyEnd = QDateTime::currentDateTime();
+    QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), 5000);
+    QVERIFY2(reply->destinationTime() < busyEnd.addMSecs(-BusyMs / 2),
+        qPrintable(reply->destinationTime().toString(Qt::ISODateWithMs) + QStringLiteral(" read at ")
+            + busyEnd.toString(Qt::ISODateWithMs)));
+    QVERIFY(reply->destinationTime() >= reply->originTime());
 }
 
 QTEST_GUILESS_MAIN(TestNtpClient)

@@ -1,4 +1,5 @@
 #include "SntpResponder.h"
+#include "UdpFlooder.h"
 #include "time/BuildDate.h"
 #include "time/TimePoolWorker.h"
 
@@ -101,6 +102,7 @@ private slots:
     void roundTripCorrection_data();
     void roundTripCorrection();
     void noiseFromServerIsIgnored();
+    void floodedServerHoldsUpNoOther();
     void secondReplyIsIgnored();
     void replyAroundTimeout_data();
     void replyAroundTimeout();
@@ -370,6 +372,38 @@ void TestTimePoolWorker::noiseFromServerIsIgnored()
     QVERIFY(successes.wait(5000));
     QVERIFY2(
         near(answerOf(successes), ServerTime, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), ServerTime)));
+}
+
+// Two workers on one thread, as a pool's are: the first one's server floods
+// its socket without pause, the second's answers a little later. Read to the
+// last datagram at every notification, the flooded socket would keep the
+// thread until the flood ends.
+void TestTimePoolWorker::floodedServerHoldsUpNoOther()
+{
+    constexpr int FloodMs = 4000;
+    UdpFlooder flooder;
+    QVERIFY(flooder.start(QHostAddress::LocalHost, FloodMs));
+    responder->setReplyDelay(300);
+    TimePoolWorker flooded(flooder.port(), 1000, 8000);
+    TimePoolWorker other(responder->port(), 1000, 8000);
+    QSignalSpy floodedAnswers(&flooded, &TimePoolWorker::sQuerySuccesful);
+    bool floodWasOn = false;
+    QDateTime answer;
+    connect(&other, &TimePoolWorker::sQuerySuccesful, this, [&](const QDateTime& time) {
+        floodWasOn = flooder.isFlooding();
+        answer = time;
+    });
+    // The other's request goes first: while the flood is on, the test's own
+    // wait would be held up as well.
+    other.lQuery(Server);
+    flooded.lQuery(Server);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.isValid(), FloodMs + 5000);
+    const qint64 sentBefore = flooder.sentCount();
+    QVERIFY2(floodWasOn, qPrintable(QStringLiteral("the answer came after the flood of %1 datagrams").arg(sentBefore)));
+    QVERIFY(near(answer, ServerTime, WhichAnswerSlackMs));
+    QVERIFY(sentBefore > 0);
+    flooder.stop();
+    QCOMPARE(floodedAnswers.count(), 0);
 }
 
 void TestTimePoolWorker::secondReplyIsIgnored()
