@@ -2664,6 +2664,10 @@ Il est conservé et stocké dès que possible ; il sera perdu si le programme se
         <source>Save &amp;certificate...</source>
         <translation>Enregistrer le &amp;certificat...</translation>
     </message>
+    <message>
+        <source>Unable to fetch date and time from %1. %2.</source>
+        <translation>Impossible de récupérer la date et l&apos;heure auprès de %1. %2.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3081,6 +3085,17 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     </message>
 </context>
 <context>
+    <name>TimeManager</name>
+    <message>
+        <source>No time server answered</source>
+        <translation>Aucun serveur de temps n’a répondu</translation>
+    </message>
+    <message>
+        <source>The time servers disagree</source>
+        <translation>Les serveurs de temps ne concordent pas</translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
@@ -3196,6 +3211,10 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>The preset&apos;s time zone %1 is not written, as the clocks are not set.</source>
         <translation>Le fuseau horaire %1 du préréglage n’est pas écrit, car les horloges ne sont pas réglées.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
+        <translation>%1 (%2) : les horloges et fuseaux horaires des enregistreurs ne sont pas réglés, et les enregistrements utilisent l’horloge de cet ordinateur.</translation>
     </message>
 </context>
 <context>
