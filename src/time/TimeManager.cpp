@@ -228,7 +228,7 @@ void TimeManager::plOnPoolWorkerTimeout()
 
 // The largest group of answers that agree, all within AgreementMs of each
 // other, in the order of their offsets; of groups as large, the one spread
-// least, and of those the earliest.
+// least, and of those the one furthest behind.
 QVector<TimeManager::Answer> TimeManager::agreeingAnswers() const
 {
     QVector<Answer> sorted = answers;
