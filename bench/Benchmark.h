@@ -36,6 +36,10 @@ double unplugNoticeMs();
 // Time from a pool query to its success, over the delay of the answer that
 // completes the quorum: how much the pool machinery itself adds.
 double poolFinishRatio();
+// A pool of seven loopback servers, three of them an hour ahead and the first
+// to answer: the median time from the query to the decision, which must be
+// the true time (otherwise the figure is nan and the reason is printed).
+double poolMajorityMs();
 
 // Peak resident memory growth, in MiB, while the real main window connects to,
 // unlocks and shows a simulated logger whose identity and report texts are

@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
         { "hostile_text_rss_mb", "MiB", hostileTextRssMb },
         { "unplug_notice_ms", "ms", unplugNoticeMs },
         { "pool_finish_ratio", "ratio", poolFinishRatio },
+        { "pool_majority_ms", "ms", poolMajorityMs },
         { "startup_ms", "ms", startupMs },
         { "startup_rss_mb", "MiB", startupRssMb },
         { "store_bomb_rss_mb", "MiB", storeBombRssMb },

@@ -248,9 +248,15 @@ ReferenceSnapshot VelmoraCli::reference(const CliOptions& options, ToolContext& 
     }
     output.lNote(tr("Fetching the time from %1...").arg(LogText::escaped(source)));
     if (!time.lWaitForOutcome(environment.timeQueryTimeoutMs)) {
-        output.lWarning(tr("No answer from %1: the loggers' clocks and time zones are not set, and the records use "
-                           "this computer's clock.")
-                            .arg(LogText::escaped(source)));
+        const TimeManager& manager = time.lManager();
+        if (manager.lFailure() == TimeManager::Failure::ServersDisagree)
+            output.lWarning(tr("%1 (%2): the loggers' clocks and time zones are not set, and the records use this "
+                               "computer's clock.")
+                                .arg(manager.lFailureReason(), LogText::escaped(source)));
+        else
+            output.lWarning(tr("No answer from %1: the loggers' clocks and time zones are not set, and the records "
+                               "use this computer's clock.")
+                                .arg(LogText::escaped(source)));
         time.lUseComputerClock();
     }
     return time.lSnapshot();

@@ -85,7 +85,12 @@ void MainWindow::plOnTimeManagerTimeout()
 {
     if (!settingsDialog->lIsTimeConfigEnabled())
         return;
-    if (!isFailureShown())
+    if (isFailureShown())
+        return;
+    if (timeManager->lFailure() == TimeManager::Failure::ServersDisagree)
+        ui->statusBar->showMessage(
+            tr("Unable to fetch date and time from %1. %2.").arg(timeSourceName(), timeManager->lFailureReason()));
+    else
         ui->statusBar->showMessage(
             tr("Unable to fetch date and time from %1. Check your connections or try another server.")
                 .arg(timeSourceName()));

@@ -16,6 +16,11 @@ class NtpClient : public QObject
     Q_OBJECT
 
 public:
+    // Datagrams read on one notification that the socket is readable; the
+    // rest wait for the next, so that a flooded socket cannot hold up the
+    // sockets of other servers sharing the thread.
+    static constexpr int MaxDatagramsPerNotification = 8;
+
     explicit NtpClient(QObject* parent = nullptr);
     NtpClient(const QHostAddress& bindAddress, quint16 bindPort, QObject* parent = nullptr);
 
@@ -29,17 +34,32 @@ public:
 
     // The clock that stamps requests and the arrival of replies.
     void setClock(const ClockFunction& clock);
-    // The socket could be bound in the constructor; when not, nothing can be sent.
+    // The socket could be bound in the constructor or by lOpen; when not, nothing can be sent.
     bool isBound() const;
     QString errorString() const;
+    // Binds a socket again after lClose, on a new port; true when bound.
+    bool lOpen();
+    // Closes the socket at once, also from a slot connected to replyReceived:
+    // nothing more is sent or heard, and its file descriptor is free.
+    void lClose();
 
 signals:
     void replyReceived(const QHostAddress& address, quint16 port, const NtpReply& reply);
+    // The system says a request to this address and port was not delivered:
+    // nothing listens on the port there (an ICMP port unreachable), or the
+    // host or its network cannot be reached.
+    void sUnreachable(const QHostAddress& address, quint16 port);
 
 public slots:
     void readPendingDatagrams();
 
 private:
+    void reportUndelivered();
+    QDateTime arrivalOfNextDatagram() const;
+
     QUdpSocket* socket = nullptr;
+    QHostAddress bindAddress;
+    quint16 bindPort = 0;
+    QString closedError;
     ClockFunction clock = systemClockMSecs;
 };

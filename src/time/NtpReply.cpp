@@ -1,5 +1,7 @@
 #include "time/NtpReply.h"
 
+#include "time/BuildDate.h"
+
 #include <QSharedData>
 #include <QtEndian>
 
@@ -11,9 +13,18 @@ namespace {
 // Seconds from 1900-01-01, where NTP counts from, to 1970-01-01.
 constexpr qint64 NtpToUnixMs = 2208988800LL * 1000;
 constexpr qint64 FractionUnit = qint64(1) << 32;
-// Seconds of one NTP era, 136 years.
+// Seconds from 1900-01-01 to 1970-01-01.
+constexpr qint64 NtpToUnixSecs = NtpToUnixMs / 1000;
+// Seconds of one NTP era, 136 years, and half of it.
 constexpr qint64 EraSeconds = qint64(1) << 32;
-constexpr quint32 EraZeroBit = 0x80000000u;
+constexpr qint64 HalfEraSeconds = EraSeconds / 2;
+
+// Floor division, for days before 1900 as well.
+qint64 floorDiv(qint64 dividend, qint64 divisor)
+{
+    const qint64 quotient = dividend / divisor;
+    return (dividend % divisor != 0 && (dividend < 0) != (divisor < 0)) ? quotient - 1 : quotient;
+}
 }
 
 using namespace NtpPacket;
@@ -142,11 +153,21 @@ QByteArray NtpReply::packet() const
 
 qint64 NtpReply::toMSecsSinceEpoch(quint64 timestamp)
 {
-    const quint32 rawSeconds = quint32(timestamp >> 32);
+    return toMSecsSinceEpoch(timestamp, velmoraBuildDateSecs);
+}
+
+// A fixed split of the seconds (top bit set: 1900's era, clear: the next)
+// would read every time after 2104 as the 1970s; the era nearest a date
+// moves on with the builds.
+qint64 NtpReply::toMSecsSinceEpoch(quint64 timestamp, qint64 nearSecsSinceEpoch)
+{
+    const qint64 rawSeconds = qint64(timestamp >> 32);
     const qint64 fraction = qint64(timestamp & 0xFFFFFFFFu);
     qint64 seconds = rawSeconds;
-    if (timestamp != 0 && (rawSeconds & EraZeroBit) == 0)
-        seconds += EraSeconds;
+    if (timestamp != 0) {
+        const qint64 near = nearSecsSinceEpoch + NtpToUnixSecs;
+        seconds += floorDiv(near - rawSeconds + HalfEraSeconds, EraSeconds) * EraSeconds;
+    }
     return seconds * 1000 + fraction * 1000 / FractionUnit - NtpToUnixMs;
 }
 

@@ -50,12 +50,15 @@ public:
     QByteArray packet() const;
 
     // Milliseconds since the Unix epoch of a raw timestamp. The 32-bit seconds
-    // wrap on 2036-02-07 06:28:16 UTC: with the top bit set they count from
-    // 1900 (1968 to 2036), without it from the wrap (2036 to 2104). Zero, the
-    // unset timestamp, stays 1900-01-01.
+    // wrap every 136 years (first on 2036-02-07 06:28:16 UTC), so they are
+    // read in the era that puts them nearest the day this tool was built:
+    // within 68 years of it either way. Zero, the unset timestamp, stays
+    // 1900-01-01.
     static qint64 toMSecsSinceEpoch(quint64 timestamp);
-    // The raw timestamp of a moment from 1968 to 2104, its fraction truncated
-    // to whole milliseconds. The one moment that would come out as zero is
+    // The same, nearest another day than the build date, in seconds since the Unix epoch.
+    static qint64 toMSecsSinceEpoch(quint64 timestamp, qint64 nearSecsSinceEpoch);
+    // The raw timestamp of a moment, its seconds taken modulo an era and its
+    // fraction truncated to whole milliseconds. The one moment that would come out as zero is
     // sent a fraction later, as zero means "unset".
     static quint64 fromMSecsSinceEpoch(qint64 msecs);
 

@@ -19,16 +19,6 @@ int deadlineQuorum(int hosts)
     return std::max(1, hosts / 2);
 }
 
-// With an even count, the mean of the middle two.
-qint64 median(QVector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    const int middle = values.size() / 2;
-    if (values.size() % 2 == 1)
-        return values.at(middle);
-    return (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
 QString logTime(const QDateTime& time)
 {
     return time.toUTC().toString(Qt::ISODateWithMs);
@@ -59,6 +49,7 @@ void TimeManager::lQuerySingleServer(const QString& host)
     serverName = host;
     success = false;
     timedOut = false;
+    failure = Failure::None;
     querying = true;
     poolMode = false;
     qDebug().noquote().nospace() << "Querying " << LogText::escaped(host);
@@ -69,14 +60,14 @@ void TimeManager::lQueryServerPool(const QStringList& hosts)
 {
     singleWorker.lCancel();
     discardPoolWorkers();
-    answerOffsets.clear();
-    answerStrata.clear();
+    answers.clear();
     poolSize = hosts.size();
     pendingWorkers = poolSize;
     serverName.clear();
     querying = true;
     success = false;
     timedOut = false;
+    failure = Failure::None;
     poolMode = true;
     if (hosts.isEmpty()) {
         qDebug() << "No time servers to ask.";
@@ -140,6 +131,24 @@ QString TimeManager::lServerName() const
     return serverName;
 }
 
+TimeManager::Failure TimeManager::lFailure() const
+{
+    return failure;
+}
+
+QString TimeManager::lFailureReason() const
+{
+    switch (failure) {
+    case Failure::None:
+        break;
+    case Failure::NoAnswer:
+        return tr("No time server answered");
+    case Failure::ServersDisagree:
+        return tr("The time servers disagree");
+    }
+    return QString();
+}
+
 QDateTime TimeManager::lReferenceTime() const
 {
     return referenceClock.lTimeUtc();
@@ -167,30 +176,37 @@ void TimeManager::plOnSingleWorkerReply(const QDateTime& time)
     referenceClock.lSetTime(time);
     referenceStratum = singleWorker.lLastStratum();
     referenceOffsetMs = time.toMSecsSinceEpoch() - clock();
-    finishQuery(true);
+    finishQuery(Failure::None);
 }
 
 void TimeManager::plOnSingleWorkerTimeout()
 {
     if (!querying || poolMode)
         return;
-    finishQuery(false);
+    finishQuery(Failure::NoAnswer);
 }
 
+// The pool decides before its deadline once it has its early quorum and the
+// answers that agree are a majority that the answers still to come could not
+// overturn, whatever they say. Two fast servers an hour ahead among five are
+// then not the time: they are two of the answers in, but not a majority of
+// five.
 void TimeManager::plOnPoolWorkerReply(const QDateTime& time)
 {
     if (!querying || !poolMode)
         return;
-    answerOffsets.append(time.toMSecsSinceEpoch() - clock());
     const auto* worker = qobject_cast<const TimePoolWorker*>(sender());
-    answerStrata.append(worker ? worker->lLastStratum() : 0);
+    answers.append({ time.toMSecsSinceEpoch() - clock(), worker ? worker->lLastStratum() : 0 });
     --pendingWorkers;
-    if (answerOffsets.size() >= earlyQuorum(poolSize)) {
-        poolDeadline.stop();
-        adoptMedianAnswer();
-        qDebug().noquote() << "75% of answers. Finishing pool query:" << logTime(lReferenceTime());
-        finishQuery(true);
-        return;
+    if (answers.size() >= earlyQuorum(poolSize)) {
+        const QVector<Answer> group = agreeingAnswers();
+        if (2 * group.size() > answers.size() + pendingWorkers) {
+            poolDeadline.stop();
+            adoptAnswer(group);
+            qDebug().noquote() << "75% of answers. Finishing pool query:" << logTime(lReferenceTime());
+            finishQuery(Failure::None);
+            return;
+        }
     }
     if (pendingWorkers == 0)
         finishPool();
@@ -210,14 +226,44 @@ void TimeManager::plOnPoolWorkerTimeout()
         finishPool();
 }
 
-// The median of the answers, carried forward to this moment: one server far
-// off among good ones cannot move it.
-void TimeManager::adoptMedianAnswer()
+// The largest group of answers that agree, all within AgreementMs of each
+// other, in the order of their offsets; of groups as large, the one spread
+// least, and of those the one furthest behind.
+QVector<TimeManager::Answer> TimeManager::agreeingAnswers() const
 {
-    const qint64 offset = median(answerOffsets);
-    const QDateTime reference = QDateTime::fromMSecsSinceEpoch(clock() + offset);
-    referenceOffsetMs = offset;
-    referenceStratum = *std::max_element(answerStrata.cbegin(), answerStrata.cend());
+    QVector<Answer> sorted = answers;
+    std::sort(sorted.begin(), sorted.end(), [](const Answer& a, const Answer& b) { return a.offsetMs < b.offsetMs; });
+    int bestFirst = 0;
+    int bestCount = 0;
+    qint64 bestSpread = 0;
+    int last = 0;
+    for (int first = 0; first < sorted.size(); ++first) {
+        last = std::max(last, first);
+        while (last + 1 < sorted.size() && sorted.at(last + 1).offsetMs - sorted.at(first).offsetMs <= AgreementMs)
+            ++last;
+        const int count = last - first + 1;
+        const qint64 spread = sorted.at(last).offsetMs - sorted.at(first).offsetMs;
+        if (count > bestCount || (count == bestCount && spread < bestSpread)) {
+            bestFirst = first;
+            bestCount = count;
+            bestSpread = spread;
+        }
+    }
+    return sorted.mid(bestFirst, bestCount);
+}
+
+// The median answer of the group, carried forward to this moment; of an even
+// number, the later of the middle two rather than their mean, so that the
+// reference is a time one of the servers gave.
+void TimeManager::adoptAnswer(const QVector<Answer>& group)
+{
+    const Answer& median = group.at(group.size() / 2);
+    const QDateTime reference = QDateTime::fromMSecsSinceEpoch(clock() + median.offsetMs);
+    referenceOffsetMs = median.offsetMs;
+    int stratum = 0;
+    for (const Answer& answer : group)
+        stratum = std::max(stratum, answer.stratum);
+    referenceStratum = stratum;
     qDebug().noquote().nospace() << "Updating time to " << logTime(reference);
     referenceClock.lSetTime(reference);
 }
@@ -227,14 +273,21 @@ void TimeManager::finishPool()
     if (!querying || !poolMode)
         return;
     poolDeadline.stop();
-    if (answerOffsets.size() < deadlineQuorum(poolSize)) {
+    if (answers.size() < deadlineQuorum(poolSize)) {
         qDebug() << "Pool query timeout.";
-        finishQuery(false);
+        finishQuery(Failure::NoAnswer);
         return;
     }
-    adoptMedianAnswer();
+    const QVector<Answer> group = agreeingAnswers();
+    if (2 * group.size() <= answers.size()) {
+        qDebug().noquote().nospace() << "The time servers disagree: of " << answers.size() << " answers, at most "
+                                     << group.size() << " agree.";
+        finishQuery(Failure::ServersDisagree);
+        return;
+    }
+    adoptAnswer(group);
     qDebug().noquote() << "Timeout but 50% answers. Finishing pool query:" << logTime(lReferenceTime());
-    finishQuery(true);
+    finishQuery(Failure::None);
 }
 
 void TimeManager::discardPoolWorkers()
@@ -252,12 +305,23 @@ void TimeManager::discardPoolWorkers()
     poolWorkers.clear();
 }
 
-void TimeManager::finishQuery(bool succeeded)
+// Once the pool is decided, the servers that have not answered yet are asked
+// no more: their answers would change nothing.
+void TimeManager::cancelPoolWorkers()
 {
+    for (auto& worker : poolWorkers)
+        worker->lCancel();
+}
+
+void TimeManager::finishQuery(Failure outcome)
+{
+    if (poolMode)
+        cancelPoolWorkers();
     querying = false;
-    success = succeeded;
-    timedOut = !succeeded;
-    if (succeeded)
+    failure = outcome;
+    success = outcome == Failure::None;
+    timedOut = !success;
+    if (success)
         emit sQuerySuccesful();
     else
         emit sQueryTimeout();

@@ -74,6 +74,12 @@ TimeZoneEntry TimeManager::lTimeZoneForOffset(int seconds) const
 
 TimeZoneEntry TimeManager::lTimeZoneForDate(const QDate& date, const QTime& time) const
 {
+    // A reading without a date or a time explains no zone; taken as it is, it
+    // would come out as the first row's.
+    if (!date.isValid() || !time.isValid()) {
+        qDebug() << "Unable to match Timezone for an invalid date or time";
+        return TimeZoneEntry();
+    }
     // The logger's wall-clock digits, taken as if they were UTC, against the
     // reference time: the zone whose local time best explains the reading wins.
     const QDateTime device(date, time, Qt::UTC);

@@ -38,9 +38,16 @@ TimePoolWorker::TimePoolWorker(quint16 serverPort, int requestIntervalMs, int qu
 {
     // A coarse timer may fire up to 5 % early, which would cut the query short by half a second.
     timeoutTimer.setTimerType(Qt::PreciseTimer);
+    requestTimer.setSingleShot(true);
+    turnTimer.setSingleShot(true);
+    turnTimer.setTimerType(Qt::PreciseTimer);
     connect(&requestTimer, &QTimer::timeout, this, &TimePoolWorker::plEmitNtpRequest);
+    connect(&turnTimer, &QTimer::timeout, this, &TimePoolWorker::plNextTurn);
     connect(&timeoutTimer, &QTimer::timeout, this, &TimePoolWorker::plTimeout);
     connect(&client, &NtpClient::replyReceived, this, &TimePoolWorker::plOnNtpReply);
+    connect(&client, &NtpClient::sUnreachable, this, &TimePoolWorker::plOnUnreachable);
+    // The socket is opened by each query.
+    client.lClose();
 }
 
 void TimePoolWorker::lQuery(const QString& host)
@@ -51,26 +58,34 @@ void TimePoolWorker::lQuery(const QString& host)
     lCancel();
     hostName = host;
     qDebug().noquote() << "[PoolWorker] Querying:" << LogText::escaped(host);
+    queryClock.start();
     timeoutTimer.start(queryTimeoutMs);
     // Without a socket no server can be asked: the query runs out like one
-    // against a server that does not answer.
-    if (!client.isBound()) {
+    // against a server that does not answer. Each query has a socket of its
+    // own, so that nothing sent to an earlier one's port reaches it.
+    if (!client.lOpen()) {
         qWarning().noquote() << "[PoolWorker] Cannot bind NTP socket:" << client.errorString();
         return;
     }
     startLookup(host);
 }
 
+// The socket is closed at once rather than with the worker: a caller that
+// replaces its workers many times before the event loop runs again would
+// otherwise hold a descriptor for each.
 void TimePoolWorker::lCancel()
 {
     requestTimer.stop();
+    turnTimer.stop();
     timeoutTimer.stop();
     lookupId = NoLookup;
     addresses.clear();
     refused.clear();
+    hadTurn.clear();
+    lastAskedMs.clear();
     currentAddress = NoAddress;
-    requestsToCurrent = 0;
     sentRequests.clear();
+    client.lClose();
 }
 
 void TimePoolWorker::lSetServerPort(quint16 port)
@@ -122,48 +137,95 @@ void TimePoolWorker::plOnServerInfo(const QHostInfo& host)
         return;
     addresses = host.addresses();
     refused.fill(false, addresses.size());
-    currentAddress = 0;
-    requestsToCurrent = 0;
+    hadTurn.fill(false, addresses.size());
+    lastAskedMs.fill(-1, addresses.size());
     qDebug().noquote() << "[PoolWorker] Got HostInfo:" << logAddress(addresses.constFirst());
-    requestTimer.start(requestIntervalMs);
-    plEmitNtpRequest();
+    startTurn(0);
 }
 
-// Each address of the name gets two requests, two seconds with the default
-// interval, before the next is asked: an internet server answers well within
-// that, the second request covers one lost datagram, and five addresses (more
-// than a pool name usually has) all get their turn in the ten seconds. After
-// the last address the first is asked again. An address the computer cannot
-// send to at all (an IPv6 address on a network without IPv6) is passed over at
-// once. A name with one address is asked every second for the whole query.
+// Each address of the name gets a turn of the time left divided among the
+// addresses still to come, so that every one of them is asked within the
+// query however many the name has (a pool name may have a dozen). A turn is
+// at least half a second: an internet server answers well within that. An
+// address is asked when its turn starts and then at every request interval;
+// a name with one address is asked every second for the whole query. After
+// the last address the round starts again from the first.
+void TimePoolWorker::startTurn(int index)
+{
+    int left = 0;
+    for (int i = 0; i < addresses.size(); ++i) {
+        if (!refused.at(i) && !hadTurn.at(i))
+            ++left;
+    }
+    currentAddress = index;
+    hadTurn[index] = true;
+    const qint64 remainingMs = queryTimeoutMs - queryClock.elapsed();
+    turnTimer.start(int(qMax<qint64>(MinAddressTurnMs, remainingMs / qMax(left, 1))));
+    scheduleRequest();
+}
+
+// At once, unless the address was asked less than a request interval ago: a
+// round of addresses that all refuse at once must not go round at the speed
+// of the network.
+void TimePoolWorker::scheduleRequest()
+{
+    const qint64 last = lastAskedMs.at(currentAddress);
+    const qint64 waitMs = last < 0 ? 0 : last + requestIntervalMs - queryClock.elapsed();
+    requestTimer.start(int(qMax<qint64>(0, waitMs)));
+}
+
+// An address that cannot be sent to at all (an IPv6 address on a network
+// without IPv6) gives up its turn at once, as one where nothing listens does
+// when the system tells us so.
 void TimePoolWorker::plEmitNtpRequest()
 {
     if (currentAddress == NoAddress)
         return;
-    if (requestsToCurrent >= RequestsPerAddress) {
-        const int next = nextAddressAfter(currentAddress);
-        if (next != currentAddress) {
-            currentAddress = next;
-            requestsToCurrent = 0;
-            qDebug().noquote() << "[PoolWorker] Trying next address:" << logAddress(addresses.at(currentAddress));
-        }
+    const QHostAddress& address = addresses.at(currentAddress);
+    lastAskedMs[currentAddress] = queryClock.elapsed();
+    qDebug().noquote() << "[PoolWorker] Emitting NTP request against" << logAddress(address);
+    quint64 transmitTimestamp = 0;
+    if (client.sendRequest(address, serverPort, &transmitTimestamp)) {
+        sentRequests.append({ address, transmitTimestamp });
+        requestTimer.start(requestIntervalMs);
+        return;
     }
-    for (int tried = 0; tried < addresses.size(); ++tried) {
-        const QHostAddress& address = addresses.at(currentAddress);
-        qDebug().noquote() << "[PoolWorker] Emitting NTP request against" << logAddress(address);
-        quint64 transmitTimestamp = 0;
-        if (client.sendRequest(address, serverPort, &transmitTimestamp)) {
-            sentRequests.append({ address, transmitTimestamp });
-            ++requestsToCurrent;
-            return;
-        }
-        qDebug().noquote() << "[PoolWorker] Cannot send to" << logAddress(address) << ":" << client.errorString();
-        const int next = nextAddressAfter(currentAddress);
-        if (next == currentAddress)
-            return; // the only address left; the next tick tries again
-        currentAddress = next;
-        requestsToCurrent = 0;
+    qDebug().noquote() << "[PoolWorker] Cannot send to" << logAddress(address) << ":" << client.errorString();
+    plNextTurn();
+}
+
+// The next address of this round that did not refuse us; when every one had
+// its turn, a new round begins after the current address.
+void TimePoolWorker::plNextTurn()
+{
+    if (currentAddress == NoAddress)
+        return;
+    turnTimer.stop();
+    requestTimer.stop();
+    int next = NoAddress;
+    for (int step = 1; step <= addresses.size() && next == NoAddress; ++step) {
+        const int candidate = (currentAddress + step) % addresses.size();
+        if (!refused.at(candidate) && !hadTurn.at(candidate))
+            next = candidate;
     }
+    if (next == NoAddress) {
+        hadTurn.fill(false);
+        next = nextAddressAfter(currentAddress);
+    }
+    if (next != currentAddress)
+        qDebug().noquote() << "[PoolWorker] Trying next address:" << logAddress(addresses.at(next));
+    startTurn(next);
+}
+
+// Only the address whose turn it is: a refusal of an address asked earlier
+// comes too late to change anything.
+void TimePoolWorker::plOnUnreachable(const QHostAddress& address, quint16 port)
+{
+    if (!isQuerying() || currentAddress == NoAddress || port != serverPort
+        || !address.isEqual(addresses.at(currentAddress), QHostAddress::TolerantConversion))
+        return;
+    qDebug().noquote() << "[PoolWorker] Unreachable:" << logAddress(address);
+    plNextTurn();
 }
 
 void TimePoolWorker::plOnNtpReply(const QHostAddress& address, quint16 port, const NtpReply& reply)
@@ -277,13 +339,8 @@ void TimePoolWorker::refuseAddress(const QHostAddress& address)
         emit sQueryTimeout();
         return;
     }
-    if (refused.at(currentAddress)) {
-        currentAddress = nextAddressAfter(currentAddress);
-        requestsToCurrent = 0;
-        qDebug().noquote() << "[PoolWorker] Trying next address:" << logAddress(addresses.at(currentAddress));
-        requestTimer.start(requestIntervalMs);
-        plEmitNtpRequest();
-    }
+    if (refused.at(currentAddress))
+        plNextTurn();
 }
 
 // The next address after `index` that did not refuse us, going round; `index`
@@ -301,6 +358,8 @@ int TimePoolWorker::nextAddressAfter(int index) const
 void TimePoolWorker::endQuery()
 {
     requestTimer.stop();
+    turnTimer.stop();
     timeoutTimer.stop();
     currentAddress = NoAddress;
+    client.lClose();
 }

@@ -4,6 +4,7 @@
 #include "time/NtpClient.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QList>
@@ -16,9 +17,11 @@
 // One NTP query against one server given by host name: resolves the name,
 // sends a request every second until an acceptable reply comes and gives up
 // ten seconds after the query started. A name that stands for several
-// addresses has them asked in turn. Every query ends with exactly one of
-// sQuerySuccesful and sQueryTimeout; the time reported is the server's time at
-// the moment its reply arrived, corrected for the round trip.
+// addresses has them asked in turn, each for its share of the time left.
+// Every query ends with exactly one of sQuerySuccesful and sQueryTimeout
+// (none when it is cancelled); the time reported is the server's time at the
+// moment its reply arrived, corrected for the round trip. The socket is open
+// only while a query runs.
 class TimePoolWorker : public QObject
 {
     Q_OBJECT
@@ -27,8 +30,8 @@ public:
     static constexpr quint16 DefaultServerPort = 123;
     static constexpr int DefaultRequestIntervalMs = 1000;
     static constexpr int DefaultQueryTimeoutMs = 10000;
-    // Requests an address gets before the next address of the name is asked.
-    static constexpr int RequestsPerAddress = 2;
+    // The shortest turn an address of the name gets, however many there are.
+    static constexpr int MinAddressTurnMs = 500;
 
     // The addresses a host name stands for, in the order to try them.
     using HostLookup = std::function<QList<QHostAddress>(const QString& host)>;
@@ -38,7 +41,8 @@ public:
         int queryTimeoutMs = DefaultQueryTimeoutMs, QObject* parent = nullptr);
 
     void lQuery(const QString& host);
-    // Ends a running query at once, without a signal: nothing more is sent or heard.
+    // Ends a running query at once, without a signal: nothing more is sent or
+    // heard, and the socket is closed.
     void lCancel();
     // Take effect from the next request or query on.
     void lSetServerPort(quint16 port);
@@ -58,6 +62,8 @@ private slots:
     void plOnServerInfo(const QHostInfo& host);
     void plEmitNtpRequest();
     void plOnNtpReply(const QHostAddress& address, quint16 port, const NtpReply& reply);
+    void plOnUnreachable(const QHostAddress& address, quint16 port);
+    void plNextTurn();
     void plTimeout();
 
 private:
@@ -74,6 +80,8 @@ private:
     QString kissCode(const NtpReply& reply) const;
     void refuseAddress(const QHostAddress& address);
     int nextAddressAfter(int index) const;
+    void startTurn(int index);
+    void scheduleRequest();
     void endQuery();
 
     static constexpr int NoLookup = 0;
@@ -86,9 +94,15 @@ private:
     QList<QHostAddress> addresses;
     // Addresses that sent a kiss-o'-death in this query: not asked again.
     QVector<bool> refused;
+    // Addresses that had their turn in this round of the addresses.
+    QVector<bool> hadTurn;
+    // When each address was last asked, in milliseconds of the query; -1 never.
+    QVector<qint64> lastAskedMs;
     int currentAddress = NoAddress;
-    int requestsToCurrent = 0;
+    QElapsedTimer queryClock;
     QTimer requestTimer;
+    // Ends the current address's turn.
+    QTimer turnTimer;
     QTimer timeoutTimer;
     NtpClient client;
     quint16 serverPort = DefaultServerPort;

@@ -2692,6 +2692,10 @@ Er wird aufbewahrt und so bald wie möglich gespeichert; er geht verloren, wenn 
         <source>Write successful and verified; not checkable by read-back: %1</source>
         <translation>Schreiben erfolgreich und geprüft; nicht durch Zurücklesen prüfbar: %1</translation>
     </message>
+    <message>
+        <source>Unable to fetch date and time from %1. %2.</source>
+        <translation>Datum und Uhrzeit konnten nicht von %1 abgerufen werden. %2.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3109,6 +3113,17 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     </message>
 </context>
 <context>
+    <name>TimeManager</name>
+    <message>
+        <source>No time server answered</source>
+        <translation>Kein Zeitserver hat geantwortet</translation>
+    </message>
+    <message>
+        <source>The time servers disagree</source>
+        <translation>Die Zeitserver sind sich nicht einig</translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
@@ -3224,6 +3239,10 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>The preset&apos;s time zone %1 is not written, as the clocks are not set.</source>
         <translation>Die Zeitzone %1 der Vorlage wird nicht geschrieben, da die Uhren nicht gestellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
+        <translation>%1 (bei %2): Uhren und Zeitzonen der Logger werden nicht gestellt, und die Einträge nutzen die Uhr dieses Computers.</translation>
     </message>
 </context>
 <context>

@@ -2692,6 +2692,10 @@ Se conserva y se guardará en cuanto sea posible; se perderá si el programa ter
         <source>Write successful and verified; not checkable by read-back: %1</source>
         <translation>Escritura completada y verificada; no comprobable por relectura: %1</translation>
     </message>
+    <message>
+        <source>Unable to fetch date and time from %1. %2.</source>
+        <translation>No se pueden obtener la fecha y la hora de %1. %2.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3109,6 +3113,17 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     </message>
 </context>
 <context>
+    <name>TimeManager</name>
+    <message>
+        <source>No time server answered</source>
+        <translation>Ningún servidor de hora respondió</translation>
+    </message>
+    <message>
+        <source>The time servers disagree</source>
+        <translation>Los servidores de hora no coinciden</translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
@@ -3224,6 +3239,10 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>The preset&apos;s time zone %1 is not written, as the clocks are not set.</source>
         <translation>La zona horaria %1 del preajuste no se escribe, ya que no se ajustan los relojes.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
+        <translation>%1 (%2): no se ajustan los relojes ni las zonas horarias de los registradores, y los registros usan el reloj de este ordenador.</translation>
     </message>
 </context>
 <context>

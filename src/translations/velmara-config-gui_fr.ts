@@ -2692,6 +2692,10 @@ Il est conservé et stocké dès que possible ; il sera perdu si le programme se
         <source>Write successful and verified; not checkable by read-back: %1</source>
         <translation>Écriture réussie et vérifiée ; non vérifiable par relecture : %1</translation>
     </message>
+    <message>
+        <source>Unable to fetch date and time from %1. %2.</source>
+        <translation>Impossible de récupérer la date et l&apos;heure auprès de %1. %2.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3109,6 +3113,17 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     </message>
 </context>
 <context>
+    <name>TimeManager</name>
+    <message>
+        <source>No time server answered</source>
+        <translation>Aucun serveur de temps n’a répondu</translation>
+    </message>
+    <message>
+        <source>The time servers disagree</source>
+        <translation>Les serveurs de temps ne concordent pas</translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
@@ -3224,6 +3239,10 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>The preset&apos;s time zone %1 is not written, as the clocks are not set.</source>
         <translation>Le fuseau horaire %1 du préréglage n’est pas écrit, car les horloges ne sont pas réglées.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
+        <translation>%1 (%2) : les horloges et fuseaux horaires des enregistreurs ne sont pas réglés, et les enregistrements utilisent l’horloge de cet ordinateur.</translation>
     </message>
 </context>
 <context>

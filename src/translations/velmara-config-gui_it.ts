@@ -2692,6 +2692,10 @@ Viene conservato e salvato appena possibile; andrà perso se il programma termin
         <source>Write successful and verified; not checkable by read-back: %1</source>
         <translation>Scrittura completata e verificata; non verificabile rileggendo: %1</translation>
     </message>
+    <message>
+        <source>Unable to fetch date and time from %1. %2.</source>
+        <translation>Impossibile recuperare data e ora da %1. %2.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3109,6 +3113,17 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     </message>
 </context>
 <context>
+    <name>TimeManager</name>
+    <message>
+        <source>No time server answered</source>
+        <translation>Nessun server dell’ora ha risposto</translation>
+    </message>
+    <message>
+        <source>The time servers disagree</source>
+        <translation>I server dell’ora non concordano</translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
@@ -3224,6 +3239,10 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>The preset&apos;s time zone %1 is not written, as the clocks are not set.</source>
         <translation>Il fuso orario %1 della preimpostazione non viene scritto, perché gli orologi non vengono impostati.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
+        <translation>%1 (%2): orologi e fusi orari dei logger non vengono impostati, e i record usano l’orologio di questo computer.</translation>
     </message>
 </context>
 <context>

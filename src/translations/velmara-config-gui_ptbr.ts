@@ -2692,6 +2692,10 @@ Ele é mantido e armazenado assim que possível; será perdido se o programa ter
         <source>Write successful and verified; not checkable by read-back: %1</source>
         <translation>Gravação concluída e verificada; não verificável por releitura: %1</translation>
     </message>
+    <message>
+        <source>Unable to fetch date and time from %1. %2.</source>
+        <translation>Não foi possível obter data e hora de %1. %2.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3109,6 +3113,17 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     </message>
 </context>
 <context>
+    <name>TimeManager</name>
+    <message>
+        <source>No time server answered</source>
+        <translation>Nenhum servidor de hora respondeu</translation>
+    </message>
+    <message>
+        <source>The time servers disagree</source>
+        <translation>Os servidores de hora não concordam</translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneDialog</name>
     <message>
         <source>Time Zone Editor</source>
@@ -3224,6 +3239,10 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>The preset&apos;s time zone %1 is not written, as the clocks are not set.</source>
         <translation>O fuso horário %1 da predefinição não é gravado, pois os relógios não são ajustados.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
+        <translation>%1 (%2): relógios e fusos horários dos registradores não são ajustados, e os registros usam o relógio deste computador.</translation>
     </message>
 </context>
 <context>

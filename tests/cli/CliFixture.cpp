@@ -121,6 +121,7 @@ CliResult CliFixture::lRun(const QStringList& arguments, CliTerminal* terminal, 
     cli.settingsFile = lPath(QStringLiteral("vlconf"));
     cli.catchesSignals = false;
     cli.ntpPort = ntpPort;
+    cli.serverEntries = serverEntries;
     // A loopback server answers at once; silence need not be waited for long.
     cli.timeQueryTimeoutMs = 3000;
     CliResult result;

@@ -89,8 +89,10 @@ public:
 
     // Ports listed besides the simulators' (a device that is no logger).
     SerialPortDescriptorList extraPorts;
-    // Where an in-process run asks its time servers.
+    // Where an in-process run asks its time servers, and the servers it
+    // offers (empty: the built-in ones).
     quint16 ntpPort = 123;
+    QStringList serverEntries;
 
 private:
     CliResult run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,

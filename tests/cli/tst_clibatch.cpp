@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 using Tweaks = QList<LoggerTweak>;
 Q_DECLARE_METATYPE(Tweaks)
 
@@ -30,6 +33,8 @@ private slots:
     void recordsThatCannotBeKeptChangeNothing();
     void recordsBesideTheSettingsNamed();
     void clockAndZoneFromTheTimeServer();
+    void clockFromThePoolOnlyWhenItAgrees_data();
+    void clockFromThePoolOnlyWhenItAgrees();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -449,6 +454,55 @@ void TestCliBatch::clockAndZoneFromTheTimeServer()
     QVERIFY2(silent.err.contains(QLatin1String("No answer from 127.0.0.1")), qPrintable(silent.err));
     QVERIFY(silent.err.contains(QLatin1String("time zone GMT+1:00 is not written")));
     QCOMPARE(extended.clockOffsetSecs, before);
+}
+
+void TestCliBatch::clockFromThePoolOnlyWhenItAgrees_data()
+{
+    QTest::addColumn<QVector<int>>("aheadHours");
+    QTest::addColumn<bool>("agreed");
+
+    QTest::newRow("three of four three hours ahead: the clock is set from them") << QVector<int> { 3, 3, 0, 3 } << true;
+    QTest::newRow("two against two: no clock is set") << QVector<int> { 0, 5, 0, 5 } << false;
+}
+
+// The pool the settings choose, of four loopback servers: its majority sets
+// the logger's clock; with none, the run says the servers disagree and sets
+// no clock.
+void TestCliBatch::clockFromThePoolOnlyWhenItAgrees()
+{
+    QFETCH(QVector<int>, aheadHours);
+    QFETCH(bool, agreed);
+
+    std::vector<std::unique_ptr<SntpResponder>> servers;
+    QList<SntpResponder*> pool;
+    for (const int hours : aheadHours) {
+        servers.push_back(std::make_unique<SntpResponder>());
+        servers.back()->setClockAhead(qint64(hours) * 3600 * 1000);
+        pool.append(servers.back().get());
+    }
+    QVERIFY(SntpResponder::listenPool(pool));
+    fixture->ntpPort = pool.first()->port();
+    for (const SntpResponder* server : pool)
+        fixture->serverEntries.append(server->address().toString());
+    fixture->lSetSettings({ { "disabletime", "0" }, { "useserverpool", "1" } });
+    fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    const qint64 before = fixture->lLogger(0).lModel().clockOffsetSecs;
+
+    const CliResult result = fixture->lRun({ "write", "--preset", preset, "--all" });
+    QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
+    QVERIFY(result.err.contains(QLatin1String("Fetching the time from the time server pool...")));
+    const qint64 offset = fixture->lLogger(0).lModel().clockOffsetSecs;
+    const QString warning = QStringLiteral("The time servers disagree (the time server pool): the loggers' clocks and "
+                                           "time zones are not set, and the records use this computer's clock.");
+    if (agreed) {
+        QVERIFY2(qAbs(offset - 3 * 3600) <= 2, qPrintable(QString::number(offset)));
+        QVERIFY2(!result.err.contains(warning), qPrintable(result.err));
+    } else {
+        QVERIFY2(result.err.contains(warning), qPrintable(result.err));
+        QCOMPARE(offset, before);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)

@@ -49,6 +49,11 @@ QString notFetched(const QString& source)
         .arg(source);
 }
 
+QString disagreed(const QString& source)
+{
+    return QStringLiteral("Unable to fetch date and time from %1. The time servers disagree.").arg(source);
+}
+
 // The seconds between a shown device clock and the given moment.
 qint64 shownClockDistance(const QLabel* label, const QDateTime& expected)
 {
@@ -262,15 +267,19 @@ void TestMainWindowTime::timeoutChangesNothingElse_data()
 {
     QTest::addColumn<bool>("pool");
     QTest::addColumn<QString>("source");
+    // The servers answer, but no majority of them agrees.
+    QTest::addColumn<bool>("disagree");
 
-    QTest::newRow("single server") << false << "127.0.0.4";
-    QTest::newRow("server pool") << true << "server pool";
+    QTest::newRow("single server") << false << "127.0.0.4" << false;
+    QTest::newRow("server pool") << true << "server pool" << false;
+    QTest::newRow("server pool that disagrees") << true << "server pool" << true;
 }
 
 void TestMainWindowTime::timeoutChangesNothingElse()
 {
     QFETCH(bool, pool);
     QFETCH(QString, source);
+    QFETCH(bool, disagree);
     fixture->lModel().timeZoneOffset = Hour;
     fixture->lModel().clockOffsetSecs = Hour;
     QVERIFY(showWithServers(2 * Hour));
@@ -280,10 +289,16 @@ void TestMainWindowTime::timeoutChangesNothingElse()
     auto* editorButton = widget<QToolButton>("buttonToolTimeZone");
     QVERIFY(editorButton->isVisible() && editorButton->isEnabled());
 
-    for (SntpResponder* server : fixture->lTimeServers())
-        server->setSilent(true);
+    // In pairs five hours apart, the last one alone: no majority of them agrees.
+    const QList<SntpResponder*> servers = fixture->lTimeServers();
+    for (int i = 0; i < servers.size(); ++i) {
+        if (disagree)
+            servers.at(i)->setServerTime(QDateTime::currentDateTimeUtc().addSecs((i / 2) * 5 * Hour));
+        else
+            servers.at(i)->setSilent(true);
+    }
     QVERIFY(fixture->lAcceptTimeSettings(true, pool, 3));
-    QTRY_COMPARE_WITH_TIMEOUT(statuses().last(), notFetched(source), QueryTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(statuses().last(), disagree ? disagreed(source) : notFetched(source), QueryTimeoutMs);
 
     // The reference carries on from the last answer, not from the computer's clock.
     const qint64 ahead = QDateTime::currentDateTimeUtc().secsTo(timeManager()->lReferenceTime());

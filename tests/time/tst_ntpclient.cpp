@@ -3,11 +3,13 @@
 #include "time/NtpReply.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QUdpSocket>
 #include <QtEndian>
 #include <QtTest>
 
 #include <array>
+#include <optional>
 
 Q_DECLARE_METATYPE(QHostAddress)
 
@@ -64,6 +66,8 @@ private slots:
     void initTestCase();
     void timestampConversion_data();
     void timestampConversion();
+    void eraNearestTheBuild_data();
+    void eraNearestTheBuild();
     void headerFields();
     void exponentBytes_data();
     void exponentBytes();
@@ -77,6 +81,11 @@ private slots:
     void datagramLengths_data();
     void datagramLengths();
     void unboundClientSendsNothing();
+    void undeliveredRequestNamesItsAddress_data();
+    void undeliveredRequestNamesItsAddress();
+    void closeFreesThePortAtOnce();
+    void reopenedFromItsOwnReply();
+    void replyTimedAtItsArrival();
 };
 
 void TestNtpClient::initTestCase()
@@ -94,14 +103,15 @@ void TestNtpClient::timestampConversion_data()
     QTest::newRow("fraction all ones is 999 ms") << 3808988800u << 0xFFFFFFFFu << 1600000000999LL;
     QTest::newRow("half fraction is 500 ms") << 3808988800u << 0x80000000u << 1600000000500LL;
     QTest::newRow("last second before the 2036 wrap") << 0xFFFFFFFFu << 0u << 2085978495000LL;
-    QTest::newRow("top bit set: earliest of 1900's era, 1968") << 0x80000000u << 0u << utcMs(1968, 1, 20, 3, 14, 8);
     QTest::newRow("first second after the wrap") << 1u << 0u << utcMs(2036, 2, 7, 6, 28, 17);
     QTest::newRow("the wrap itself with a fraction") << 0u << 0x80000000u << utcMs(2036, 2, 7, 6, 28, 16, 500);
+    QTest::newRow("small seconds: 2036, the next era") << 1000u << 0u << utcMs(2036, 2, 7, 6, 44, 56);
     QTest::newRow("top bit clear: 2037") << 0x028B92C0u << 0u << utcMs(2037, 6, 15, 12);
     QTest::newRow("top bit clear: 2040") << 0x07A36E40u << 0x40000000u << utcMs(2040, 2, 29, 12, 0, 0, 250);
-    QTest::newRow("top bit clear: latest, 2104") << 0x7FFFFFFFu << 0u << utcMs(2104, 2, 26, 9, 42, 23);
 }
 
+// A reply's times are read in the era nearest the day this tool was built;
+// these lie well within 68 years of any build of these years.
 void TestNtpClient::timestampConversion()
 {
     QFETCH(quint32, seconds);
@@ -112,6 +122,44 @@ void TestNtpClient::timestampConversion()
     QCOMPARE(reply.transmitTime().toMSecsSinceEpoch(), msecsSinceEpoch);
     QCOMPARE(reply.transmitTime().timeSpec(), Qt::LocalTime);
     QCOMPARE(reply.transmitTimestamp(), (quint64(seconds) << 32) | fraction);
+}
+
+void TestNtpClient::eraNearestTheBuild_data()
+{
+    QTest::addColumn<qint64>("builtMs");
+    QTest::addColumn<quint32>("seconds");
+    QTest::addColumn<qint64>("msecsSinceEpoch");
+
+    const qint64 built2026 = utcMs(2026, 1, 1);
+    const qint64 built2100 = utcMs(2100, 1, 1);
+    QTest::newRow("built 2026: small seconds are 2036") << built2026 << 1000u << utcMs(2036, 2, 7, 6, 44, 56);
+    QTest::newRow("built 2026: top bit set is 1968 to 2036")
+        << built2026 << 0x80000000u << utcMs(1968, 1, 20, 3, 14, 8);
+    QTest::newRow("built 2026: 2093 is still ahead") << built2026 << 0x6CE6FD80u << utcMs(2093, 12, 31);
+    QTest::newRow("built 2026: 0x7FFFFFFF is 1968, 2104 being too far ahead")
+        << built2026 << 0x7FFFFFFFu << utcMs(1968, 1, 20, 3, 14, 7);
+    QTest::newRow("built 2100: 0x7FFFFFFF is 2104") << built2100 << 0x7FFFFFFFu << utcMs(2104, 2, 26, 9, 42, 23);
+    QTest::newRow("built 2100: top bit set is 2105, not 1969") << built2100 << 0x825F3B00u << utcMs(2105, 6, 1);
+    QTest::newRow("built 2150: small seconds are the third era, 2172")
+        << utcMs(2150, 1, 1) << 1000u << utcMs(2172, 3, 15, 13, 13, 12);
+    QTest::newRow("built 1990: 0x7FFFFFFF is 1968") << utcMs(1990, 1, 1) << 0x7FFFFFFFu << utcMs(1968, 1, 20, 3, 14, 7);
+}
+
+// The seconds wrap every 136 years: whatever year the tool is built in, the
+// era taken puts the time within 68 years of that day.
+void TestNtpClient::eraNearestTheBuild()
+{
+    QFETCH(qint64, builtMs);
+    QFETCH(quint32, seconds);
+    QFETCH(qint64, msecsSinceEpoch);
+
+    const quint64 stamp = quint64(seconds) << 32;
+    const qint64 readMs = NtpReply::toMSecsSinceEpoch(stamp, builtMs / 1000);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(readMs, Qt::UTC), QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC));
+    constexpr qint64 HalfEraMs = (qint64(1) << 31) * 1000;
+    QVERIFY(qAbs(readMs - builtMs) <= HalfEraMs);
+    // The moment's own timestamp is the one read.
+    QCOMPARE(NtpReply::fromMSecsSinceEpoch(readMs), stamp);
 }
 
 void TestNtpClient::headerFields()
@@ -349,6 +397,145 @@ void TestNtpClient::unboundClientSendsNothing()
     // An address this machine does not have: the bind fails.
     NtpClient client(QHostAddress(QStringLiteral("203.0.113.7")), 0);
     QVERIFY(!client.sendRequest(QHostAddress::LocalHost, 9));
+}
+
+namespace {
+// A loopback server that answers each request with an all-zero header echoing
+// its transmit stamp.
+class EchoServer : public QObject
+{
+public:
+    EchoServer()
+    {
+        socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
+        connect(&socket, &QUdpSocket::readyRead, this, [this] {
+            while (socket.hasPendingDatagrams()) {
+                QByteArray request(NtpPacket::HeaderSize, '\0');
+                if (socket.readDatagram(request.data(), request.size(), &client, &clientPort) < 0)
+                    return;
+                QByteArray answer(NtpPacket::HeaderSize, '\0');
+                answer.replace(NtpPacket::OriginOffset, NtpPacket::TimestampSize,
+                    request.mid(NtpPacket::TransmitOffset, NtpPacket::TimestampSize));
+                if (answering)
+                    socket.writeDatagram(answer, client, clientPort);
+                ++requests;
+            }
+        });
+    }
+    quint16 port() const { return socket.localPort(); }
+
+    QUdpSocket socket;
+    QHostAddress client;
+    quint16 clientPort = 0;
+    bool answering = true;
+    int requests = 0;
+};
+}
+
+void TestNtpClient::undeliveredRequestNamesItsAddress_data()
+{
+    QTest::addColumn<QHostAddress>("address");
+
+    QTest::newRow("127.0.0.1") << QHostAddress(QHostAddress::LocalHost);
+    QTest::newRow("another loopback address") << QHostAddress(QStringLiteral("127.0.0.123"));
+}
+
+// Nothing listens at the port: the system's refusal names the address and
+// port, and the socket still hears the server asked next.
+void TestNtpClient::undeliveredRequestNamesItsAddress()
+{
+    QFETCH(QHostAddress, address);
+
+    quint16 closedPort = 0;
+    {
+        QUdpSocket probe;
+        QVERIFY(probe.bind(address, 0));
+        closedPort = probe.localPort();
+    }
+    EchoServer server;
+    NtpClient client;
+    QSignalSpy undelivered(&client, &NtpClient::sUnreachable);
+    QSignalSpy replies(&client, &NtpClient::replyReceived);
+    QVERIFY(client.sendRequest(address, closedPort));
+    QVERIFY(undelivered.wait(5000));
+    QCOMPARE(undelivered.count(), 1);
+    QVERIFY(undelivered.first().at(0).value<QHostAddress>().isEqual(address, QHostAddress::TolerantConversion));
+    QCOMPARE(undelivered.first().at(1).value<quint16>(), closedPort);
+
+    QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port()));
+    QVERIFY(replies.wait(5000));
+    QCOMPARE(replies.count(), 1);
+    QCOMPARE(undelivered.count(), 1);
+}
+
+// A worker that gives up closes its socket before the event loop runs again;
+// the port is free at once.
+void TestNtpClient::closeFreesThePortAtOnce()
+{
+    EchoServer server;
+    server.answering = false;
+    NtpClient client;
+    QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port()));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 5000);
+    const quint16 clientPort = server.clientPort;
+
+    client.lClose();
+    QVERIFY(!client.isBound());
+    QVERIFY(!client.sendRequest(QHostAddress::LocalHost, server.port()));
+    QUdpSocket samePort;
+    QVERIFY2(samePort.bind(QHostAddress(QHostAddress::Any), clientPort), qPrintable(samePort.errorString()));
+}
+
+// Closed and opened again by a slot connected to its own reply, the client
+// reads nothing more of the old socket and answers on a new one.
+void TestNtpClient::reopenedFromItsOwnReply()
+{
+    EchoServer server;
+    NtpClient client;
+    int replies = 0;
+    connect(&client, &NtpClient::replyReceived, this, [&] {
+        ++replies;
+        client.lClose();
+        QVERIFY(client.lOpen());
+    });
+    QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port()));
+    QTRY_COMPARE_WITH_TIMEOUT(replies, 1, 5000);
+    const quint16 firstPort = server.clientPort;
+    QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port()));
+    QTRY_COMPARE_WITH_TIMEOUT(replies, 2, 5000);
+    QVERIFY(server.clientPort != firstPort);
+    // A datagram to the old port reaches nobody.
+    server.socket.writeDatagram(QByteArray(NtpPacket::HeaderSize, '\0'), server.client, firstPort);
+    QTest::qWait(200);
+    QCOMPARE(replies, 2);
+}
+
+// A reply read late, here after the thread was busy, is timed when it
+// arrived: its round trip is not taken for longer than it was.
+void TestNtpClient::replyTimedAtItsArrival()
+{
+    constexpr int BusyMs = 400;
+    EchoServer server;
+    server.answering = false;
+    NtpClient client;
+    std::optional<NtpReply> reply;
+    connect(&client, &NtpClient::replyReceived, this,
+        [&](const QHostAddress&, quint16, const NtpReply& got) { reply = got; });
+    quint64 stamp = 0;
+    QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port(), &stamp));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 5000);
+    // The answer goes out, and this thread reads nothing for a while.
+    std::array<uchar, NtpPacket::HeaderSize> answer {};
+    qToBigEndian(stamp, answer.data() + NtpPacket::OriginOffset);
+    const QByteArray datagram(reinterpret_cast<const char*>(answer.data()), int(answer.size()));
+    QCOMPARE(server.socket.writeDatagram(datagram, server.client, server.clientPort), qint64(datagram.size()));
+    QThread::msleep(BusyMs);
+    const QDateTime busyEnd = QDateTime::currentDateTime();
+    QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), 5000);
+    QVERIFY2(reply->destinationTime() < busyEnd.addMSecs(-BusyMs / 2),
+        qPrintable(reply->destinationTime().toString(Qt::ISODateWithMs) + QStringLiteral(" read at ")
+            + busyEnd.toString(Qt::ISODateWithMs)));
+    QVERIFY(reply->destinationTime() >= reply->originTime());
 }
 
 QTEST_GUILESS_MAIN(TestNtpClient)

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QDir>
+
 #include <climits>
 #include <memory>
 #include <optional>
@@ -18,6 +20,8 @@ constexpr qint64 DayMs = 24 * HourMs;
 // An answer is its server's clock when it arrived, give or take half the
 // difference between the ways there and back; far below what a test tells apart.
 constexpr qint64 SlackMs = 300;
+constexpr int Hour = 3600 * 1000;
+constexpr int Day = 24 * Hour;
 // A server that does not answer, in a row of server clocks.
 constexpr int Silent = INT_MIN;
 // A server that sends a kiss-o'-death.
@@ -37,6 +41,12 @@ ClockFunction clockFrom(const QDateTime& now)
     const qint64 shift = now.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch();
     return [shift] { return QDateTime::currentMSecsSinceEpoch() + shift; };
 }
+
+// The process's open file descriptors.
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
 }
 
 class TestTimeManager : public QObject
@@ -48,8 +58,12 @@ private slots:
     void referenceBeforeAnyQueryIsComputerClock();
     void singleServerQuery();
     void poolSucceedsOnceAtFifthAnswer();
-    void referenceIsTheMedian_data();
-    void referenceIsTheMedian();
+    void referenceFromTheAgreeingMajority_data();
+    void referenceFromTheAgreeingMajority();
+    void disagreementKeepsTheReference();
+    void stratumOfTheAgreeingAnswers();
+    void undecidedServersAreAskedNoMore();
+    void restartsHoldNoDescriptors();
     void quorumAtFirstTimeout_data();
     void quorumAtFirstTimeout();
     void quorumForAnyPool_data();
@@ -63,9 +77,10 @@ private slots:
     void referenceInTheNextEra();
 
 private:
-    // Responder i answers after (i + 1) * stepMs with its clock this far ahead
-    // of the computer's; or not at all (Silent), or with a kiss-o'-death (Refuses).
-    void answerInTurn(int stepMs, const QVector<int>& aheadSecs);
+    // Responder i answers after (i + 1) * stepMs with its clock this many
+    // milliseconds ahead of the computer's; or not at all (Silent), or with a
+    // kiss-o'-death (Refuses).
+    void answerInTurn(int stepMs, const QVector<int>& aheadMs);
     // How far the reference is ahead of the computer's clock when the success
     // signal is emitted, before the running clock has ticked on; null if no
     // success came in time.
@@ -94,20 +109,20 @@ void TestTimeManager::init()
         hosts.append(responder->address().toString());
 }
 
-void TestTimeManager::answerInTurn(int stepMs, const QVector<int>& aheadSecs)
+void TestTimeManager::answerInTurn(int stepMs, const QVector<int>& aheadMs)
 {
-    for (int i = 0; i < aheadSecs.size(); ++i) {
+    for (int i = 0; i < aheadMs.size(); ++i) {
         SntpResponder& responder = *responders[size_t(i)];
         responder.setReplyDelay((i + 1) * stepMs);
-        if (aheadSecs[i] == Silent) {
+        if (aheadMs[i] == Silent) {
             responder.setSilent(true);
-        } else if (aheadSecs[i] == Refuses) {
+        } else if (aheadMs[i] == Refuses) {
             SntpReplyShape kiss;
             kiss.stratum = 0;
             kiss.referenceId = "RATE";
             responder.setFault(kiss, 100);
         } else {
-            responder.setClockAhead(clockShiftMs + aheadSecs[i] * SecondMs);
+            responder.setClockAhead(clockShiftMs + aheadMs[i]);
         }
     }
 }
@@ -157,12 +172,16 @@ void TestTimeManager::singleServerQuery()
 
 void TestTimeManager::poolSucceedsOnceAtFifthAnswer()
 {
-    // Each answer further ahead than the last, so the reference tells which answers were taken.
-    answerInTurn(60, { 1, 2, 3, 4, 5, 6, 7 });
+    // The first five agree, the last two are a day ahead: whatever they say,
+    // five of seven agree, so the pool need not wait for them.
+    answerInTurn(60, { 0, 100, 200, 300, 400, Day, Day });
     TimeManager manager;
     manager.lSetServerPort(port);
     QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
     QSignalSpy timeouts(&manager, &TimeManager::sQueryTimeout);
+    QSignalSpy sixthReply(responders[5].get(), &SntpResponder::replied);
+    int sixthRepliesAtSuccess = -1;
+    connect(&manager, &TimeManager::sQuerySuccesful, this, [&] { sixthRepliesAtSuccess = sixthReply.count(); });
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Updating time to \\d{4}-")));
     QTest::ignoreMessage(
         QtDebugMsg, QRegularExpression(QStringLiteral("^75% of answers. Finishing pool query: \\d{4}-")));
@@ -173,53 +192,196 @@ void TestTimeManager::poolSucceedsOnceAtFifthAnswer()
     // The median of the first five answers.
     const std::optional<qint64> ahead = referenceAheadAtSuccess(manager);
     QVERIFY(ahead.has_value());
-    QVERIFY2(qAbs(*ahead - 3 * SecondMs) <= SlackMs, qPrintable(QString::number(*ahead)));
+    QVERIFY2(qAbs(*ahead - 200) <= SlackMs, qPrintable(QString::number(*ahead)));
+    QCOMPARE(sixthRepliesAtSuccess, 0);
     QVERIFY(!manager.lIsQuerying() && manager.lIsQuerySuccessful() && !manager.lIsQueryTimedOut());
+    QCOMPARE(manager.lFailure(), TimeManager::Failure::None);
+    QVERIFY(manager.lFailureReason().isEmpty());
 
     QSignalSpy lastReply(responders.back().get(), &SntpResponder::replied);
     QVERIFY(lastReply.count() == 1 || lastReply.wait(5000));
     QTest::qWait(100);
     QCOMPARE(successes.count(), 1);
     QCOMPARE(timeouts.count(), 0);
-    // The sixth and seventh answers, further ahead still, were not taken.
-    QVERIFY(manager.lReferenceTime() < QDateTime::currentDateTimeUtc().addSecs(4));
+    // The sixth and seventh answers, a day ahead, were not taken.
+    QVERIFY(manager.lReferenceTime() < QDateTime::currentDateTimeUtc().addSecs(2));
 }
 
-void TestTimeManager::referenceIsTheMedian_data()
+void TestTimeManager::referenceFromTheAgreeingMajority_data()
 {
-    QTest::addColumn<QVector<int>>("aheadSecs");
-    QTest::addColumn<int>("expectedAheadSecs");
+    QTest::addColumn<QVector<int>>("aheadMs");
+    QTest::addColumn<bool>("agreed");
+    QTest::addColumn<int>("expectedAheadMs");
 
-    constexpr int Day = 24 * 3600;
-    QTest::newRow("all agree") << QVector<int> { 9, 9, 9, 9, 9, 9, 9 } << 9;
-    QTest::newRow("the first answer a day ahead") << QVector<int> { Day, 0, 0, 0, 0, 0, 0 } << 0;
-    QTest::newRow("the first answer a day behind") << QVector<int> { -Day, 0, 0, 0, 0, 0, 0 } << 0;
-    QTest::newRow("the fifth answer a day ahead") << QVector<int> { 0, 0, 0, 0, Day, 0, 0 } << 0;
-    QTest::newRow("two servers an hour off either way") << QVector<int> { 3600, -3600, 0, 0, 0, 0, 0 } << 0;
-    QTest::newRow("five different answers: the middle one") << QVector<int> { 5, 3, 7, 9, 6, 100, 100 } << 6;
-    QTest::newRow("four answers at the deadline: between the middle two")
-        << QVector<int> { 1, 2, 10, 20, Silent, Silent, Silent } << 6;
-    QTest::newRow("three answers at the deadline")
-        << QVector<int> { Day, 4, -Day, Silent, Silent, Silent, Silent } << 4;
+    // Answers come in the order given, 40 ms apart; as many hosts as answers.
+    QTest::newRow("all agree") << QVector<int>(7, 9000) << true << 9000;
+    QTest::newRow("the first answer a day ahead") << QVector<int> { Day, 0, 0, 0, 0, 0, 0 } << true << 0;
+    QTest::newRow("the first answer a day behind") << QVector<int> { -Day, 0, 0, 0, 0, 0, 0 } << true << 0;
+    QTest::newRow("the fifth answer a day ahead") << QVector<int> { 0, 0, 0, 0, Day, 0, 0 } << true << 0;
+    QTest::newRow("two servers an hour off either way") << QVector<int> { Hour, -Hour, 0, 0, 0, 0, 0 } << true << 0;
+    QTest::newRow("two fast servers an hour ahead, of five") << QVector<int> { Hour, Hour, 0, 0, 0 } << true << 0;
+    QTest::newRow("three fast servers an hour ahead, of seven")
+        << QVector<int> { Hour, Hour, Hour, 0, 0, 0, 0 } << true << 0;
+    QTest::newRow("answers within a second agree: their median")
+        << QVector<int> { 0, 800, 200, 600, 400, Silent, Silent } << true << 400;
+    // Decided at the fourth answer of six.
+    QTest::newRow("two pairs within a second: one of the answers, not their mean")
+        << QVector<int> { 0, 0, 850, 850, Silent, Silent } << true << 850;
+    QTest::newRow("at the deadline, three of five agree")
+        << QVector<int> { Hour, Hour, 0, 0, 0, Silent, Silent } << true << 0;
+    QTest::newRow("two against two") << QVector<int> { 0, 0, Hour, Hour } << false << 0;
+    QTest::newRow("no two answers within a second")
+        << QVector<int> { 0, 2000, 4000, 6000, 8000, 10000, 12000 } << false << 0;
+    QTest::newRow("three of seven agree, no majority")
+        << QVector<int> { 0, 0, 0, Hour, Hour, 2 * Hour, 2 * Hour } << false << 0;
+    QTest::newRow("at the deadline, a pair of four")
+        << QVector<int> { 1000, 1500, 10000, 20000, Silent, Silent, Silent } << false << 0;
+    QTest::newRow("at the deadline, three different answers")
+        << QVector<int> { Day, 4000, -Day, Silent, Silent, Silent, Silent } << false << 0;
 }
 
-void TestTimeManager::referenceIsTheMedian()
+// The largest group of answers within a second of each other is the time
+// when it is a majority of the answers, and its median answer is taken; with
+// no majority the query fails and says why.
+void TestTimeManager::referenceFromTheAgreeingMajority()
 {
-    QFETCH(QVector<int>, aheadSecs);
-    QFETCH(int, expectedAheadSecs);
+    QFETCH(QVector<int>, aheadMs);
+    QFETCH(bool, agreed);
+    QFETCH(int, expectedAheadMs);
 
     // A month from now, so that a server a day behind is still after the build date.
     clockShiftMs = 30 * DayMs;
-    answerInTurn(40, aheadSecs);
+    answerInTurn(40, aheadMs);
     TimeManager manager;
     manager.lSetServerPort(port);
     manager.lSetQueryTimings(RequestIntervalMs, QueryTimeoutMs);
     manager.lSetClock(clockFrom(QDateTime::currentDateTimeUtc().addMSecs(clockShiftMs)));
+    QSignalSpy timeouts(&manager, &TimeManager::sQueryTimeout);
+    if (!agreed)
+        QTest::ignoreMessage(
+            QtDebugMsg, QRegularExpression(QStringLiteral("^The time servers disagree: of \\d+ answers")));
+    manager.lQueryServerPool(hosts.mid(0, aheadMs.size()));
+
+    if (agreed) {
+        const std::optional<qint64> ahead = referenceAheadAtSuccess(manager);
+        QVERIFY(ahead.has_value());
+        QVERIFY2(qAbs(*ahead - expectedAheadMs) <= SlackMs, qPrintable(QString::number(*ahead)));
+        QVERIFY(manager.lReferenceOffsetMs().has_value());
+        QVERIFY2(qAbs(*manager.lReferenceOffsetMs() - expectedAheadMs) <= SlackMs,
+            qPrintable(QString::number(*manager.lReferenceOffsetMs())));
+        QCOMPARE(manager.lFailure(), TimeManager::Failure::None);
+        return;
+    }
+    QVERIFY(timeouts.wait(QueryTimeoutMs + 5000));
+    QVERIFY(!manager.lIsQuerySuccessful() && manager.lIsQueryTimedOut());
+    QCOMPARE(manager.lFailure(), TimeManager::Failure::ServersDisagree);
+    QCOMPARE(manager.lFailureReason(), QStringLiteral("The time servers disagree"));
+    // Nothing was adopted: the reference is still the computer's clock, as
+    // of its last tick.
+    QVERIFY(!manager.lReferenceOffsetMs().has_value());
+    QVERIFY(!manager.lReferenceStratum().has_value());
+    const qint64 computer = QDateTime::currentMSecsSinceEpoch() + clockShiftMs;
+    QVERIFY2(qAbs(manager.lReferenceTime().toMSecsSinceEpoch() - computer) <= SlackMs + SecondMs,
+        qPrintable(manager.lReferenceTime().toString(Qt::ISODateWithMs)));
+}
+
+// An earlier answer stays the reference, carried forward, when the servers
+// later disagree; so do its stratum and offset.
+void TestTimeManager::disagreementKeepsTheReference()
+{
+    answerInTurn(20, { Hour, Hour, Hour, Hour });
+    TimeManager manager;
+    manager.lSetServerPort(port);
+    manager.lSetQueryTimings(RequestIntervalMs, QueryTimeoutMs);
+    manager.lQueryServerPool(hosts.mid(0, 4));
+    const std::optional<qint64> ahead = referenceAheadAtSuccess(manager);
+    QVERIFY(ahead.has_value());
+    QVERIFY2(qAbs(*ahead - Hour) <= SlackMs, qPrintable(QString::number(*ahead)));
+    const std::optional<qint64> offset = manager.lReferenceOffsetMs();
+    const std::optional<int> stratum = manager.lReferenceStratum();
+    QVERIFY(offset.has_value() && stratum.has_value());
+
+    answerInTurn(20, { 0, 0, 2 * Hour, 2 * Hour });
+    QSignalSpy timeouts(&manager, &TimeManager::sQueryTimeout);
+    QTest::ignoreMessage(QtDebugMsg, "The time servers disagree: of 4 answers, at most 2 agree.");
+    manager.lQueryServerPool(hosts.mid(0, 4));
+    QVERIFY(timeouts.wait(QueryTimeoutMs + 5000));
+    QCOMPARE(manager.lFailure(), TimeManager::Failure::ServersDisagree);
+    QCOMPARE(manager.lReferenceOffsetMs(), offset);
+    QCOMPARE(manager.lReferenceStratum(), stratum);
+    // As of the running clock's last tick.
+    const qint64 stillAhead = manager.lReferenceTime().toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch();
+    QVERIFY2(qAbs(stillAhead - Hour) <= SlackMs + SecondMs, qPrintable(QString::number(stillAhead)));
+}
+
+// The stratum the records name is the agreeing servers', not that of a
+// server outvoted.
+void TestTimeManager::stratumOfTheAgreeingAnswers()
+{
+    answerInTurn(40, { Hour, Hour, 0, 0, 0, 0, 0 });
+    SntpReplyShape outvoted;
+    outvoted.stratum = 9;
+    outvoted.time = QDateTime::currentDateTimeUtc().addMSecs(Hour);
+    for (int i = 0; i < 2; ++i)
+        responders[size_t(i)]->setFault(outvoted, 100);
+    SntpReplyShape agreeing;
+    agreeing.stratum = 3;
+    for (int i = 2; i < PoolSize; ++i)
+        responders[size_t(i)]->setFault(agreeing, 100);
+    TimeManager manager;
+    manager.lSetServerPort(port);
     manager.lQueryServerPool(hosts);
 
     const std::optional<qint64> ahead = referenceAheadAtSuccess(manager);
     QVERIFY(ahead.has_value());
-    QVERIFY2(qAbs(*ahead - expectedAheadSecs * SecondMs) <= SlackMs, qPrintable(QString::number(*ahead)));
+    QVERIFY2(qAbs(*ahead) <= SlackMs, qPrintable(QString::number(*ahead)));
+    QCOMPARE(manager.lReferenceStratum(), std::optional<int>(3));
+    QVERIFY(manager.lReferenceOffsetMs().has_value());
+    QVERIFY2(
+        qAbs(*manager.lReferenceOffsetMs()) <= SlackMs, qPrintable(QString::number(*manager.lReferenceOffsetMs())));
+}
+
+// Decided at the fifth answer, the pool asks its two silent servers no more.
+void TestTimeManager::undecidedServersAreAskedNoMore()
+{
+    answerInTurn(20, { 0, 0, 0, 0, 0, Silent, Silent });
+    TimeManager manager;
+    manager.lSetServerPort(port);
+    manager.lSetQueryTimings(RequestIntervalMs, 5000);
+    QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
+    manager.lQueryServerPool(hosts);
+    QVERIFY(successes.wait(5000));
+    // A request sent just before may still be on its way.
+    QTest::qWait(RequestIntervalMs / 2);
+    const int sixth = responders[5]->requestCount();
+    const int seventh = responders[6]->requestCount();
+    QVERIFY(sixth >= 1 && seventh >= 1);
+    QTest::qWait(6 * RequestIntervalMs);
+    QCOMPARE(responders[5]->requestCount(), sixth);
+    QCOMPARE(responders[6]->requestCount(), seventh);
+}
+
+// A caller that restarts the pool query many times before the event loop
+// runs again, as a settings change repeated quickly may: each worker let go
+// closes its socket at once, so the descriptors stay those of one pool.
+void TestTimeManager::restartsHoldNoDescriptors()
+{
+    TimeManager manager;
+    manager.lSetServerPort(port);
+    QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
+    manager.lQueryServerPool(hosts);
+    const int oneQuery = openDescriptors();
+    int most = oneQuery;
+    for (int i = 0; i < 200; ++i) {
+        manager.lQueryServerPool(hosts);
+        most = std::max(most, openDescriptors());
+    }
+    QVERIFY2(
+        most <= oneQuery + PoolSize, qPrintable(QStringLiteral("%1 open, %2 after one query").arg(most).arg(oneQuery)));
+    // The last query is as good as the first.
+    QVERIFY(successes.wait(5000));
+    QCOMPARE(successes.count(), 1);
+    QVERIFY(qAbs(manager.lReferenceTime().msecsTo(QDateTime::currentDateTimeUtc())) <= SlackMs + SecondMs);
 }
 
 void TestTimeManager::quorumAtFirstTimeout_data()
@@ -275,7 +437,9 @@ void TestTimeManager::quorumForAnyPool_data()
     QTest::newRow("no hosts: fails at once") << QVector<int> {} << false << true << failed;
     QTest::newRow("one silent host fails") << QVector<int> { Silent } << false << false << failed;
     QTest::newRow("one host that answers") << QVector<int> { 0 } << true << true << early;
-    QTest::newRow("two hosts, one answers") << QVector<int> { Silent, 0 } << true << true << early;
+    // The silent one could still answer otherwise: one of two is no majority yet.
+    QTest::newRow("two hosts, one answers: at the deadline")
+        << QVector<int> { Silent, 0 } << true << false << atDeadline;
     QTest::newRow("three hosts, one answers: at the deadline")
         << QVector<int> { 0, Silent, Silent } << true << false << atDeadline;
     // Were the refusal the pool's timeout, the query would fail before anyone answered.
@@ -316,13 +480,20 @@ void TestTimeManager::quorumForAnyPool()
     QCOMPARE(timeouts.count(), succeeds ? 0 : 1);
     QCOMPARE(manager.lIsQuerySuccessful(), succeeds);
     QCOMPARE(manager.lIsQueryTimedOut(), !succeeds);
+    QCOMPARE(manager.lFailure(), succeeds ? TimeManager::Failure::None : TimeManager::Failure::NoAnswer);
     if (succeeds)
         QVERIFY(qAbs(manager.lReferenceTime().msecsTo(QDateTime::currentDateTimeUtc())) <= SlackMs + 1000);
 }
 
+// Each server's first reply, the one to the first query, is a day ahead;
+// the second query's replies are right.
 void TestTimeManager::secondPoolQueryDiscardsFirst()
 {
-    answerInTurn(60, { 1, 2, 3, 4, 5, 6, 7 });
+    answerInTurn(60, QVector<int>(PoolSize, 0));
+    SntpReplyShape dayAhead;
+    dayAhead.time = QDateTime::currentDateTimeUtc().addDays(1);
+    for (const auto& responder : responders)
+        responder->setFault(dayAhead, 1);
     TimeManager manager;
     manager.lSetServerPort(port);
     QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
@@ -334,11 +505,10 @@ void TestTimeManager::secondPoolQueryDiscardsFirst()
     manager.lQueryServerPool(hosts);
 
     // Had the first query's answers still been counted, or its late workers
-    // still been heard, the query would have finished before the fifth
-    // answer of the second, with another median.
+    // still been heard, the second would have been decided a day ahead.
     const std::optional<qint64> ahead = referenceAheadAtSuccess(manager);
     QVERIFY(ahead.has_value());
-    QVERIFY2(qAbs(*ahead - 3 * SecondMs) <= SlackMs, qPrintable(QString::number(*ahead)));
+    QVERIFY2(qAbs(*ahead) <= SlackMs, qPrintable(QString::number(*ahead)));
     QTest::qWait(600);
     QCOMPARE(successes.count(), 1);
 }

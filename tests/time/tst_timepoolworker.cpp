@@ -1,10 +1,14 @@
 #include "SntpResponder.h"
+#include "UdpFlooder.h"
 #include "time/BuildDate.h"
 #include "time/TimePoolWorker.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -66,11 +70,12 @@ ClockFunction clockFrom(const QDateTime& now)
     return [shift] { return QDateTime::currentMSecsSinceEpoch() + shift; };
 }
 
-// In the address tests the first address is asked at 0 and 250 ms, the
-// second at 500 and 750 ms, the first again from 1000 ms: a reply 600 ms late
-// arrives while the second is asked.
+// In the address tests each of the two addresses has a turn of half the
+// query: the first is asked at 0, 250, 500 and 750 ms, the second from
+// 1000 ms on. A reply 600 ms late arrives within the first's turn, one 1200 ms
+// late in the second's.
 constexpr int TurnIntervalMs = 250;
-constexpr int LateReplyMs = 600;
+constexpr int AddressesQueryTimeoutMs = 8 * TurnIntervalMs;
 
 // How the responders behave in the address tests.
 void behave(SntpResponder& responder, const QString& behaviour)
@@ -80,7 +85,16 @@ void behave(SntpResponder& responder, const QString& behaviour)
     else if (behaviour == QLatin1String("refuses"))
         responder.setFault(kiss("DENY"), 100);
     else if (behaviour == QLatin1String("answers late"))
-        responder.setReplyDelay(LateReplyMs);
+        responder.setReplyDelay(600);
+    else if (behaviour == QLatin1String("answers after its turn"))
+        responder.setReplyDelay(1200);
+}
+
+// A loopback address where no server of a test listens: a request sent there
+// is refused by the system with an ICMP port unreachable.
+QHostAddress nobodyListens(int index)
+{
+    return QHostAddress(QStringLiteral("127.0.0.%1").arg(100 + index));
 }
 }
 
@@ -101,6 +115,7 @@ private slots:
     void roundTripCorrection_data();
     void roundTripCorrection();
     void noiseFromServerIsIgnored();
+    void floodedServerHoldsUpNoOther();
     void secondReplyIsIgnored();
     void replyAroundTimeout_data();
     void replyAroundTimeout();
@@ -109,6 +124,8 @@ private slots:
     void newQueryDropsTheEarlierLookup();
     void addressesInTurn_data();
     void addressesInTurn();
+    void everyAddressGetsATurn_data();
+    void everyAddressGetsATurn();
     void unboundSocketIsAServerWithoutAnswer();
     void cancelStopsSending();
 
@@ -372,6 +389,38 @@ void TestTimePoolWorker::noiseFromServerIsIgnored()
         near(answerOf(successes), ServerTime, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), ServerTime)));
 }
 
+// Two workers on one thread, as a pool's are: the first one's server floods
+// its socket without pause, the second's answers a little later. Read to the
+// last datagram at every notification, the flooded socket would keep the
+// thread until the flood ends.
+void TestTimePoolWorker::floodedServerHoldsUpNoOther()
+{
+    constexpr int FloodMs = 4000;
+    UdpFlooder flooder;
+    QVERIFY(flooder.start(QHostAddress::LocalHost, FloodMs));
+    responder->setReplyDelay(300);
+    TimePoolWorker flooded(flooder.port(), 1000, 8000);
+    TimePoolWorker other(responder->port(), 1000, 8000);
+    QSignalSpy floodedAnswers(&flooded, &TimePoolWorker::sQuerySuccesful);
+    bool floodWasOn = false;
+    QDateTime answer;
+    connect(&other, &TimePoolWorker::sQuerySuccesful, this, [&](const QDateTime& time) {
+        floodWasOn = flooder.isFlooding();
+        answer = time;
+    });
+    // The other's request goes first: while the flood is on, the test's own
+    // wait would be held up as well.
+    other.lQuery(Server);
+    flooded.lQuery(Server);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.isValid(), FloodMs + 5000);
+    const qint64 sentBefore = flooder.sentCount();
+    QVERIFY2(floodWasOn, qPrintable(QStringLiteral("the answer came after the flood of %1 datagrams").arg(sentBefore)));
+    QVERIFY(near(answer, ServerTime, WhichAnswerSlackMs));
+    QVERIFY(sentBefore > 0);
+    flooder.stop();
+    QCOMPARE(floodedAnswers.count(), 0);
+}
+
 void TestTimePoolWorker::secondReplyIsIgnored()
 {
     // Replies come late enough for several requests to be out; the first
@@ -476,28 +525,33 @@ void TestTimePoolWorker::addressesInTurn_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("answeredBy");
-    QTest::addColumn<int>("firstRequests");
-    QTest::addColumn<int>("secondRequests");
+    // The requests each server saw: at least the first number, at most the second.
+    QTest::addColumn<QPair<int, int>>("firstRequests");
+    QTest::addColumn<QPair<int, int>>("secondRequests");
 
-    // A negative count -n: at least n.
-    QTest::newRow("first silent: the second is asked after two requests") << "silent"
-                                                                          << "answers"
-                                                                          << "second" << 2 << 1;
+    using Range = QPair<int, int>;
+    QTest::newRow("first silent: the second is asked when the first's turn is over")
+        << "silent"
+        << "answers"
+        << "second" << Range(4, 5) << Range(1, 1);
     QTest::newRow("first refuses: the second is asked at once") << "refuses"
                                                                 << "answers"
-                                                                << "second" << 1 << 1;
+                                                                << "second" << Range(1, 1) << Range(1, 1);
     QTest::newRow("first answers: the second is never asked") << "answers"
                                                               << "answers"
-                                                              << "first" << 1 << 0;
-    QTest::newRow("first answers late, while the second is asked") << "answers late"
-                                                                   << "silent"
-                                                                   << "first" << 2 << -1;
+                                                              << "first" << Range(1, 1) << Range(0, 0);
+    QTest::newRow("first answers late, within its turn") << "answers late"
+                                                         << "silent"
+                                                         << "first" << Range(3, 3) << Range(0, 0);
+    QTest::newRow("first answers after its turn, while the second is asked") << "answers after its turn"
+                                                                             << "silent"
+                                                                             << "first" << Range(4, 5) << Range(1, 2);
     QTest::newRow("both silent: asked in turn until the timeout") << "silent"
                                                                   << "silent"
-                                                                  << "" << -3 << -3;
+                                                                  << "" << Range(4, 6) << Range(4, 6);
     QTest::newRow("both refuse: the query ends at once") << "refuses"
                                                          << "refuses"
-                                                         << "" << 1 << 1;
+                                                         << "" << Range(1, 1) << Range(1, 1);
 }
 
 // A name that stands for two addresses, as a name with an IPv6 address first
@@ -508,8 +562,9 @@ void TestTimePoolWorker::addressesInTurn()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, answeredBy);
-    QFETCH(int, firstRequests);
-    QFETCH(int, secondRequests);
+    using Range = QPair<int, int>;
+    QFETCH(Range, firstRequests);
+    QFETCH(Range, secondRequests);
 
     SntpResponder firstServer;
     SntpResponder secondServer;
@@ -518,8 +573,7 @@ void TestTimePoolWorker::addressesInTurn()
     secondServer.setServerTime(FaultyTime);
     behave(firstServer, first);
     behave(secondServer, second);
-    constexpr int QueryTimeoutMs = 10 * TurnIntervalMs;
-    TimePoolWorker worker(firstServer.port(), TurnIntervalMs, QueryTimeoutMs);
+    TimePoolWorker worker(firstServer.port(), TurnIntervalMs, AddressesQueryTimeoutMs);
     worker.lSetHostLookup([&](const QString&) {
         return QList<QHostAddress> { firstServer.address(), secondServer.address() };
     });
@@ -536,40 +590,93 @@ void TestTimePoolWorker::addressesInTurn()
     if (answeredBy.isEmpty()) {
         QCOMPARE(timeouts.count(), 1);
         // Refused by every address, the query does not wait out its time.
-        QCOMPARE(elapsed < QueryTimeoutMs - 200, first == QLatin1String("refuses"));
+        QCOMPARE(elapsed < AddressesQueryTimeoutMs - 200, first == QLatin1String("refuses"));
     } else {
         const QDateTime expected = answeredBy == QLatin1String("first") ? ServerTime : FaultyTime;
         QVERIFY2(
             near(answerOf(successes), expected, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), expected)));
     }
-    const auto checkRequests = [](const SntpResponder& server, int expected) {
-        if (expected >= 0)
-            return server.requestCount() == expected;
-        return server.requestCount() >= -expected;
+    const auto within = [](const SntpResponder& server, const Range& range) {
+        return server.requestCount() >= range.first && server.requestCount() <= range.second;
     };
-    QVERIFY2(checkRequests(firstServer, firstRequests) && checkRequests(secondServer, secondRequests),
+    QVERIFY2(within(firstServer, firstRequests) && within(secondServer, secondRequests),
         qPrintable(
             QStringLiteral("%1 and %2 requests").arg(firstServer.requestCount()).arg(secondServer.requestCount())));
 }
 
-// Without a socket (here: no file descriptor left when the worker was made)
+void TestTimePoolWorker::everyAddressGetsATurn_data()
+{
+    // One letter an address, in the order the name gives them: S a server
+    // that stays silent, U an address where nothing listens, A the server
+    // that answers.
+    QTest::addColumn<QString>("addresses");
+    QTest::addColumn<int>("requestIntervalMs");
+    QTest::addColumn<int>("queryTimeoutMs");
+
+    // Two requests of half a second each would reach the fourth address only.
+    QTest::newRow("six silent addresses, then one that answers") << "SSSSSSA" << 500 << 3600;
+    // Half a second each would reach the fifth address only.
+    QTest::newRow("twelve addresses where nothing listens, then one that answers") << "UUUUUUUUUUUUA" << 500 << 2000;
+    QTest::newRow("nothing listens at every other address") << "USUSUSA" << 500 << 2500;
+}
+
+// A name with many addresses, each a real loopback address: the last one
+// answers, and the query's time is shared so that it is asked in time.
+void TestTimePoolWorker::everyAddressGetsATurn()
+{
+    QFETCH(QString, addresses);
+    QFETCH(int, requestIntervalMs);
+    QFETCH(int, queryTimeoutMs);
+
+    std::vector<std::unique_ptr<SntpResponder>> servers;
+    QList<SntpResponder*> pool;
+    for (const QChar kind : addresses) {
+        if (kind == QLatin1Char('U'))
+            continue;
+        servers.push_back(std::make_unique<SntpResponder>());
+        servers.back()->setSilent(kind == QLatin1Char('S'));
+        servers.back()->setServerTime(kind == QLatin1Char('A') ? ServerTime : FaultyTime);
+        pool.append(servers.back().get());
+    }
+    QVERIFY(SntpResponder::listenPool(pool));
+    QList<QHostAddress> list;
+    int server = 0;
+    for (int i = 0; i < addresses.size(); ++i)
+        list.append(addresses.at(i) == QLatin1Char('U') ? nobodyListens(i) : pool.at(server++)->address());
+
+    TimePoolWorker worker(pool.first()->port(), requestIntervalMs, queryTimeoutMs);
+    worker.lSetHostLookup([&](const QString&) { return list; });
+    QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
+    QSignalSpy timeouts(&worker, &TimePoolWorker::sQueryTimeout);
+    worker.lQuery(QStringLiteral("many.example"));
+    QTRY_VERIFY_WITH_TIMEOUT(successes.count() + timeouts.count() == 1, queryTimeoutMs + 5000);
+
+    QCOMPARE(timeouts.count(), 0);
+    QVERIFY2(
+        near(answerOf(successes), ServerTime, WhichAnswerSlackMs), qPrintable(shown(answerOf(successes), ServerTime)));
+    for (const SntpResponder* asked : pool)
+        QVERIFY2(asked->requestCount() >= 1, qPrintable(asked->address().toString()));
+}
+
+// Without a socket (here: no file descriptor left when the query starts)
 // the worker says so and its query runs out like one against a silent server.
 void TestTimePoolWorker::unboundSocketIsAServerWithoutAnswer()
 {
+    TimePoolWorker worker(responder->port(), 100, 600);
+    QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
+    QSignalSpy timeouts(&worker, &TimePoolWorker::sQueryTimeout);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^\\[PoolWorker\\] Cannot bind NTP socket: ")));
+
     rlimit limits {};
     QCOMPARE(getrlimit(RLIMIT_NOFILE, &limits), 0);
     const rlimit none { 0, limits.rlim_max };
-    QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
-    auto worker = std::make_unique<TimePoolWorker>(responder->port(), 100, 600);
-    QCOMPARE(setrlimit(RLIMIT_NOFILE, &limits), 0);
-
-    QSignalSpy successes(worker.get(), &TimePoolWorker::sQuerySuccesful);
-    QSignalSpy timeouts(worker.get(), &TimePoolWorker::sQueryTimeout);
-    QTest::ignoreMessage(
-        QtWarningMsg, QRegularExpression(QStringLiteral("^\\[PoolWorker\\] Cannot bind NTP socket: ")));
     QElapsedTimer clock;
     clock.start();
-    worker->lQuery(Server);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
+    worker.lQuery(Server);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &limits), 0);
+
     QVERIFY(timeouts.wait(5000));
     QVERIFY(clock.elapsed() >= 590);
     QCOMPARE(successes.count(), 0);

@@ -15,7 +15,7 @@
 
 namespace {
 // March, so that the tests' TZ=Europe/Rome is an hour east of UTC.
-const QDateTime ServerTime(QDate(2099, 3, 1), QTime(12, 0), Qt::UTC);
+const QDateTime ServerTime(QDate(2089, 3, 1), QTime(12, 0), Qt::UTC);
 const QString DateTimeFormat = QStringLiteral("hh:mm:ss dd/MMMM/yyyy");
 const QString UnknownSuffix = QStringLiteral(" (Time Zone Unknown)");
 constexpr int ToleranceSecs = 2;
@@ -55,7 +55,7 @@ bool near(const QDateTime& shown, const QDateTime& expected)
 }
 
 // The editor against a time manager whose reference comes from a loopback
-// SNTP server that answers 2099-03-01 12:00:00 UTC.
+// SNTP server that answers 2089-03-01 12:00:00 UTC.
 class TestTimeZoneDialog : public QObject
 {
     Q_OBJECT
@@ -135,13 +135,13 @@ void TestTimeZoneDialog::labelTexts()
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Time Zone Editor"));
     QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     QCOMPARE(label("labelSource")->text(), QStringLiteral("127.0.0.1"));
-    const QRegularExpression utc(QStringLiteral("^12:00:\\d\\d 01/March/2099$"));
-    const QRegularExpression inGmtPlusOne(QStringLiteral("^13:00:\\d\\d 01/March/2099 \\(GMT\\+1:00\\)$"));
+    const QRegularExpression utc(QStringLiteral("^12:00:\\d\\d 01/March/2089$"));
+    const QRegularExpression inGmtPlusOne(QStringLiteral("^13:00:\\d\\d 01/March/2089 \\(GMT\\+1:00\\)$"));
     QVERIFY2(utc.match(label("labelRefUTC")->text()).hasMatch(), qPrintable(label("labelRefUTC")->text()));
     QVERIFY2(inGmtPlusOne.match(label("labelRefLocal")->text()).hasMatch(), qPrintable(label("labelRefLocal")->text()));
     QVERIFY2(
         inGmtPlusOne.match(label("labelDeviceTime")->text()).hasMatch(), qPrintable(label("labelDeviceTime")->text()));
-    const QRegularExpression preview(QStringLiteral("^13:00:\\d\\d 01/March/2099$"));
+    const QRegularExpression preview(QStringLiteral("^13:00:\\d\\d 01/March/2089$"));
     QVERIFY2(
         preview.match(label("labelNewDeviceTime")->text()).hasMatch(), qPrintable(label("labelNewDeviceTime")->text()));
 }

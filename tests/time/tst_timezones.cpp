@@ -16,6 +16,8 @@ private slots:
     void zoneForOffset();
     void zoneForDate_data();
     void zoneForDate();
+    void invalidReadingMatchesNoZone_data();
+    void invalidReadingMatchesNoZone();
     void zoneByName_data();
     void zoneByName();
 };
@@ -84,15 +86,16 @@ void TestTimeZones::zoneForDate_data()
     QTest::addColumn<QDateTime>("reading");
     QTest::addColumn<QString>("zone");
 
-    const QDate day(2099, 3, 1);
+    const QDate day(2089, 3, 1);
     QTest::newRow("an hour ahead, seconds off") << QDateTime(day, QTime(13, 0, 5)) << "GMT+1:00";
     QTest::newRow("nearer -5:00 than -6:00") << QDateTime(day, QTime(6, 31)) << "GMT-5:00";
     QTest::newRow("a day less an hour ahead is still +12:00") << QDateTime(day.addDays(1), QTime(11, 0)) << "GMT+12:00";
     QTest::newRow("two days ahead matches nothing") << QDateTime(day.addDays(2), QTime(12, 0)) << "";
 }
 
-// The reference comes from a loopback server reporting 2099-03-01 12:00:00 UTC,
-// a time no server can claim before the tool was built.
+// The reference comes from a loopback server reporting 2089-03-01 12:00:00 UTC,
+// a time no server can claim before the tool was built, and near enough to
+// the build for its era to read right.
 void TestTimeZones::zoneForDate()
 {
     QFETCH(QDateTime, reading);
@@ -100,7 +103,7 @@ void TestTimeZones::zoneForDate()
 
     SntpResponder server;
     QVERIFY(server.listen());
-    server.setServerTime(QDateTime(QDate(2099, 3, 1), QTime(12, 0), Qt::UTC));
+    server.setServerTime(QDateTime(QDate(2089, 3, 1), QTime(12, 0), Qt::UTC));
     TimeManager manager;
     manager.lSetServerPort(server.port());
     QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
@@ -110,12 +113,39 @@ void TestTimeZones::zoneForDate()
     QTest::ignoreMessage(QtDebugMsg,
         qPrintable(QStringLiteral("Matching: %1 %2")
                        .arg(reading.date().toString(Qt::ISODate), reading.time().toString(Qt::ISODate))));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Ref\\(UTC\\): 2099-03-01T12:00:0")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Ref\\(UTC\\): 2089-03-01T12:00:0")));
     if (zone.isEmpty())
-        QTest::ignoreMessage(QtDebugMsg, "Unable to match Timezone for date 2099-03-03 12:00:00");
+        QTest::ignoreMessage(QtDebugMsg, "Unable to match Timezone for date 2089-03-03 12:00:00");
     const TimeZoneEntry entry = manager.lTimeZoneForDate(reading.date(), reading.time());
     QCOMPARE(entry.name, zone);
     QCOMPARE(entry.status, zone.isEmpty() ? -1 : 0);
+}
+
+void TestTimeZones::invalidReadingMatchesNoZone_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+
+    QTest::newRow("no date, noon") << QDate() << QTime(12, 0);
+    QTest::newRow("the 30th of February") << QDate(2089, 2, 30) << QTime(12, 0);
+    QTest::newRow("a date without a time") << QDate(2089, 3, 1) << QTime();
+    QTest::newRow("hour 25") << QDate(2089, 3, 1) << QTime(25, 0);
+    QTest::newRow("neither") << QDate() << QTime();
+}
+
+// Whatever the reference, a reading that is no moment matches no row; the
+// first row, GMT, is no better a guess than any other.
+void TestTimeZones::invalidReadingMatchesNoZone()
+{
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+
+    const TimeManager manager;
+    QTest::ignoreMessage(QtDebugMsg, "Unable to match Timezone for an invalid date or time");
+    const TimeZoneEntry entry = manager.lTimeZoneForDate(date, time);
+    QCOMPARE(entry.name, QString());
+    QCOMPARE(entry.status, -1);
+    QCOMPARE(entry.offset, 0);
 }
 
 void TestTimeZones::zoneByName_data()
