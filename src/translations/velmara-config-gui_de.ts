@@ -1211,6 +1211,18 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <source>Unknown (%1)</source>
         <translation>Unbekannt (%1)</translation>
     </message>
+    <message>
+        <source>No setting could be checked by read-back.</source>
+        <translation>Keine Einstellung konnte durch Zurücklesen geprüft werden.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>angenommen</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>

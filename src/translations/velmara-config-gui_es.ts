@@ -1211,6 +1211,18 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <source>Unknown (%1)</source>
         <translation>Desconocido (%1)</translation>
     </message>
+    <message>
+        <source>No setting could be checked by read-back.</source>
+        <translation>Ningún ajuste pudo comprobarse por relectura.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>aceptada</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rechazada</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>

@@ -1211,6 +1211,18 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <source>Unknown (%1)</source>
         <translation>Inconnu (%1)</translation>
     </message>
+    <message>
+        <source>No setting could be checked by read-back.</source>
+        <translation>Aucun réglage n&apos;a pu être vérifié par relecture.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>accepté</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusé</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>

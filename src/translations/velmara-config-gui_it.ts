@@ -1211,6 +1211,18 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <source>Unknown (%1)</source>
         <translation>Sconosciuto (%1)</translation>
     </message>
+    <message>
+        <source>No setting could be checked by read-back.</source>
+        <translation>Nessuna impostazione ha potuto essere verificata rileggendo.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>accettata</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rifiutata</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>

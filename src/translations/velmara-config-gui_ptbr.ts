@@ -1211,6 +1211,18 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <source>Unknown (%1)</source>
         <translation>Desconhecido (%1)</translation>
     </message>
+    <message>
+        <source>No setting could be checked by read-back.</source>
+        <translation>Nenhum ajuste pôde ser verificado por releitura.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>aceita</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>recusada</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>

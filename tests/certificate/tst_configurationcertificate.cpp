@@ -124,7 +124,7 @@ void TestConfigurationCertificate::printsTheRecordInWords()
              QStringLiteral("Shipment 3, keep cool"), QStringLiteral("Air"), QStringLiteral("NV0042"),
              QStringLiteral("Password for configuration"), QStringLiteral("required"),
              QStringLiteral("06:00:00 03/May/2024"), QStringLiteral("set (changed)"),
-             QStringLiteral("read back as written"), QStringLiteral("All 16 checked settings read back as written."),
+             QStringLiteral("read back as written"), QStringLiteral("All 23 checked settings read back as written."),
              QStringLiteral("number 2 of station desk-1") }) {
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
     }

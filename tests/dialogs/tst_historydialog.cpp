@@ -152,8 +152,12 @@ void TestHistoryDialog::init()
     append(hostile);
     ConfigurationRecord changed = sample(QStringLiteral("NV-1"), 3, June10);
     // The logger took five minutes where eight were written.
-    changed.checks[2].found = QStringLiteral("300");
-    changed.checks[2].matches = false;
+    for (ConfigurationRecord::FieldCheck& check : changed.checks) {
+        if (check.field == QLatin1String("samplingTime")) {
+            check.found = QStringLiteral("300 s");
+            check.matches = false;
+        }
+    }
     changed.outcome = ConfigurationRecord::Outcome::Mismatch;
     append(changed);
 }
@@ -293,7 +297,7 @@ void TestHistoryDialog::showsTheRecordSideBySide()
              QStringLiteral("Time source: time server ntp1.norvale.example"),
              QStringLiteral("Logger: NV-1, firmware 1.2.0, Multiuse, state: Idle"),
              QStringLiteral("Action: Write, outcome: Mismatch"), QStringLiteral("Password: set (changed)"),
-             QStringLiteral("Read-back: 1 of 16 checked settings read back differently: Sampling time."),
+             QStringLiteral("Read-back: 1 of 23 checked settings read back differently: Sampling time."),
              QStringLiteral("Hash: ") + record.hash, QStringLiteral("Previous record's hash: ") + record.previousHash })
         QVERIFY2(details.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + details));
 
@@ -309,7 +313,7 @@ void TestHistoryDialog::showsTheRecordSideBySide()
     };
     QCOMPARE(cell(sampling, RecordComparisonModel::BeforeColumn).toString(), QStringLiteral("10 minutes"));
     QCOMPARE(cell(sampling, RecordComparisonModel::AfterColumn).toString(), QStringLiteral("8 minutes"));
-    QCOMPARE(cell(sampling, RecordComparisonModel::CheckColumn).toString(), QStringLiteral("read back as 300"));
+    QCOMPARE(cell(sampling, RecordComparisonModel::CheckColumn).toString(), QStringLiteral("read back as 5 minutes"));
     QVERIFY(cell(sampling, 0, RecordComparisonModel::ChangedRole).toBool());
     QVERIFY(cell(sampling, RecordComparisonModel::AfterColumn, Qt::FontRole).value<QFont>().bold());
     QVERIFY(cell(sampling, RecordComparisonModel::BeforeColumn, Qt::BackgroundRole).isValid());
@@ -322,6 +326,20 @@ void TestHistoryDialog::showsTheRecordSideBySide()
     QVERIFY(!cell(sender, RecordComparisonModel::AfterColumn, Qt::FontRole).isValid());
     QVERIFY(!cell(sender, RecordComparisonModel::AfterColumn, Qt::BackgroundRole).isValid());
     QCOMPARE(cell(sender, RecordComparisonModel::CheckColumn).toString(), QStringLiteral("read back as written"));
+    // Each setting once, its read-back on its own row: none named by the check's key.
+    QStringList names = column(comparison, RecordComparisonModel::SettingColumn);
+    for (const char* key : { "minTemperatureMilli", "maxTemperatureMilli", "sender", "deviceTime", "password" })
+        QVERIFY2(!names.contains(QLatin1String(key)), key);
+    const int rowCount = names.size();
+    names.removeDuplicates();
+    QCOMPARE(names.size(), rowCount);
+    for (const char* name : { "Minimum temperature", "Maximum temperature", "Clock of the logger", "Recipient" }) {
+        QCOMPARE(cell(rowNamed(comparison, QLatin1String(name)), RecordComparisonModel::CheckColumn).toString(),
+            QStringLiteral("read back as written"));
+    }
+    QCOMPARE(cell(rowNamed(comparison, QStringLiteral("Maximum temperature")), RecordComparisonModel::AfterColumn)
+                 .toString(),
+        QStringLiteral("8.5 °C"));
     const int information = rowNamed(comparison, QStringLiteral("Information"));
     QCOMPARE(cell(information, RecordComparisonModel::AfterColumn).toString(), QStringLiteral("Shipment 3, keep cool"));
     QVERIFY(cell(information, 0, RecordComparisonModel::ChangedRole).toBool());
@@ -448,7 +466,7 @@ void TestHistoryDialog::savesTheCertificateOfTheChosenRecord()
         QVERIFY(pdftotext.waitForFinished(30000));
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
         QVERIFY(text.contains(stored.last().hash));
-        QVERIFY(text.contains(QLatin1String("readbackas300")));
+        QVERIFY(text.contains(QLatin1String("readbackas5minutes")));
     }
 
     // The record with markup in its serial gets a file name without it.
