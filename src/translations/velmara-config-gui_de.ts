@@ -3115,6 +3115,30 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
         <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
         <translation>Das Passwort des Servers wird nie in den Einstellungen gespeichert: PostgreSQL liest es aus seiner eigenen Passwortdatei (~/.pgpass oder die Datei, die PGPASSFILE nennt).</translation>
     </message>
+    <message>
+        <source>Configuration Certificates</source>
+        <translation>Konfigurationszertifikate</translation>
+    </message>
+    <message>
+        <source>The certificates name the operator and the site as the person and place that configured the loggers, beside a line for the signature.</source>
+        <translation>Die Zertifikate nennen den Bearbeiter und den Standort als Person und Ort, die die Logger konfiguriert haben, neben einer Zeile für die Unterschrift.</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;name:</source>
+        <translation>Name des Bearb&amp;eiters:</translation>
+    </message>
+    <message>
+        <source>The name printed as the operator&apos;s on the certificates. Left empty, the full name of your account.</source>
+        <translation>Der Name, den die Zertifikate als den des Bearbeiters drucken. Leer gelassen: der vollständige Name Ihres Benutzerkontos.</translation>
+    </message>
+    <message>
+        <source>S&amp;ite or company:</source>
+        <translation>Standort oder &amp;Firma:</translation>
+    </message>
+    <message>
+        <source>The site or company of this station, as the certificates print it.</source>
+        <translation>Der Standort oder die Firma dieser Station, wie die Zertifikate sie drucken.</translation>
+    </message>
 </context>
 <context>
     <name>TimeZoneDialog</name>

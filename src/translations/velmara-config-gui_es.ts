@@ -3115,6 +3115,30 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
         <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
         <translation>La contraseña del servidor nunca se guarda en los ajustes: PostgreSQL la lee de su propio archivo de contraseñas (~/.pgpass, o el archivo que indique PGPASSFILE).</translation>
     </message>
+    <message>
+        <source>Configuration Certificates</source>
+        <translation>Certificados de configuración</translation>
+    </message>
+    <message>
+        <source>The certificates name the operator and the site as the person and place that configured the loggers, beside a line for the signature.</source>
+        <translation>Los certificados indican el operador y la sede como la persona y el lugar que configuraron los registradores, junto a una línea para la firma.</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;name:</source>
+        <translation>&amp;Nombre del operador:</translation>
+    </message>
+    <message>
+        <source>The name printed as the operator&apos;s on the certificates. Left empty, the full name of your account.</source>
+        <translation>El nombre que los certificados imprimen como el del operador. Si se deja vacío, el nombre completo de su cuenta.</translation>
+    </message>
+    <message>
+        <source>S&amp;ite or company:</source>
+        <translation>Sede o e&amp;mpresa:</translation>
+    </message>
+    <message>
+        <source>The site or company of this station, as the certificates print it.</source>
+        <translation>La sede o empresa de este puesto, tal como la imprimen los certificados.</translation>
+    </message>
 </context>
 <context>
     <name>TimeZoneDialog</name>

@@ -3115,6 +3115,30 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
         <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
         <translation>Le mot de passe du serveur n&apos;est jamais conservé dans les réglages : PostgreSQL le lit dans son propre fichier de mots de passe (~/.pgpass, ou le fichier que désigne PGPASSFILE).</translation>
     </message>
+    <message>
+        <source>Configuration Certificates</source>
+        <translation>Certificats de configuration</translation>
+    </message>
+    <message>
+        <source>The certificates name the operator and the site as the person and place that configured the loggers, beside a line for the signature.</source>
+        <translation>Les certificats nomment l&apos;opérateur et le site comme la personne et le lieu qui ont configuré les enregistreurs, à côté d&apos;une ligne pour la signature.</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;name:</source>
+        <translation>&amp;Nom de l&apos;opérateur :</translation>
+    </message>
+    <message>
+        <source>The name printed as the operator&apos;s on the certificates. Left empty, the full name of your account.</source>
+        <translation>Le nom que les certificats impriment comme celui de l&apos;opérateur. Laissé vide, le nom complet de votre compte.</translation>
+    </message>
+    <message>
+        <source>S&amp;ite or company:</source>
+        <translation>S&amp;ite ou entreprise :</translation>
+    </message>
+    <message>
+        <source>The site or company of this station, as the certificates print it.</source>
+        <translation>Le site ou l&apos;entreprise de ce poste, tel que les certificats l&apos;impriment.</translation>
+    </message>
 </context>
 <context>
     <name>TimeZoneDialog</name>

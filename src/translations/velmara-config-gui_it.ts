@@ -3115,6 +3115,30 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
         <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
         <translation>La password del server non viene mai conservata nelle impostazioni: PostgreSQL la legge dal proprio file delle password (~/.pgpass, o il file indicato da PGPASSFILE).</translation>
     </message>
+    <message>
+        <source>Configuration Certificates</source>
+        <translation>Certificati di configurazione</translation>
+    </message>
+    <message>
+        <source>The certificates name the operator and the site as the person and place that configured the loggers, beside a line for the signature.</source>
+        <translation>I certificati indicano l&apos;operatore e la sede come la persona e il luogo che hanno configurato i logger, accanto a una riga per la firma.</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;name:</source>
+        <translation>&amp;Nome dell&apos;operatore:</translation>
+    </message>
+    <message>
+        <source>The name printed as the operator&apos;s on the certificates. Left empty, the full name of your account.</source>
+        <translation>Il nome che i certificati stampano come quello dell&apos;operatore. Se vuoto, il nome completo del tuo account.</translation>
+    </message>
+    <message>
+        <source>S&amp;ite or company:</source>
+        <translation>Sede o az&amp;ienda:</translation>
+    </message>
+    <message>
+        <source>The site or company of this station, as the certificates print it.</source>
+        <translation>La sede o l&apos;azienda di questa postazione, come la stampano i certificati.</translation>
+    </message>
 </context>
 <context>
     <name>TimeZoneDialog</name>

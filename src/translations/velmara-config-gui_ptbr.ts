@@ -3115,6 +3115,30 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
         <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
         <translation>A senha do servidor nunca é guardada nas configurações: o PostgreSQL a lê do seu próprio arquivo de senhas (~/.pgpass, ou o arquivo que PGPASSFILE indicar).</translation>
     </message>
+    <message>
+        <source>Configuration Certificates</source>
+        <translation>Certificados de configuração</translation>
+    </message>
+    <message>
+        <source>The certificates name the operator and the site as the person and place that configured the loggers, beside a line for the signature.</source>
+        <translation>Os certificados indicam o operador e o local como a pessoa e o lugar que configuraram os registradores, ao lado de uma linha para a assinatura.</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;name:</source>
+        <translation>&amp;Nome do operador:</translation>
+    </message>
+    <message>
+        <source>The name printed as the operator&apos;s on the certificates. Left empty, the full name of your account.</source>
+        <translation>O nome que os certificados imprimem como o do operador. Se ficar vazio, o nome completo da sua conta.</translation>
+    </message>
+    <message>
+        <source>S&amp;ite or company:</source>
+        <translation>Local ou e&amp;mpresa:</translation>
+    </message>
+    <message>
+        <source>The site or company of this station, as the certificates print it.</source>
+        <translation>O local ou a empresa desta estação, como os certificados o imprimem.</translation>
+    </message>
 </context>
 <context>
     <name>TimeZoneDialog</name>
