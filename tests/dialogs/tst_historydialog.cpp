@@ -106,6 +106,7 @@ private slots:
     void readsLongHistoriesAsTheViewScrolls();
     void exportsWhatTheFilterSelects();
     void savesTheCertificateOfTheChosenRecord();
+    void certificateGathersTheWholeConfiguration();
     void chainCheckNamesTheAlteredRecord();
     void saysWhyItHasNothingToShow();
 
@@ -482,6 +483,42 @@ void TestHistoryDialog::savesTheCertificateOfTheChosenRecord()
     QTRY_VERIFY(answerer.lAllAnswered());
     QCOMPARE(answerer.lSeen().at(0).title, QStringLiteral("Certificate"));
     QVERIFY(answerer.lSeen().at(0).text.contains(QDir::toNativeSeparators(chosenFile)));
+}
+
+// Chosen from its verification, the certificate holds the write and the
+// start too, signed by whom the settings name.
+void TestHistoryDialog::certificateGathersTheWholeConfiguration()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("Needs pdftotext (poppler-utils) to read the certificate");
+    QVector<ConfigurationRecord> configured = RecordSamples::configured(QStringLiteral("NV-5"), 1);
+    for (int i = 0; i < configured.size(); ++i)
+        configured[i].time = June10.addSecs(3600 + 30 * i);
+    for (const ConfigurationRecord& record : configured)
+        append(record);
+    const QVector<ConfigurationRecord> mine = stored.mid(stored.size() - 3);
+    openDialog();
+    dialog->lSetSignatureSource([]() {
+        return ConfigurationCertificate::Signature { QStringLiteral("Anna Rossi"), QStringLiteral("Plant 2") };
+    });
+    QVERIFY(dialog->lSelectRecord(mine[1].uid));
+    QCOMPARE(dialog->lSelectedRecord()->action, ConfigurationRecord::Action::Verify);
+    chosenFile = directory->filePath(QStringLiteral("configuration.pdf"));
+    QTest::mouseClick(widget<QPushButton>("buttonCertificate"), Qt::LeftButton);
+    // Named after the verification, whichever record was chosen.
+    QCOMPARE(QFileInfo(choices.last().suggested).fileName(), QStringLiteral("certificate-NV-5-20240610-090030.pdf"));
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), { chosenFile, QStringLiteral("-") });
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    QVERIFY2(words.startsWith(QLatin1String("Configuration certificate")), qPrintable(words));
+    QVERIFY2(words.contains(QLatin1String("Configured and verified by Anna Rossi")), qPrintable(words));
+    QVERIFY(words.contains(QLatin1String("Site or company Plant 2")));
+    QVERIFY(words.contains(QLatin1String("Recording started")));
+    const QString flat = QString(words).remove(QLatin1Char(' '));
+    for (const ConfigurationRecord& record : mine)
+        QVERIFY2(flat.contains(record.hash), qPrintable(words));
 }
 
 void TestHistoryDialog::chainCheckNamesTheAlteredRecord()

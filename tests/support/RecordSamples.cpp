@@ -3,6 +3,8 @@
 #include "session/ReportText.h"
 #include "session/WriteVerification.h"
 
+#include <QUuid>
+
 DeviceConfiguration RecordSamples::configuration(const QString& serial)
 {
     DeviceConfiguration configuration;
@@ -82,4 +84,30 @@ ConfigurationRecord RecordSamples::write(const QString& serial, int index)
     record.outcome = ConfigurationRecord::Outcome::Succeeded;
     record.message = QStringLiteral("The logger was configured and the configuration read back matches.");
     return record;
+}
+
+QVector<ConfigurationRecord> RecordSamples::configured(const QString& serial, int index)
+{
+    ConfigurationRecord write = RecordSamples::write(serial, index);
+    ConfigurationRecord verification = write;
+    write.checks.clear();
+    write.message = QStringLiteral("Written; the next record is its verification.");
+
+    verification.action = ConfigurationRecord::Action::Verify;
+    verification.time = write.time.addSecs(20);
+    verification.message = QStringLiteral("The logger holds every value written.");
+    verification.passwordChanged = false;
+
+    ConfigurationRecord start = verification;
+    start.action = ConfigurationRecord::Action::Start;
+    start.time = verification.time.addSecs(40);
+    start.after.reset();
+    start.checks.clear();
+    start.deviceState = 4;
+    start.message = QStringLiteral("Recording started.");
+    // Told apart before a book gives them their places.
+    QVector<ConfigurationRecord> records { write, verification, start };
+    for (ConfigurationRecord& record : records)
+        record.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return records;
 }
