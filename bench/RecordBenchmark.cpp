@@ -206,13 +206,17 @@ double csvExportMsPer10k()
 double certificateMs()
 {
     QTemporaryDir directory;
-    const ConfigurationRecord record = RecordSamples::write(serialOf(7), 7);
+    // A verified write and its start, as the certificate gathers them.
+    const QVector<ConfigurationRecord> records = RecordSamples::configured(serialOf(7), 7);
+    const ConfigurationGroup group = ConfigurationGroup::lFrom(records, records.at(1));
+    const ConfigurationCertificate::Signature signature { QStringLiteral("Anna Rossi"), QStringLiteral("Desk 1") };
     std::vector<double> times;
     for (int round = 0; round < CertificateRounds; ++round) {
         QString error;
         QElapsedTimer clock;
         clock.start();
-        if (!ConfigurationCertificate::lRender(record, directory.filePath(QStringLiteral("certificate.pdf")), &error))
+        if (!ConfigurationCertificate::lRender(
+                group, signature, directory.filePath(QStringLiteral("certificate.pdf")), &error))
             return qQNaN();
         times.push_back(elapsedMs(clock));
     }

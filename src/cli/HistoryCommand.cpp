@@ -8,6 +8,7 @@
 #include "records/RecordBook.h"
 #include "records/RecordCsv.h"
 #include "records/RecordRow.h"
+#include "session/ToolSettings.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -120,7 +121,8 @@ int HistoryCommand::lVerify(const CliOptions& options, RecordBook& book, CliOutp
     return exitCode;
 }
 
-int HistoryCommand::lCertificate(const CliOptions& options, RecordBook& book, CliOutput& output)
+int HistoryCommand::lCertificate(
+    const CliOptions& options, RecordBook& book, const ToolSettings& settings, CliOutput& output)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         output.lError(tr("A certificate needs the graphics library's application object."));
@@ -139,17 +141,31 @@ int HistoryCommand::lCertificate(const CliOptions& options, RecordBook& book, Cl
         return CliExit::DeviceFailure;
     }
     const ConfigurationRecord& record = found.first();
-    if (!ConfigurationCertificate::lRender(record, options.outFile, &error)) {
+    const ConfigurationGroup group = ConfigurationGroup::lGather(book, record, &error);
+    if (!error.isEmpty()) {
+        output.lError(tr("The records cannot be read: %1").arg(LogText::escaped(error)));
+        return CliExit::DeviceFailure;
+    }
+    if (!ConfigurationCertificate::lRender(
+            group, ConfigurationCertificate::Signature::lFrom(settings), options.outFile, &error)) {
         output.lError(tr("The certificate cannot be written: %1").arg(LogText::escaped(error)));
         return CliExit::DeviceFailure;
     }
     const QString file = QFileInfo(options.outFile).absoluteFilePath();
     if (options.format == CliOptions::Format::Json) {
+        QJsonArray records;
+        for (const ConfigurationRecord& member : group.lRecords())
+            records.append(double(member.id));
         output.lJson(QJsonObject { { QStringLiteral("type"), QStringLiteral("certificate") },
             { QStringLiteral("record"), double(record.id) }, { QStringLiteral("serial"), record.serial },
-            { QStringLiteral("hash"), record.hash }, { QStringLiteral("file"), file } });
-    } else {
+            { QStringLiteral("hash"), record.hash }, { QStringLiteral("records"), records },
+            { QStringLiteral("verified"), group.lIsVerified() }, { QStringLiteral("file"), file } });
+    } else if (group.lIsVerified()) {
         output.lPrint(tr("The certificate of record %1 (%2) is in %3.")
+                          .arg(record.id)
+                          .arg(LogText::escaped(record.serial), LogText::escaped(file)));
+    } else {
+        output.lPrint(tr("The configuration of record %1 (%2) was not verified; its record is in %3.")
                           .arg(record.id)
                           .arg(LogText::escaped(record.serial), LogText::escaped(file)));
     }

@@ -138,7 +138,7 @@ int VelmoraCli::recordsCommand(const CliOptions& options, ToolContext& context, 
         return CliExit::DeviceFailure;
     }
     if (options.command == CliOptions::Command::Certificate)
-        return HistoryCommand::lCertificate(options, *book, output);
+        return HistoryCommand::lCertificate(options, *book, context.lSettings(), output);
     if (options.verifyChain)
         return HistoryCommand::lVerify(options, *book, output);
     return HistoryCommand::lHistory(options, *book, output);

@@ -9,6 +9,7 @@
 #include "records/ConfigurationWords.h"
 #include "records/RecordBook.h"
 #include "records/RecordCsv.h"
+#include "session/ToolSettings.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -140,6 +141,11 @@ void HistoryDialog::lSetBookSource(BookSource source)
 void HistoryDialog::lSetFileChooser(FileChooser chooser)
 {
     fileChooser = std::move(chooser);
+}
+
+void HistoryDialog::lSetSignatureSource(SignatureSource source)
+{
+    signatureSource = std::move(source);
 }
 
 void HistoryDialog::showEvent(QShowEvent* event)
@@ -402,19 +408,35 @@ bool HistoryDialog::lExport()
 
 bool HistoryDialog::lSaveCertificate(const ConfigurationRecord& record)
 {
+    // The configuration's other records come from the book; without one the
+    // record is all there is to print.
+    ConfigurationGroup group(record);
+    if (RecordBook* current = currentBook()) {
+        QString error;
+        {
+            BusyCursor busy;
+            group = ConfigurationGroup::lGather(*current, record, &error);
+        }
+        if (!error.isEmpty()) {
+            warn(tr("Certificate"), tr("The records of the configuration could not be read: %1").arg(error));
+            return false;
+        }
+    }
     const QString serial = fileNamePart(record.serial);
     const QString name = QStringLiteral("certificate-%1%2.pdf")
                              .arg(serial.isEmpty() ? QString() : serial + QLatin1Char('-'),
-                                 record.time.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+                                 group.lMain().time.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     const QString fileName
         = chooseFile(tr("Save the configuration certificate"), name, tr("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return false;
+    const ConfigurationCertificate::Signature signature
+        = signatureSource ? signatureSource() : ConfigurationCertificate::Signature::lFrom(ToolSettings());
     QString error;
     bool saved = false;
     {
         BusyCursor busy;
-        saved = ConfigurationCertificate::lRender(record, fileName, &error);
+        saved = ConfigurationCertificate::lRender(group, signature, fileName, &error);
     }
     if (!saved) {
         warn(tr("Certificate"), error);

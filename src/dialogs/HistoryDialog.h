@@ -1,5 +1,6 @@
 #pragma once
 
+#include "certificate/ConfigurationCertificate.h"
 #include "records/ConfigurationRecord.h"
 #include "records/RecordFilter.h"
 
@@ -39,6 +40,8 @@ public:
     using BookSource = std::function<RecordBook*(QString* whyNot)>;
     // Asks for the name of a file to save: caption, suggested path, filter.
     using FileChooser = std::function<QString(const QString&, const QString&, const QString&)>;
+    // Who signs the certificates, as the settings say at the moment.
+    using SignatureSource = std::function<ConfigurationCertificate::Signature()>;
 
     explicit HistoryDialog(QWidget* parent = nullptr);
     ~HistoryDialog() override;
@@ -47,6 +50,8 @@ public:
     // Where Export and Certificate get their file names; the default asks
     // with the file dialog. Tests answer without one.
     void lSetFileChooser(FileChooser chooser);
+    // Without one, the account's own name and no site.
+    void lSetSignatureSource(SignatureSource source);
 
     // Reads the records again with the filter as the window shows it.
     void lRefresh();
@@ -61,7 +66,8 @@ public:
     void lVerify();
     // Asks for a file and writes the records the filter selects to it.
     bool lExport();
-    // Asks for a file and writes the record's certificate to it. The window
+    // Asks for a file and writes the certificate of the configuration the
+    // record belongs to (its write, verification and start) to it. The window
     // offers it for the chosen record; after a write it can be offered for
     // the new record as well.
     bool lSaveCertificate(const ConfigurationRecord& record);
@@ -98,6 +104,7 @@ private:
     RecordComparisonModel* comparison = nullptr;
     BookSource bookSource;
     FileChooser fileChooser;
+    SignatureSource signatureSource;
     QPointer<RecordBook> book;
     QString unavailable; // why there is no book
     QString readError; // why the records could not be read

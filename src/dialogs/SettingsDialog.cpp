@@ -56,6 +56,9 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     prepareFontSize();
     ui->checkPreset->setChecked(false);
     fillServerList();
+    // The name a first start prints; an empty field means the same.
+    ui->lineOperatorName->setPlaceholderText(ToolSettings::lAccountName());
+    ui->lineOperatorName->setText(settings->lOperatorName());
 
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -135,6 +138,8 @@ void SettingsDialog::showSettings()
     ui->checkDisableFast->setChecked(!settings->lIsFastEnabled());
     ui->checkVerifyWrite->setChecked(settings->lVerifiesWrites());
     showRecordSettings(RecordSettings::lFromStore(settings->lStore()));
+    ui->lineOperatorName->setText(settings->lOperatorName());
+    ui->lineSiteName->setText(settings->lSiteName());
     const int index = ui->comboLanguage->findData(settings->lLanguage());
     if (settings->lStore().lContains(ToolSettings::LanguageKey) && index >= 0)
         ui->comboLanguage->setCurrentIndex(index);
@@ -170,6 +175,8 @@ void SettingsDialog::lSaveSettings()
     settings->lSetFastEnabled(!ui->checkDisableFast->isChecked());
     settings->lSetVerifiesWrites(ui->checkVerifyWrite->isChecked());
     lRecordSettings().lToStore(&settings->lStore());
+    settings->lSetOperatorName(ui->lineOperatorName->text());
+    settings->lSetSiteName(ui->lineSiteName->text());
     settings->lSetWindowSize(parentWidget() ? parentWidget()->size() : QSize(0, 0));
     // Nothing is shown: the settings stay in effect for this run. The log tells which file failed.
     if (!settings->lSave(configFileName))
@@ -274,6 +281,8 @@ SettingsDialog::Controls SettingsDialog::currentControls() const
     controls.recordPort = ui->spinRecordPort->value();
     controls.recordDatabase = ui->lineRecordDatabase->text();
     controls.recordUser = ui->lineRecordUser->text();
+    controls.operatorName = ui->lineOperatorName->text();
+    controls.siteName = ui->lineSiteName->text();
     return controls;
 }
 
@@ -295,6 +304,8 @@ void SettingsDialog::restoreControls(const Controls& controls)
     ui->spinRecordPort->setValue(controls.recordPort);
     ui->lineRecordDatabase->setText(controls.recordDatabase);
     ui->lineRecordUser->setText(controls.recordUser);
+    ui->lineOperatorName->setText(controls.operatorName);
+    ui->lineSiteName->setText(controls.siteName);
     settingsLoading = false;
 }
 
@@ -359,6 +370,17 @@ RecordSettings SettingsDialog::lRecordSettings() const
     records.server.database = ui->lineRecordDatabase->text().trimmed();
     records.server.user = ui->lineRecordUser->text().trimmed();
     return records;
+}
+
+QString SettingsDialog::lOperatorName() const
+{
+    const QString name = ui->lineOperatorName->text().trimmed();
+    return name.isEmpty() ? ToolSettings::lAccountName() : name;
+}
+
+QString SettingsDialog::lSiteName() const
+{
+    return ui->lineSiteName->text().trimmed();
 }
 
 int SettingsDialog::lFontSize() const

@@ -53,6 +53,11 @@ public:
     QSize lWindowSize() const;
     // Where the configuration records go, as the controls say.
     RecordSettings lRecordSettings() const;
+    // Who signs the configuration certificates: the operator's name (the
+    // account's full name when the field is empty) and the site, empty when
+    // none is given.
+    QString lOperatorName() const;
+    QString lSiteName() const;
     // Where the preset file dialogs start: the folder of the preset file last
     // chosen, else the documents folder, else the home folder.
     QString lPresetFolder() const;
@@ -102,6 +107,8 @@ private:
         int recordPort = 0;
         QString recordDatabase;
         QString recordUser;
+        QString operatorName;
+        QString siteName;
     };
     Controls currentControls() const;
     void restoreControls(const Controls& controls);

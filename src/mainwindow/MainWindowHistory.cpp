@@ -15,6 +15,9 @@ void MainWindow::connectHistory()
 {
     historyDialog.reset(new HistoryDialog(this));
     historyDialog->lSetBookSource([this](QString* whyNot) { return stationRecords(whyNot); });
+    historyDialog->lSetSignatureSource([this]() {
+        return ConfigurationCertificate::Signature { settingsDialog->lOperatorName(), settingsDialog->lSiteName() };
+    });
     connect(ui->actionHistory, &QAction::triggered, this, &MainWindow::lShowHistory);
 }
 

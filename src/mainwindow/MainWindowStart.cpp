@@ -83,8 +83,9 @@ bool MainWindow::lConfirmStart(const QString& /*serial*/)
         == QMessageBox::Yes;
 }
 
-// With the record of the write that configured it, the box offers that
-// record's certificate: the proof of what the shipment's logger holds.
+// With the record of the write that configured it, the box offers the
+// certificate of that configuration, the start just made included: the proof
+// of what the shipment's logger holds.
 void MainWindow::showStarted(const QString& text)
 {
     QMessageBox box(QMessageBox::Information, tr("Logger started"), text, QMessageBox::Ok, this);

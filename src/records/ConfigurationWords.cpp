@@ -2,8 +2,13 @@
 
 #include "device/DeviceState.h"
 #include "device/VelmoraInterface.h"
+#include "session/WriteVerification.h"
 
 #include <QHash>
+#include <QMetaEnum>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 // As the window shows dates: the locale gives the month's name.
@@ -29,18 +34,34 @@ int indexOfKey(const QVector<ConfigurationWords::Row>& rows, const QString& key)
     }
     return -1;
 }
+
+QString checkKey(WriteVerification::Field field)
+{
+    return WriteVerification::lKey(field);
 }
 
-QStringList ConfigurationWords::lCheckFields()
+// The policies word as the check writes it: "263 (0x0107)".
+bool policyWordIn(const QString& text, int* word)
 {
-    return { QStringLiteral("deviceName"), QStringLiteral("firmware"), QStringLiteral("hardwareRevision"),
-        QStringLiteral("serial"), QStringLiteral("kind"), QStringLiteral("clock"), QStringLiteral("timeZoneOffset"),
-        QStringLiteral("samplingTime"), QStringLiteral("startDelay"), QStringLiteral("minTemperature"),
-        QStringLiteral("maxTemperature"), QStringLiteral("buttonLock"), QStringLiteral("senderText"),
-        QStringLiteral("recipientText"), QStringLiteral("informationText"), QStringLiteral("barcodeText"),
-        QStringLiteral("shipmentType"), QStringLiteral("policies"), QStringLiteral("startDate"),
-        QStringLiteral("stopDate"), QStringLiteral("lastReset"), QStringLiteral("lowBattery"),
-        QStringLiteral("password") };
+    static const QRegularExpression form(QStringLiteral("^(\\d+) \\(0x[0-9a-fA-F]+\\)$"));
+    const QRegularExpressionMatch match = form.match(text);
+    bool ok = false;
+    if (match.hasMatch())
+        *word = match.captured(1).toInt(&ok);
+    return ok;
+}
+
+// A wall clock as the check writes it. Read as digits, not in this
+// computer's zone, where a spring-forward hour would not exist.
+QDateTime wallClockIn(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '));
+    if (parts.size() != 2)
+        return QDateTime();
+    const QDate date = QDate::fromString(parts.at(0), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(parts.at(1), QStringLiteral("hh:mm:ss"));
+    return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
 }
 
 ConfigurationWords::ConfigurationWords(const QLocale& locale)
@@ -50,51 +71,62 @@ ConfigurationWords::ConfigurationWords(const QLocale& locale)
 
 QVector<ConfigurationWords::Field> ConfigurationWords::lFields(const DeviceConfiguration& configuration) const
 {
+    using Check = WriteVerification::Field;
     const bool extended = isExtended(configuration);
     QVector<Field> fields;
-    const auto add = [&fields](const char* key, const QString& name, const QString& value) {
-        fields.append({ QLatin1String(key), QLatin1String(key), name, value });
+    // Each setting names the check that verifies it by the key the session
+    // records it under, so that its read-back result lands on its own row.
+    const auto add = [&fields](const char* key, Check check, const QString& name, const QString& value) {
+        fields.append({ QLatin1String(key), checkKey(check), name, value });
     };
-    add("deviceName", tr("Device name"), lText(configuration.deviceName));
-    add("firmware", tr("Firmware"), lText(configuration.lDisplayedFirmwareVersion()));
-    add("hardwareRevision", tr("Hardware revision"), lText(configuration.hardwareRevision));
-    add("serial", tr("Serial number"), lText(configuration.serialNumber));
-    add("kind", tr("Type"), lKind(configuration.multiuse));
-    fields.append({ QStringLiteral("deviceTime"), QStringLiteral("clock"), tr("Clock of the logger"),
-        lWallClock(configuration.deviceTime) });
-    if (extended)
-        add("timeZoneOffset", tr("Time zone of the logger"), lZoneOffset(configuration.timeZoneOffset));
-    add("samplingTime", tr("Sampling time"), lPeriod(configuration.samplingTime));
-    add("startDelay", tr("Start delay"), lPeriod(configuration.startDelay));
-    add("minTemperature", tr("Minimum temperature"), lTemperature(configuration.minTemperature));
-    add("maxTemperature", tr("Maximum temperature"), lTemperature(configuration.maxTemperature));
-    add("buttonLock", tr("Button lock"), configuration.buttonLock ? tr("on") : tr("off"));
-    add("senderText", tr("Sender"), lText(configuration.lReportText(DeviceConfiguration::SenderSlot)));
-    add("recipientText", tr("Recipient"), lText(configuration.lReportText(DeviceConfiguration::RecipientSlot)));
-    add("informationText", tr("Information"), lText(configuration.lReportText(DeviceConfiguration::InformationSlot)));
-    add("barcodeText", tr("Barcode"), lText(configuration.lReportText(DeviceConfiguration::BarcodeSlot)));
+    add("deviceName", Check::None, tr("Device name"), lText(configuration.deviceName));
+    add("firmware", Check::None, tr("Firmware"), lText(configuration.lDisplayedFirmwareVersion()));
+    add("hardwareRevision", Check::None, tr("Hardware revision"), lText(configuration.hardwareRevision));
+    add("serial", Check::None, tr("Serial number"), lText(configuration.serialNumber));
+    add("kind", Check::None, tr("Type"), lKind(configuration.multiuse));
+    add("deviceTime", Check::Clock, tr("Clock of the logger"), lWallClock(configuration.deviceTime));
+    if (extended) {
+        add("timeZoneOffset", Check::TimeZoneOffset, tr("Time zone of the logger"),
+            lZoneOffset(configuration.timeZoneOffset));
+    }
+    add("samplingTime", Check::SamplingTime, tr("Sampling time"), lPeriod(configuration.samplingTime));
+    add("startDelay", Check::StartDelay, tr("Start delay"), lPeriod(configuration.startDelay));
+    // One query reads the range back, but each bound has a check of its own.
+    add("minTemperature", Check::MinTemperature, tr("Minimum temperature"), lTemperature(configuration.minTemperature));
+    add("maxTemperature", Check::MaxTemperature, tr("Maximum temperature"), lTemperature(configuration.maxTemperature));
+    add("buttonLock", Check::ButtonLock, tr("Button lock"), configuration.buttonLock ? tr("on") : tr("off"));
+    add("senderText", Check::SenderText, tr("Sender"),
+        lText(configuration.lReportText(DeviceConfiguration::SenderSlot)));
+    add("recipientText", Check::RecipientText, tr("Recipient"),
+        lText(configuration.lReportText(DeviceConfiguration::RecipientSlot)));
+    add("informationText", Check::InformationText, tr("Information"),
+        lText(configuration.lReportText(DeviceConfiguration::InformationSlot)));
+    add("barcodeText", Check::BarcodeText, tr("Barcode"),
+        lText(configuration.lReportText(DeviceConfiguration::BarcodeSlot)));
     // The logger keeps the shipment type's word itself, so it stays as it is.
-    add("shipmentType", tr("Shipment type"),
+    add("shipmentType", Check::ShipmentType, tr("Shipment type"),
         lText(configuration.lReportText(DeviceConfiguration::ShipmentTypeSlot).trimmed()));
     if (!extended)
         return fields;
     addPolicies(configuration, &fields);
-    add("startDate", tr("Automatic START"),
+    add("startDate", Check::StartDate, tr("Automatic START"),
         configuration.startEnabled ? lWallClock(configuration.startDate) : tr("off"));
-    add("stopDate", tr("Automatic STOP"), configuration.stopEnabled ? lWallClock(configuration.stopDate) : tr("off"));
+    add("stopDate", Check::StopDate, tr("Automatic STOP"),
+        configuration.stopEnabled ? lWallClock(configuration.stopDate) : tr("off"));
     if (configuration.multiuse) {
-        add("lastReset", tr("Last reset"),
+        add("lastReset", Check::None, tr("Last reset"),
             configuration.lastReset.isValid() ? lUtcTime(configuration.lastReset) : tr("(none)"));
     }
-    add("lowBattery", tr("Battery"), configuration.lowBattery ? tr("low") : tr("good"));
+    add("lowBattery", Check::None, tr("Battery"), configuration.lowBattery ? tr("low") : tr("good"));
     return fields;
 }
 
 void ConfigurationWords::addPolicies(const DeviceConfiguration& configuration, QVector<Field>* fields) const
 {
     const int word = configuration.policies;
-    const auto add = [fields](const char* key, const QString& name, const QString& value) {
-        fields->append({ QLatin1String(key), QStringLiteral("policies"), name, value });
+    const QString check = checkKey(WriteVerification::Field::Policies);
+    const auto add = [fields, &check](const char* key, const QString& name, const QString& value) {
+        fields->append({ QLatin1String(key), check, name, value });
     };
     add("policies.configurationPassword", tr("Password for configuration"),
         word & DeviceConfiguration::ConfigurationPassword ? tr("required") : tr("not required"));
@@ -112,8 +144,27 @@ void ConfigurationWords::addPolicies(const DeviceConfiguration& configuration, Q
         add("policies.reset", tr("RESET"),
             word & DeviceConfiguration::ResetOnlyWhenDone ? tr("only after STOP") : tr("at any time"));
     }
-    add("policies", tr("Policies word"),
-        QStringLiteral("%1 (0x%2)").arg(locale.toString(word)).arg(word, 4, 16, QLatin1Char('0')));
+    add("policies", tr("Policies word"), policyWord(word));
+}
+
+QString ConfigurationWords::policyWord(int word) const
+{
+    return QStringLiteral("%1 (0x%2)").arg(locale.toString(word)).arg(word, 4, 16, QLatin1Char('0'));
+}
+
+// What one of the policy rows says of a policies word.
+QString ConfigurationWords::policyValue(int word, bool multiuse, const QString& key) const
+{
+    DeviceConfiguration configuration;
+    configuration.policies = word;
+    configuration.multiuse = multiuse;
+    QVector<Field> fields;
+    addPolicies(configuration, &fields);
+    for (const Field& field : fields) {
+        if (field.key == key)
+            return field.value;
+    }
+    return QString();
 }
 
 QVector<ConfigurationWords::Row> ConfigurationWords::lRows(const ConfigurationRecord& record) const
@@ -149,11 +200,11 @@ QVector<ConfigurationWords::Row> ConfigurationWords::lRows(const ConfigurationRe
     if (record.after) {
         Row password;
         password.key = QStringLiteral("password");
-        password.name = lCheckName(QStringLiteral("password"));
+        password.name = tr("Password");
         password.after = lPassword(record);
         password.hasAfter = true;
         rows.append(password);
-        checkOf.insert(password.key, password.key);
+        checkOf.insert(password.key, checkKey(WriteVerification::Field::Password));
     }
     for (Row& row : rows)
         row.changed = row.hasBefore && row.hasAfter && row.before != row.after;
@@ -166,48 +217,77 @@ QVector<ConfigurationWords::Row> ConfigurationWords::lRows(const ConfigurationRe
             rows[clock].after = tr("%1 (set from the reference time)").arg(rows[clock].after);
     }
 
+    const bool multiuse = record.after ? record.after->multiuse : record.multiuse;
     for (const ConfigurationRecord::FieldCheck& check : record.checks) {
         bool placed = false;
         for (Row& row : rows) {
-            if (checkOf.value(row.key) != check.field)
+            if (check.field.isEmpty() || checkOf.value(row.key) != check.field)
                 continue;
-            row.checked = check.checked;
-            row.matches = check.checked && check.matches;
-            row.verification = lCheckResult(check);
+            placeCheck(check, multiuse, &row);
             placed = true;
         }
         if (placed)
             continue;
+        // A check of a field no row shows: a field of a newer tool, or one
+        // the configuration as recorded has no row for.
         Row row;
         row.key = QStringLiteral("check:") + check.field;
         row.name = lCheckName(check.field);
-        row.after = check.wanted;
+        row.after = lCheckValue(check.field, check.wanted);
         row.hasAfter = true;
-        row.checked = check.checked;
-        row.matches = check.checked && check.matches;
-        row.verification = lCheckResult(check);
+        placeCheck(check, multiuse, &row);
         rows.append(row);
     }
     return rows;
+}
+
+void ConfigurationWords::placeCheck(const ConfigurationRecord::FieldCheck& check, bool multiuse, Row* row) const
+{
+    row->hasCheck = true;
+    row->checked = check.checked;
+    row->matches = check.checked && check.matches;
+    row->verification = lCheckResult(check);
+    // One check reads the whole policies word back; each policy's row
+    // differs only where its own bits do, and says what the logger holds.
+    if (!row->key.startsWith(QLatin1String("policies.")) || !check.checked || check.matches)
+        return;
+    int wanted = 0;
+    int found = 0;
+    if (!policyWordIn(check.wanted, &wanted) || !policyWordIn(check.found, &found))
+        return;
+    const QString held = policyValue(found, multiuse, row->key);
+    row->matches = policyValue(wanted, multiuse, row->key) == held;
+    row->verification = row->matches ? tr("read back as written") : tr("read back as %1").arg(held);
 }
 
 QString ConfigurationWords::lVerificationSummary(const ConfigurationRecord& record) const
 {
     if (record.checks.isEmpty())
         return tr("No read-back comparison was recorded.");
+    // Counted as the rows show them, so that the sentence and the table agree.
+    int checked = 0;
     QStringList differing;
     QStringList unchecked;
-    for (const ConfigurationRecord::FieldCheck& check : record.checks) {
-        if (!check.checked)
-            unchecked.append(lCheckName(check.field));
-        else if (!check.matches)
-            differing.append(lCheckName(check.field));
+    for (const Row& row : lRows(record)) {
+        if (!row.hasCheck)
+            continue;
+        if (!row.checked) {
+            unchecked.append(row.name);
+            continue;
+        }
+        ++checked;
+        if (!row.matches)
+            differing.append(row.name);
     }
-    const QString count = locale.toString(record.checks.size() - unchecked.size());
-    QString summary = differing.isEmpty()
-        ? tr("All %1 checked settings read back as written.").arg(count)
-        : tr("%1 of %2 checked settings read back differently: %3.")
-              .arg(locale.toString(differing.size()), count, differing.join(QStringLiteral(", ")));
+    QString summary;
+    if (checked == 0)
+        summary = tr("No setting could be checked by read-back.");
+    else if (differing.isEmpty())
+        summary = tr("All %1 checked settings read back as written.").arg(locale.toString(checked));
+    else
+        summary = tr("%1 of %2 checked settings read back differently: %3.")
+                      .arg(locale.toString(differing.size()), locale.toString(checked),
+                          differing.join(QStringLiteral(", ")));
     if (!unchecked.isEmpty())
         summary += QLatin1Char(' ') + tr("Not checkable by read-back: %1.").arg(unchecked.join(QStringLiteral(", ")));
     return summary;
@@ -215,9 +295,9 @@ QString ConfigurationWords::lVerificationSummary(const ConfigurationRecord& reco
 
 QString ConfigurationWords::lCheckName(const QString& field) const
 {
-    if (field == QLatin1String("policies"))
+    if (field == checkKey(WriteVerification::Field::Policies))
         return tr("Policies");
-    if (field == QLatin1String("password"))
+    if (field == checkKey(WriteVerification::Field::Password))
         return tr("Password");
     // A logger with every setting names every field.
     DeviceConfiguration every;
@@ -226,6 +306,13 @@ QString ConfigurationWords::lCheckName(const QString& field) const
     for (const Field& known : lFields(every)) {
         if (known.check == field)
             return known.name;
+    }
+    // A field the read-back knows but no setting here shows has its name there.
+    const QMetaEnum checks = QMetaEnum::fromType<WriteVerification::Field>();
+    for (int i = 0; i < checks.keyCount(); ++i) {
+        const auto check = WriteVerification::Field(checks.value(i));
+        if (check != WriteVerification::Field::None && checkKey(check) == field)
+            return WriteVerification::lName(check);
     }
     return field;
 }
@@ -236,7 +323,75 @@ QString ConfigurationWords::lCheckResult(const ConfigurationRecord::FieldCheck& 
         return tr("not checkable by read-back");
     if (check.matches)
         return tr("read back as written");
-    return tr("read back as %1").arg(lText(check.found));
+    return tr("read back as %1").arg(lText(lCheckValue(check.field, check.found)));
+}
+
+QString ConfigurationWords::lCheckValue(const QString& field, const QString& value) const
+{
+    using Check = WriteVerification::Field;
+    const auto is = [&field](Check check) { return field == checkKey(check); };
+    if (is(Check::MinTemperature) || is(Check::MaxTemperature)) {
+        // Three decimals, "." for the point, whatever the language.
+        static const QRegularExpression form(QStringLiteral("^(-?\\d+)\\.(\\d{3}) \u00b0C$"));
+        const QRegularExpressionMatch match = form.match(value);
+        bool whole = false;
+        bool fraction = false;
+        if (match.hasMatch()) {
+            const qint64 degrees = match.captured(1).toLongLong(&whole);
+            const qint64 thousandths = match.captured(2).toLongLong(&fraction);
+            if (whole && fraction) {
+                const bool negative = match.captured(1).startsWith(QLatin1Char('-'));
+                return lTemperatureThousandths(degrees * 1000 + (negative ? -thousandths : thousandths));
+            }
+        }
+        return value;
+    }
+    if (is(Check::SamplingTime) || is(Check::StartDelay) || is(Check::TimeZoneOffset)) {
+        const bool zone = is(Check::TimeZoneOffset);
+        // A zone offset always carries its sign, a period never.
+        static const QRegularExpression period(QStringLiteral("^(\\d+) s$"));
+        static const QRegularExpression offset(QStringLiteral("^([+-]\\d+) s$"));
+        const QRegularExpressionMatch match = (zone ? offset : period).match(value);
+        bool ok = false;
+        const int seconds = match.hasMatch() ? match.captured(1).toInt(&ok) : 0;
+        if (!ok)
+            return value;
+        return zone ? lZoneOffset(seconds) : lPeriod(seconds);
+    }
+    if (is(Check::Policies)) {
+        int word = 0;
+        return policyWordIn(value, &word) ? policyWord(word) : value;
+    }
+    if (is(Check::StartDate) || is(Check::StopDate)) {
+        if (value == QLatin1String("none"))
+            return tr("off");
+        const QDateTime when = wallClockIn(value);
+        return when.isValid() ? lWallClock(when) : value;
+    }
+    if (is(Check::Clock)) {
+        // The logger's wall clock, with the zone where the logger keeps one.
+        static const QRegularExpression form(
+            QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)( \\(UTC[+-]\\d\\d:\\d\\d\\))?$"));
+        const QRegularExpressionMatch match = form.match(value);
+        const QDateTime when = match.hasMatch() ? wallClockIn(match.captured(1)) : QDateTime();
+        return when.isValid() ? lWallClock(when) + match.captured(2) : value;
+    }
+    if (is(Check::ButtonLock)) {
+        if (value == QLatin1String("on"))
+            return tr("on");
+        if (value == QLatin1String("off"))
+            return tr("off");
+        return value;
+    }
+    if (is(Check::Password)) {
+        if (value == QLatin1String("accepted"))
+            return tr("accepted");
+        if (value == QLatin1String("refused"))
+            return tr("refused");
+        return value;
+    }
+    // The texts are compared as the logger holds them.
+    return value;
 }
 
 QString ConfigurationWords::lAction(ConfigurationRecord::Action action) const
@@ -338,6 +493,14 @@ QString ConfigurationWords::lWallClock(const QDateTime& time) const
     return locale.toString(QDateTime(time.date(), time.time(), Qt::UTC), DateFormat);
 }
 
+QString ConfigurationWords::lZonedTime(const QDateTime& time) const
+{
+    if (!time.isValid())
+        return tr("(none)");
+    const QDateTime local = time.toLocalTime();
+    return local.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QLatin1Char(' ') + lZoneOffset(local.offsetFromUtc());
+}
+
 QString ConfigurationWords::lPeriod(int seconds) const
 {
     if (seconds <= 0)
@@ -355,7 +518,19 @@ QString ConfigurationWords::lPeriod(int seconds) const
 
 QString ConfigurationWords::lTemperature(float degrees) const
 {
-    return locale.toString(double(degrees), 'g', 6) + QStringLiteral(" °C");
+    const double thousandths = std::round(double(degrees) * 1000.0);
+    if (!std::isfinite(thousandths) || qAbs(thousandths) >= 1e15)
+        return locale.toString(double(degrees), 'g', 6) + QStringLiteral(" \u00b0C");
+    return lTemperatureThousandths(qint64(thousandths));
+}
+
+QString ConfigurationWords::lTemperatureThousandths(qint64 thousandths) const
+{
+    // As many decimals as the value needs: 2 °C, 2.5 °C, 2.349 °C.
+    int decimals = 3;
+    for (qint64 rest = qAbs(thousandths); decimals > 0 && rest % 10 == 0; rest /= 10)
+        --decimals;
+    return locale.toString(double(thousandths) / 1000.0, 'f', decimals) + QStringLiteral(" \u00b0C");
 }
 
 QString ConfigurationWords::lZoneOffset(int seconds) const

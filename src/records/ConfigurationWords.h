@@ -25,7 +25,9 @@ public:
     struct Field
     {
         QString key; // stable: lines up two configurations
-        QString check; // the field of the read-back check that verifies it
+        // The key of the read-back check that verifies it, as the session
+        // records it (WriteVerification::lKey); empty where none does.
+        QString check;
         QString name;
         QString value;
     };
@@ -41,14 +43,11 @@ public:
         bool hasBefore = false;
         bool hasAfter = false;
         bool changed = false; // read and written differ
-        bool checked = false; // a read-back check covers it
+        bool hasCheck = false; // the record holds a read-back check of it
+        bool checked = false; // and the check could be made
         bool matches = false;
         QString verification; // the check's result in words, empty without a check
     };
-
-    // Check field names the rows know; a check of another field gets a row
-    // of its own, named by its field.
-    static QStringList lCheckFields();
 
     explicit ConfigurationWords(const QLocale& locale = QLocale());
 
@@ -56,13 +55,19 @@ public:
     // extended firmware only for a logger that has them.
     QVector<Field> lFields(const DeviceConfiguration& configuration) const;
     // Both configurations of the record side by side, with the read-back
-    // checks on the rows they verify.
+    // checks on the rows they verify: each setting once, with its check on
+    // its own row. A check of a field no row shows gets a row of its own.
     QVector<Row> lRows(const ConfigurationRecord& record) const;
-    // The read-back as a whole, in one sentence.
+    // The read-back as a whole, in one sentence; it counts and names the
+    // rows of lRows() that carry a check.
     QString lVerificationSummary(const ConfigurationRecord& record) const;
     QString lCheckResult(const ConfigurationRecord::FieldCheck& check) const;
     // The setting a check's field names, or the field itself when it is none the rows know.
     QString lCheckName(const QString& field) const;
+    // A value of a read-back check in words. The records keep them as the
+    // check wrote them ("-20.000 °C", "1200 s", "+3600 s"); a value that is
+    // not in the form its field gives is shown as it stands.
+    QString lCheckValue(const QString& field, const QString& value) const;
 
     QString lAction(ConfigurationRecord::Action action) const;
     QString lOutcome(ConfigurationRecord::Outcome outcome) const;
@@ -76,13 +81,20 @@ public:
     QString lLocalTime(const QDateTime& time) const;
     // A time as the logger's own clock shows it (no zone).
     QString lWallClock(const QDateTime& time) const;
+    // A moment in this computer's time zone, as "2026-12-19 17:18 UTC+01:00".
+    QString lZonedTime(const QDateTime& time) const;
     QString lPeriod(int seconds) const;
+    // To the thousandth of a degree the logger keeps, without trailing zeros.
     QString lTemperature(float degrees) const;
+    QString lTemperatureThousandths(qint64 thousandths) const;
     QString lZoneOffset(int seconds) const;
     QString lText(const QString& text) const;
 
 private:
     void addPolicies(const DeviceConfiguration& configuration, QVector<Field>* fields) const;
+    QString policyValue(int word, bool multiuse, const QString& key) const;
+    QString policyWord(int word) const;
+    void placeCheck(const ConfigurationRecord::FieldCheck& check, bool multiuse, Row* row) const;
     QString allowed(bool allowed) const;
     QString yesNo(bool yes) const;
 

@@ -2,10 +2,13 @@
 
 #include "records/RecordDelivery.h"
 #include "records/RecordOutbox.h"
+#include "records/RecordRow.h"
 #include "records/RecordStore.h"
 
 #include <QSysInfo>
 #include <QUuid>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -184,6 +187,84 @@ bool RecordBook::lEachRow(
     if (store == remoteStore.get())
         remoteStore.reset();
     return false;
+}
+
+bool RecordBook::lLoggerRecordsAround(
+    const ConfigurationRecord& record, int reach, QVector<ConfigurationRecord>* records, QString* error)
+{
+    records->clear();
+    if (record.serial.isEmpty() || record.station.isEmpty()) {
+        records->append(record);
+        return true;
+    }
+    RecordFilter filter;
+    filter.serial = record.serial;
+    filter.station = record.station;
+    // The rows come in the order of their times, which a clock that went back
+    // between two records puts out of the chain's: the chain's order is the
+    // sequence. The first reading finds the sequences near the record, the
+    // second takes those records, so that a logger's long history is read
+    // but never held whole.
+    QVector<qint64> sequences;
+    qint64 target = -1;
+    const bool listed = lEachRow(
+        filter,
+        [&](const RecordRow& row) {
+            sequences.append(row.lSequence());
+            if (row.lUid() == record.uid)
+                target = row.lSequence();
+            return true;
+        },
+        error);
+    if (!listed)
+        return false;
+    std::sort(sequences.begin(), sequences.end());
+    QVector<ConfigurationRecord> chain;
+    if (!sequences.isEmpty()) {
+        // A record not stored (yet) comes after them all.
+        const int at = target < 0 ? sequences.size() : int(sequences.indexOf(target));
+        const qint64 low = sequences.at(qMax(0, at - reach));
+        const qint64 high = sequences.at(qMin(int(sequences.size()) - 1, at + reach));
+        QVector<RecordRow> near;
+        const bool read = lEachRow(
+            filter,
+            [&](const RecordRow& row) {
+                if (row.lSequence() >= low && row.lSequence() <= high)
+                    near.append(row);
+                return true;
+            },
+            error);
+        if (!read)
+            return false;
+        std::stable_sort(near.begin(), near.end(),
+            [](const RecordRow& a, const RecordRow& b) { return a.lSequence() < b.lSequence(); });
+        for (const RecordRow& row : near) {
+            ConfigurationRecord stored;
+            row.lToRecord(&stored);
+            chain.append(stored);
+        }
+    }
+    // Waiting for the server, or held while the database could not take
+    // them: these come last in the chain.
+    QVector<ConfigurationRecord> waiting;
+    if (!lWaitingRecords(&waiting, error))
+        return false;
+    for (const ConfigurationRecord& next : waiting) {
+        const bool listed = std::any_of(chain.cbegin(), chain.cend(),
+            [&next](const ConfigurationRecord& stored) { return stored.uid == next.uid; });
+        if (next.serial == record.serial && next.station == record.station && !listed)
+            chain.append(next);
+    }
+    int at = -1;
+    for (int i = 0; i < chain.size(); ++i) {
+        if (chain.at(i).uid == record.uid)
+            at = i;
+    }
+    if (at < 0)
+        return true;
+    const int first = qMax(0, at - reach);
+    *records = chain.mid(first, qMin(chain.size(), at + reach + 1) - first);
+    return true;
 }
 
 RecordVerification RecordBook::lVerify()

@@ -94,6 +94,14 @@ public:
     // The same, a row at a time as stored, for exports of any length (see
     // RecordStore::lEachRow).
     bool lEachRow(const RecordFilter& filter, const std::function<bool(const RecordRow&)>& visit, QString* error);
+    // The records of the record's logger on the record's station, in the
+    // order of that station's chain, the record among them: at most `reach`
+    // of them before it and `reach` after it. Records of other loggers in
+    // between are not among them. Records still waiting for the server come
+    // after the stored ones. Empty when the record is not found; a record
+    // without a serial number or station is alone.
+    bool lLoggerRecordsAround(
+        const ConfigurationRecord& record, int reach, QVector<ConfigurationRecord>* records, QString* error);
     RecordVerification lVerify();
 
     static QString lCurrentUser();

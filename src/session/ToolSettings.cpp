@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 const QString ToolSettings::FileName = QStringLiteral("vlconf");
 const QString ToolSettings::FontSizeKey = QStringLiteral("fontsize");
 const QString ToolSettings::PresetEnabledKey = QStringLiteral("preseten");
@@ -17,6 +22,8 @@ const QString ToolSettings::VerifyWriteKey = QStringLiteral("verifywrite");
 const QString ToolSettings::LanguageKey = QStringLiteral("language");
 const QString ToolSettings::WidthKey = QStringLiteral("winwidth");
 const QString ToolSettings::HeightKey = QStringLiteral("winheight");
+const QString ToolSettings::OperatorNameKey = QStringLiteral("operatorname");
+const QString ToolSettings::SiteNameKey = QStringLiteral("sitename");
 
 namespace {
 QString flagText(bool on)
@@ -219,4 +226,61 @@ void ToolSettings::lSetWindowSize(const QSize& size)
 {
     store->lSetValue(WidthKey, QString::number(qMax(size.width(), 0)));
     store->lSetValue(HeightKey, QString::number(qMax(size.height(), 0)));
+}
+
+QString ToolSettings::lOperatorName() const
+{
+    const QString stored = store->lValue(OperatorNameKey).trimmed();
+    return stored.isEmpty() ? lAccountName() : stored;
+}
+
+QString ToolSettings::lSiteName() const
+{
+    return store->lValue(SiteNameKey).trimmed();
+}
+
+QString ToolSettings::lAccountName()
+{
+#ifdef Q_OS_UNIX
+    if (const passwd* entry = getpwuid(geteuid())) {
+        const QString login = QString::fromLocal8Bit(entry->pw_name);
+        // The comment field's first part is the full name; "&" in it stands
+        // for the login name with a capital.
+        QString name = QString::fromLocal8Bit(entry->pw_gecos ? entry->pw_gecos : "").section(QLatin1Char(','), 0, 0);
+        if (!login.isEmpty())
+            name.replace(QLatin1Char('&'), login.left(1).toUpper() + login.mid(1));
+        name = name.trimmed();
+        if (!name.isEmpty())
+            return name;
+        if (!login.isEmpty())
+            return login;
+    }
+#endif
+    const QString user = qEnvironmentVariable("USER");
+    return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
+}
+
+void ToolSettings::lSetOperatorName(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    setText(OperatorNameKey, trimmed == lAccountName() ? QString() : trimmed);
+}
+
+void ToolSettings::lSetSiteName(const QString& name)
+{
+    setText(SiteNameKey, name.trimmed());
+}
+
+// An empty text is no entry at all.
+void ToolSettings::setText(const QString& key, const QString& text)
+{
+    if (!text.isEmpty()) {
+        store->lSetValue(key, text);
+        return;
+    }
+    if (!store->lContains(key))
+        return;
+    QMap<QString, QString> entries = store->lEntries();
+    entries.remove(key);
+    store->lSetEntries(entries);
 }

@@ -28,11 +28,16 @@
 //   verifywrite    "1"/"0"        "1": verify after writing     on
 //   language       code           none (English)           none
 //   winwidth, winheight   pixels  0 (the designed size)    0
+//   operatorname   text           the account's full name  the account's full name
+//   sitename       text           empty (not set)          empty
 //
 // Flags count any non-zero number as set and text that is no number as not
 // set. A font size that is missing, zero, negative or no number is the normal
 // size; any other is kept within SmallestFontSize..LargestFontSize (the normal
-// size widening that range when it lies outside). The configuration record
+// size widening that range when it lies outside). The operator's name and the
+// site are printed on the configuration certificates; a blank one, or an
+// operator's name that is the account's own, is not stored, so that a file
+// several accounts share names each of them by default. The configuration record
 // keys ("recordserver"...) belong to the records library: RecordSettings reads
 // and writes them on lStore(). Keys this class does not know are kept and
 // saved again unchanged.
@@ -52,6 +57,8 @@ public:
     static const QString LanguageKey;
     static const QString WidthKey;
     static const QString HeightKey;
+    static const QString OperatorNameKey;
+    static const QString SiteNameKey;
     static constexpr int SmallestFontSize = 4;
     static constexpr int LargestFontSize = 40;
 
@@ -83,6 +90,12 @@ public:
     QString lLanguage() const;
     // Both sides, or an empty size: a size is applied only when both are positive.
     QSize lWindowSize() const;
+    // The name printed as the operator's: the stored one, else lAccountName().
+    QString lOperatorName() const;
+    // The station's site or company; empty when none is set.
+    QString lSiteName() const;
+    // The full name the password database gives this account, else its login name.
+    static QString lAccountName();
 
     void lSetFontSize(int points);
     void lSetPresetEnabled(bool enabled);
@@ -95,6 +108,8 @@ public:
     void lSetVerifiesWrites(bool verify);
     void lSetLanguage(const QString& code);
     void lSetWindowSize(const QSize& size);
+    void lSetOperatorName(const QString& name);
+    void lSetSiteName(const QString& name);
 
     const PresetStorage& lStore() const { return *store; }
     PresetStorage& lStore() { return *store; }
@@ -102,6 +117,7 @@ public:
 private:
     bool flag(const QString& key, bool absent, bool firstStart) const;
     void setFlag(const QString& key, bool on);
+    void setText(const QString& key, const QString& text);
 
     std::unique_ptr<PresetStorage> store;
     bool loaded = false;

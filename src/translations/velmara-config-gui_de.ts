@@ -761,24 +761,8 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
         <source>Time source</source>
         <translation>Zeitquelle</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>Station</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Tool version</source>
@@ -791,10 +775,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>Configuration</source>
         <translation>Konfiguration</translation>
-    </message>
-    <message>
-        <source>The record holds no configuration of the logger.</source>
-        <translation>Der Eintrag enthält keine Konfiguration des Loggers.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -815,10 +795,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>Verification</source>
         <translation>Prüfung</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Eintrag</translation>
     </message>
     <message>
         <source>%1, number %2 of station %3</source>
@@ -845,10 +821,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <translation>(keiner: der erste Eintrag der Station)</translation>
     </message>
     <message>
-        <source>The hash covers every detail of this record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
-        <translation>Der Hash erfasst jede Angabe dieses Eintrags und die früheren Einträge der Station. Der Verlauf des Velmora Configuration Tool zeigt für den Eintrag denselben Hash, solange nichts verändert wurde.</translation>
-    </message>
-    <message>
         <source>Issued %1 with Velmora Configuration Tool %2.</source>
         <translation>Ausgestellt am %1 mit Velmora Configuration Tool %2.</translation>
     </message>
@@ -871,6 +843,126 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>the PDF could not be started</source>
         <translation>das PDF konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>The configuration was written and read back from the logger as written.</source>
+        <translation>Die Konfiguration wurde geschrieben und wie geschrieben vom Logger zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>The configuration was read back from the logger as it was compared.</source>
+        <translation>Die Konfiguration wurde so vom Logger zurückgelesen, wie sie verglichen wurde.</translation>
+    </message>
+    <message>
+        <source>Not verified: the logger reads back settings other than those written.</source>
+        <translation>Nicht verifiziert: Der Logger liest andere Einstellungen zurück als die geschriebenen.</translation>
+    </message>
+    <message>
+        <source>Not verified: the read-back of the configuration did not complete.</source>
+        <translation>Nicht verifiziert: Das Zurücklesen der Konfiguration wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Not verified: the configuration was written but not read back.</source>
+        <translation>Nicht verifiziert: Die Konfiguration wurde geschrieben, aber nicht zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>Not verified: no write or read-back of this configuration is recorded.</source>
+        <translation>Nicht verifiziert: Zu dieser Konfiguration ist weder ein Schreiben noch ein Zurücklesen aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Not verified: the write of the configuration did not complete.</source>
+        <translation>Nicht verifiziert: Das Schreiben der Konfiguration wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Configured and verified by</source>
+        <translation>Konfiguriert und verifiziert von</translation>
+    </message>
+    <message>
+        <source>Verified by</source>
+        <translation>Verifiziert von</translation>
+    </message>
+    <message>
+        <source>Configured by (not verified)</source>
+        <translation>Konfiguriert von (nicht verifiziert)</translation>
+    </message>
+    <message>
+        <source>Recorded by (not verified)</source>
+        <translation>Aufgezeichnet von (nicht verifiziert)</translation>
+    </message>
+    <message>
+        <source>Time and clock</source>
+        <translation>Zeit und Uhr</translation>
+    </message>
+    <message>
+        <source>The records hold no configuration of the logger.</source>
+        <translation>Die Einträge enthalten keine Konfiguration des Loggers.</translation>
+    </message>
+    <message>
+        <source>The configuration was not read back from the logger after it was written.</source>
+        <translation>Die Konfiguration wurde nach dem Schreiben nicht vom Logger zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>The records show no start of the logger with this tool after this configuration.</source>
+        <translation>Die Einträge zeigen nach dieser Konfiguration keinen Start des Loggers mit diesem Programm.</translation>
+    </message>
+    <message>
+        <source>Recording started</source>
+        <translation>Aufzeichnung gestartet</translation>
+    </message>
+    <message>
+        <source>Start attempted</source>
+        <translation>Start versucht</translation>
+    </message>
+    <message>
+        <source>Site or company</source>
+        <translation>Standort oder Firma</translation>
+    </message>
+    <message>
+        <source>(not set in the settings)</source>
+        <translation>(in den Einstellungen nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>Station and user</source>
+        <translation>Station und Benutzer</translation>
+    </message>
+    <message>
+        <source>%1, operating-system user %2</source>
+        <translation>%1, Betriebssystembenutzer %2</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Velmora Configuration Tool %1</source>
+        <translation>Velmora Configuration Tool %1</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>Each hash covers every detail of its record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
+        <translation>Jeder Hash umfasst jede Angabe seines Eintrags und die Einträge der Station davor. Der Verlauf des Velmora Configuration Tool zeigt für den Eintrag denselben Hash, solange nichts geändert wurde.</translation>
+    </message>
+    <message>
+        <source>Configuration record — NOT VERIFIED</source>
+        <translation>Konfigurationsprotokoll — NICHT VERIFIZIERT</translation>
+    </message>
+    <message>
+        <source>the PDF could not be continued</source>
+        <translation>das PDF konnte nicht fortgesetzt werden</translation>
+    </message>
+    <message>
+        <source>%1, logger %2 · Velmora Configuration Tool %3 · Page %4 of %5</source>
+        <translation>%1, Logger %2 · Velmora Configuration Tool %3 · Seite %4 von %5</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1303,18 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <source>Unknown (%1)</source>
         <translation>Unbekannt (%1)</translation>
     </message>
+    <message>
+        <source>No setting could be checked by read-back.</source>
+        <translation>Keine Einstellung konnte durch Zurücklesen geprüft werden.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>angenommen</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>
@@ -1280,6 +1384,10 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>The certificate of record %1 (%2) is in %3.</source>
         <translation>Das Zertifikat zu Eintrag %1 (%2) steht in %3.</translation>
+    </message>
+    <message>
+        <source>The configuration of record %1 (%2) was not verified; its record is in %3.</source>
+        <translation>Die Konfiguration von Eintrag %1 (%2) wurde nicht verifiziert; ihr Protokoll ist in %3.</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1611,10 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>Record</source>
         <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>The records of the configuration could not be read: %1</source>
+        <translation>Die Einträge der Konfiguration konnten nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3222,30 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
         <translation>Das Passwort des Servers wird nie in den Einstellungen gespeichert: PostgreSQL liest es aus seiner eigenen Passwortdatei (~/.pgpass oder die Datei, die PGPASSFILE nennt).</translation>
+    </message>
+    <message>
+        <source>Configuration Certificates</source>
+        <translation>Konfigurationszertifikate</translation>
+    </message>
+    <message>
+        <source>The certificates name the operator and the site as the person and place that configured the loggers, beside a line for the signature.</source>
+        <translation>Die Zertifikate nennen den Bearbeiter und den Standort als Person und Ort, die die Logger konfiguriert haben, neben einer Zeile für die Unterschrift.</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;name:</source>
+        <translation>Name des Bearb&amp;eiters:</translation>
+    </message>
+    <message>
+        <source>The name printed as the operator&apos;s on the certificates. Left empty, the full name of your account.</source>
+        <translation>Der Name, den die Zertifikate als den des Bearbeiters drucken. Leer gelassen: der vollständige Name Ihres Benutzerkontos.</translation>
+    </message>
+    <message>
+        <source>S&amp;ite or company:</source>
+        <translation>Standort oder &amp;Firma:</translation>
+    </message>
+    <message>
+        <source>The site or company of this station, as the certificates print it.</source>
+        <translation>Der Standort oder die Firma dieser Station, wie die Zertifikate sie drucken.</translation>
     </message>
 </context>
 <context>

@@ -761,24 +761,8 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <translation>Resultado</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
         <source>Time source</source>
         <translation>Fuente de la hora</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>Puesto</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Usuario</translation>
     </message>
     <message>
         <source>Tool version</source>
@@ -791,10 +775,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>Configuration</source>
         <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>The record holds no configuration of the logger.</source>
-        <translation>El registro no contiene ninguna configuración del registrador.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -815,10 +795,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>Verification</source>
         <translation>Verificación</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Registro</translation>
     </message>
     <message>
         <source>%1, number %2 of station %3</source>
@@ -845,10 +821,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <translation>(ninguno: primer registro del puesto)</translation>
     </message>
     <message>
-        <source>The hash covers every detail of this record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
-        <translation>El hash abarca cada dato de este registro y los registros anteriores del puesto. El historial de Velmora Configuration Tool muestra el mismo hash para el registro mientras no se haya modificado nada.</translation>
-    </message>
-    <message>
         <source>Issued %1 with Velmora Configuration Tool %2.</source>
         <translation>Emitido el %1 con Velmora Configuration Tool %2.</translation>
     </message>
@@ -871,6 +843,126 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>the PDF could not be started</source>
         <translation>no se pudo iniciar el PDF</translation>
+    </message>
+    <message>
+        <source>The configuration was written and read back from the logger as written.</source>
+        <translation>La configuración se escribió y se releyó del registrador tal como se escribió.</translation>
+    </message>
+    <message>
+        <source>The configuration was read back from the logger as it was compared.</source>
+        <translation>La configuración se releyó del registrador tal como se comparó.</translation>
+    </message>
+    <message>
+        <source>Not verified: the logger reads back settings other than those written.</source>
+        <translation>No verificada: el registrador devuelve ajustes distintos de los escritos.</translation>
+    </message>
+    <message>
+        <source>Not verified: the read-back of the configuration did not complete.</source>
+        <translation>No verificada: la relectura de la configuración no se completó.</translation>
+    </message>
+    <message>
+        <source>Not verified: the configuration was written but not read back.</source>
+        <translation>No verificada: la configuración se escribió pero no se releyó.</translation>
+    </message>
+    <message>
+        <source>Not verified: no write or read-back of this configuration is recorded.</source>
+        <translation>No verificada: no consta ninguna escritura ni relectura de esta configuración.</translation>
+    </message>
+    <message>
+        <source>Not verified: the write of the configuration did not complete.</source>
+        <translation>No verificada: la escritura de la configuración no se completó.</translation>
+    </message>
+    <message>
+        <source>Configured and verified by</source>
+        <translation>Configurado y verificado por</translation>
+    </message>
+    <message>
+        <source>Verified by</source>
+        <translation>Verificado por</translation>
+    </message>
+    <message>
+        <source>Configured by (not verified)</source>
+        <translation>Configurado por (no verificado)</translation>
+    </message>
+    <message>
+        <source>Recorded by (not verified)</source>
+        <translation>Registrado por (no verificado)</translation>
+    </message>
+    <message>
+        <source>Time and clock</source>
+        <translation>Hora y reloj</translation>
+    </message>
+    <message>
+        <source>The records hold no configuration of the logger.</source>
+        <translation>Los registros no contienen ninguna configuración del registrador.</translation>
+    </message>
+    <message>
+        <source>The configuration was not read back from the logger after it was written.</source>
+        <translation>La configuración no se releyó del registrador después de escribirla.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>The records show no start of the logger with this tool after this configuration.</source>
+        <translation>Los registros no muestran ningún inicio del registrador con esta herramienta después de esta configuración.</translation>
+    </message>
+    <message>
+        <source>Recording started</source>
+        <translation>Grabación iniciada</translation>
+    </message>
+    <message>
+        <source>Start attempted</source>
+        <translation>Inicio intentado</translation>
+    </message>
+    <message>
+        <source>Site or company</source>
+        <translation>Sede o empresa</translation>
+    </message>
+    <message>
+        <source>(not set in the settings)</source>
+        <translation>(no indicada en la configuración)</translation>
+    </message>
+    <message>
+        <source>Station and user</source>
+        <translation>Puesto y usuario</translation>
+    </message>
+    <message>
+        <source>%1, operating-system user %2</source>
+        <translation>%1, usuario del sistema operativo %2</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Velmora Configuration Tool %1</source>
+        <translation>Velmora Configuration Tool %1</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>Registro de %1</translation>
+    </message>
+    <message>
+        <source>Each hash covers every detail of its record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
+        <translation>Cada hash abarca todos los datos de su registro y los registros anteriores del puesto. El historial de Velmora Configuration Tool muestra el mismo hash para el registro mientras no se haya cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Configuration record — NOT VERIFIED</source>
+        <translation>Registro de configuración — NO VERIFICADO</translation>
+    </message>
+    <message>
+        <source>the PDF could not be continued</source>
+        <translation>no se pudo continuar el PDF</translation>
+    </message>
+    <message>
+        <source>%1, logger %2 · Velmora Configuration Tool %3 · Page %4 of %5</source>
+        <translation>%1, registrador %2 · Velmora Configuration Tool %3 · Página %4 de %5</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1303,18 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <source>Unknown (%1)</source>
         <translation>Desconocido (%1)</translation>
     </message>
+    <message>
+        <source>No setting could be checked by read-back.</source>
+        <translation>Ningún ajuste pudo comprobarse por relectura.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>aceptada</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rechazada</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>
@@ -1280,6 +1384,10 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>The certificate of record %1 (%2) is in %3.</source>
         <translation>El certificado del registro %1 (%2) está en %3.</translation>
+    </message>
+    <message>
+        <source>The configuration of record %1 (%2) was not verified; its record is in %3.</source>
+        <translation>La configuración del registro %1 (%2) no se verificó; su registro está en %3.</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1611,10 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>Record</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <source>The records of the configuration could not be read: %1</source>
+        <translation>No se pudieron leer los registros de la configuración: %1</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3222,30 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
         <translation>La contraseña del servidor nunca se guarda en los ajustes: PostgreSQL la lee de su propio archivo de contraseñas (~/.pgpass, o el archivo que indique PGPASSFILE).</translation>
+    </message>
+    <message>
+        <source>Configuration Certificates</source>
+        <translation>Certificados de configuración</translation>
+    </message>
+    <message>
+        <source>The certificates name the operator and the site as the person and place that configured the loggers, beside a line for the signature.</source>
+        <translation>Los certificados indican el operador y la sede como la persona y el lugar que configuraron los registradores, junto a una línea para la firma.</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;name:</source>
+        <translation>&amp;Nombre del operador:</translation>
+    </message>
+    <message>
+        <source>The name printed as the operator&apos;s on the certificates. Left empty, the full name of your account.</source>
+        <translation>El nombre que los certificados imprimen como el del operador. Si se deja vacío, el nombre completo de su cuenta.</translation>
+    </message>
+    <message>
+        <source>S&amp;ite or company:</source>
+        <translation>Sede o e&amp;mpresa:</translation>
+    </message>
+    <message>
+        <source>The site or company of this station, as the certificates print it.</source>
+        <translation>La sede o empresa de este puesto, tal como la imprimen los certificados.</translation>
     </message>
 </context>
 <context>

@@ -761,24 +761,8 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <translation>Résultat</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
         <source>Time source</source>
         <translation>Source de l&apos;heure</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>Poste</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Tool version</source>
@@ -791,10 +775,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>Configuration</source>
         <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>The record holds no configuration of the logger.</source>
-        <translation>L&apos;enregistrement ne contient aucune configuration de l&apos;enregistreur.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -815,10 +795,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>Verification</source>
         <translation>Vérification</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>%1, number %2 of station %3</source>
@@ -845,10 +821,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <translation>(aucune&#xa0;: premier enregistrement du poste)</translation>
     </message>
     <message>
-        <source>The hash covers every detail of this record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
-        <translation>L&apos;empreinte couvre chaque détail de cet enregistrement et les enregistrements antérieurs du poste. L&apos;historique de Velmora Configuration Tool affiche la même empreinte pour l&apos;enregistrement tant que rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
         <source>Issued %1 with Velmora Configuration Tool %2.</source>
         <translation>Établi le %1 avec Velmora Configuration Tool %2.</translation>
     </message>
@@ -871,6 +843,126 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>the PDF could not be started</source>
         <translation>le PDF n&apos;a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>The configuration was written and read back from the logger as written.</source>
+        <translation>La configuration a été écrite et relue de l&apos;enregistreur telle qu&apos;écrite.</translation>
+    </message>
+    <message>
+        <source>The configuration was read back from the logger as it was compared.</source>
+        <translation>La configuration a été relue de l&apos;enregistreur telle qu&apos;elle a été comparée.</translation>
+    </message>
+    <message>
+        <source>Not verified: the logger reads back settings other than those written.</source>
+        <translation>Non vérifiée : l&apos;enregistreur relit d&apos;autres réglages que ceux écrits.</translation>
+    </message>
+    <message>
+        <source>Not verified: the read-back of the configuration did not complete.</source>
+        <translation>Non vérifiée : la relecture de la configuration n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>Not verified: the configuration was written but not read back.</source>
+        <translation>Non vérifiée : la configuration a été écrite mais pas relue.</translation>
+    </message>
+    <message>
+        <source>Not verified: no write or read-back of this configuration is recorded.</source>
+        <translation>Non vérifiée : aucune écriture ni relecture de cette configuration n&apos;est enregistrée.</translation>
+    </message>
+    <message>
+        <source>Not verified: the write of the configuration did not complete.</source>
+        <translation>Non vérifiée : l&apos;écriture de la configuration n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>Configured and verified by</source>
+        <translation>Configuré et vérifié par</translation>
+    </message>
+    <message>
+        <source>Verified by</source>
+        <translation>Vérifié par</translation>
+    </message>
+    <message>
+        <source>Configured by (not verified)</source>
+        <translation>Configuré par (non vérifié)</translation>
+    </message>
+    <message>
+        <source>Recorded by (not verified)</source>
+        <translation>Enregistré par (non vérifié)</translation>
+    </message>
+    <message>
+        <source>Time and clock</source>
+        <translation>Heure et horloge</translation>
+    </message>
+    <message>
+        <source>The records hold no configuration of the logger.</source>
+        <translation>Les enregistrements ne contiennent aucune configuration de l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>The configuration was not read back from the logger after it was written.</source>
+        <translation>La configuration n&apos;a pas été relue de l&apos;enregistreur après son écriture.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>The records show no start of the logger with this tool after this configuration.</source>
+        <translation>Les enregistrements ne montrent aucun démarrage de l&apos;enregistreur avec cet outil après cette configuration.</translation>
+    </message>
+    <message>
+        <source>Recording started</source>
+        <translation>Enregistrement démarré</translation>
+    </message>
+    <message>
+        <source>Start attempted</source>
+        <translation>Démarrage tenté</translation>
+    </message>
+    <message>
+        <source>Site or company</source>
+        <translation>Site ou entreprise</translation>
+    </message>
+    <message>
+        <source>(not set in the settings)</source>
+        <translation>(non indiqué dans les paramètres)</translation>
+    </message>
+    <message>
+        <source>Station and user</source>
+        <translation>Poste et utilisateur</translation>
+    </message>
+    <message>
+        <source>%1, operating-system user %2</source>
+        <translation>%1, utilisateur du système %2</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Velmora Configuration Tool %1</source>
+        <translation>Velmora Configuration Tool %1</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>Enregistrement %1</translation>
+    </message>
+    <message>
+        <source>Each hash covers every detail of its record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
+        <translation>Chaque empreinte couvre tous les détails de son enregistrement et les enregistrements précédents du poste. L&apos;historique de Velmora Configuration Tool montre la même empreinte pour l&apos;enregistrement tant que rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Configuration record — NOT VERIFIED</source>
+        <translation>Enregistrement de configuration — NON VÉRIFIÉ</translation>
+    </message>
+    <message>
+        <source>the PDF could not be continued</source>
+        <translation>le PDF n&apos;a pas pu être poursuivi</translation>
+    </message>
+    <message>
+        <source>%1, logger %2 · Velmora Configuration Tool %3 · Page %4 of %5</source>
+        <translation>%1, enregistreur %2 · Velmora Configuration Tool %3 · Page %4 sur %5</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1303,18 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <source>Unknown (%1)</source>
         <translation>Inconnu (%1)</translation>
     </message>
+    <message>
+        <source>No setting could be checked by read-back.</source>
+        <translation>Aucun réglage n&apos;a pu être vérifié par relecture.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>accepté</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusé</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>
@@ -1280,6 +1384,10 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>The certificate of record %1 (%2) is in %3.</source>
         <translation>Le certificat de l’enregistrement %1 (%2) se trouve dans %3.</translation>
+    </message>
+    <message>
+        <source>The configuration of record %1 (%2) was not verified; its record is in %3.</source>
+        <translation>La configuration de l&apos;enregistrement %1 (%2) n&apos;a pas été vérifiée ; son relevé est dans %3.</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1611,10 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>Record</source>
         <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>The records of the configuration could not be read: %1</source>
+        <translation>Les enregistrements de la configuration n&apos;ont pas pu être lus : %1</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3222,30 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
         <translation>Le mot de passe du serveur n&apos;est jamais conservé dans les réglages : PostgreSQL le lit dans son propre fichier de mots de passe (~/.pgpass, ou le fichier que désigne PGPASSFILE).</translation>
+    </message>
+    <message>
+        <source>Configuration Certificates</source>
+        <translation>Certificats de configuration</translation>
+    </message>
+    <message>
+        <source>The certificates name the operator and the site as the person and place that configured the loggers, beside a line for the signature.</source>
+        <translation>Les certificats nomment l&apos;opérateur et le site comme la personne et le lieu qui ont configuré les enregistreurs, à côté d&apos;une ligne pour la signature.</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;name:</source>
+        <translation>&amp;Nom de l&apos;opérateur :</translation>
+    </message>
+    <message>
+        <source>The name printed as the operator&apos;s on the certificates. Left empty, the full name of your account.</source>
+        <translation>Le nom que les certificats impriment comme celui de l&apos;opérateur. Laissé vide, le nom complet de votre compte.</translation>
+    </message>
+    <message>
+        <source>S&amp;ite or company:</source>
+        <translation>S&amp;ite ou entreprise :</translation>
+    </message>
+    <message>
+        <source>The site or company of this station, as the certificates print it.</source>
+        <translation>Le site ou l&apos;entreprise de ce poste, tel que les certificats l&apos;impriment.</translation>
     </message>
 </context>
 <context>

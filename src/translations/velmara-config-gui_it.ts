@@ -761,24 +761,8 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <translation>Esito</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Messaggio</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Ora</translation>
-    </message>
-    <message>
         <source>Time source</source>
         <translation>Fonte dell&apos;ora</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>Postazione</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Utente</translation>
     </message>
     <message>
         <source>Tool version</source>
@@ -791,10 +775,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>Configuration</source>
         <translation>Configurazione</translation>
-    </message>
-    <message>
-        <source>The record holds no configuration of the logger.</source>
-        <translation>Il record non contiene alcuna configurazione del logger.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -815,10 +795,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>Verification</source>
         <translation>Verifica</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Record</translation>
     </message>
     <message>
         <source>%1, number %2 of station %3</source>
@@ -845,10 +821,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <translation>(nessuno: primo record della postazione)</translation>
     </message>
     <message>
-        <source>The hash covers every detail of this record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
-        <translation>L&apos;hash copre ogni dato di questo record e i record precedenti della postazione. La cronologia di Velmora Configuration Tool mostra lo stesso hash per il record finché nulla è stato modificato.</translation>
-    </message>
-    <message>
         <source>Issued %1 with Velmora Configuration Tool %2.</source>
         <translation>Emesso il %1 con Velmora Configuration Tool %2.</translation>
     </message>
@@ -871,6 +843,126 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>the PDF could not be started</source>
         <translation>impossibile avviare il PDF</translation>
+    </message>
+    <message>
+        <source>The configuration was written and read back from the logger as written.</source>
+        <translation>La configurazione è stata scritta e riletta dal logger come scritta.</translation>
+    </message>
+    <message>
+        <source>The configuration was read back from the logger as it was compared.</source>
+        <translation>La configurazione è stata riletta dal logger così come è stata confrontata.</translation>
+    </message>
+    <message>
+        <source>Not verified: the logger reads back settings other than those written.</source>
+        <translation>Non verificata: il logger rilegge impostazioni diverse da quelle scritte.</translation>
+    </message>
+    <message>
+        <source>Not verified: the read-back of the configuration did not complete.</source>
+        <translation>Non verificata: la rilettura della configurazione non è stata completata.</translation>
+    </message>
+    <message>
+        <source>Not verified: the configuration was written but not read back.</source>
+        <translation>Non verificata: la configurazione è stata scritta ma non riletta.</translation>
+    </message>
+    <message>
+        <source>Not verified: no write or read-back of this configuration is recorded.</source>
+        <translation>Non verificata: non risulta alcuna scrittura né rilettura di questa configurazione.</translation>
+    </message>
+    <message>
+        <source>Not verified: the write of the configuration did not complete.</source>
+        <translation>Non verificata: la scrittura della configurazione non è stata completata.</translation>
+    </message>
+    <message>
+        <source>Configured and verified by</source>
+        <translation>Configurato e verificato da</translation>
+    </message>
+    <message>
+        <source>Verified by</source>
+        <translation>Verificato da</translation>
+    </message>
+    <message>
+        <source>Configured by (not verified)</source>
+        <translation>Configurato da (non verificato)</translation>
+    </message>
+    <message>
+        <source>Recorded by (not verified)</source>
+        <translation>Registrato da (non verificato)</translation>
+    </message>
+    <message>
+        <source>Time and clock</source>
+        <translation>Ora e orologio</translation>
+    </message>
+    <message>
+        <source>The records hold no configuration of the logger.</source>
+        <translation>I record non contengono alcuna configurazione del logger.</translation>
+    </message>
+    <message>
+        <source>The configuration was not read back from the logger after it was written.</source>
+        <translation>La configurazione non è stata riletta dal logger dopo la scrittura.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>The records show no start of the logger with this tool after this configuration.</source>
+        <translation>I record non mostrano alcun avvio del logger con questo programma dopo questa configurazione.</translation>
+    </message>
+    <message>
+        <source>Recording started</source>
+        <translation>Registrazione avviata</translation>
+    </message>
+    <message>
+        <source>Start attempted</source>
+        <translation>Avvio tentato</translation>
+    </message>
+    <message>
+        <source>Site or company</source>
+        <translation>Sede o azienda</translation>
+    </message>
+    <message>
+        <source>(not set in the settings)</source>
+        <translation>(non indicata nelle impostazioni)</translation>
+    </message>
+    <message>
+        <source>Station and user</source>
+        <translation>Postazione e utente</translation>
+    </message>
+    <message>
+        <source>%1, operating-system user %2</source>
+        <translation>%1, utente del sistema operativo %2</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Velmora Configuration Tool %1</source>
+        <translation>Velmora Configuration Tool %1</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>Record di %1</translation>
+    </message>
+    <message>
+        <source>Each hash covers every detail of its record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
+        <translation>Ogni hash copre ogni dettaglio del suo record e i record precedenti della postazione. La cronologia di Velmora Configuration Tool mostra lo stesso hash per il record finché nulla è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Configuration record — NOT VERIFIED</source>
+        <translation>Registro di configurazione — NON VERIFICATO</translation>
+    </message>
+    <message>
+        <source>the PDF could not be continued</source>
+        <translation>impossibile proseguire il PDF</translation>
+    </message>
+    <message>
+        <source>%1, logger %2 · Velmora Configuration Tool %3 · Page %4 of %5</source>
+        <translation>%1, logger %2 · Velmora Configuration Tool %3 · Pagina %4 di %5</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1303,18 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <source>Unknown (%1)</source>
         <translation>Sconosciuto (%1)</translation>
     </message>
+    <message>
+        <source>No setting could be checked by read-back.</source>
+        <translation>Nessuna impostazione ha potuto essere verificata rileggendo.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>accettata</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rifiutata</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>
@@ -1280,6 +1384,10 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>The certificate of record %1 (%2) is in %3.</source>
         <translation>Il certificato del record %1 (%2) si trova in %3.</translation>
+    </message>
+    <message>
+        <source>The configuration of record %1 (%2) was not verified; its record is in %3.</source>
+        <translation>La configurazione del record %1 (%2) non è stata verificata; il suo registro è in %3.</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1611,10 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>Record</source>
         <translation>Record</translation>
+    </message>
+    <message>
+        <source>The records of the configuration could not be read: %1</source>
+        <translation>Impossibile leggere i record della configurazione: %1</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3222,30 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
         <translation>La password del server non viene mai conservata nelle impostazioni: PostgreSQL la legge dal proprio file delle password (~/.pgpass, o il file indicato da PGPASSFILE).</translation>
+    </message>
+    <message>
+        <source>Configuration Certificates</source>
+        <translation>Certificati di configurazione</translation>
+    </message>
+    <message>
+        <source>The certificates name the operator and the site as the person and place that configured the loggers, beside a line for the signature.</source>
+        <translation>I certificati indicano l&apos;operatore e la sede come la persona e il luogo che hanno configurato i logger, accanto a una riga per la firma.</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;name:</source>
+        <translation>&amp;Nome dell&apos;operatore:</translation>
+    </message>
+    <message>
+        <source>The name printed as the operator&apos;s on the certificates. Left empty, the full name of your account.</source>
+        <translation>Il nome che i certificati stampano come quello dell&apos;operatore. Se vuoto, il nome completo del tuo account.</translation>
+    </message>
+    <message>
+        <source>S&amp;ite or company:</source>
+        <translation>Sede o az&amp;ienda:</translation>
+    </message>
+    <message>
+        <source>The site or company of this station, as the certificates print it.</source>
+        <translation>La sede o l&apos;azienda di questa postazione, come la stampano i certificati.</translation>
     </message>
 </context>
 <context>

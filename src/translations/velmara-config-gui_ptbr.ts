@@ -761,24 +761,8 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <translation>Resultado</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Mensagem</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
         <source>Time source</source>
         <translation>Fonte da hora</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>Estação</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Usuário</translation>
     </message>
     <message>
         <source>Tool version</source>
@@ -791,10 +775,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>Configuration</source>
         <translation>Configuração</translation>
-    </message>
-    <message>
-        <source>The record holds no configuration of the logger.</source>
-        <translation>O registro não contém nenhuma configuração do registrador.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -815,10 +795,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>Verification</source>
         <translation>Verificação</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Registro</translation>
     </message>
     <message>
         <source>%1, number %2 of station %3</source>
@@ -845,10 +821,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <translation>(nenhum: primeiro registro da estação)</translation>
     </message>
     <message>
-        <source>The hash covers every detail of this record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
-        <translation>O hash abrange cada detalhe deste registro e os registros anteriores da estação. O histórico do Velmora Configuration Tool mostra o mesmo hash para o registro enquanto nada for alterado.</translation>
-    </message>
-    <message>
         <source>Issued %1 with Velmora Configuration Tool %2.</source>
         <translation>Emitido em %1 com o Velmora Configuration Tool %2.</translation>
     </message>
@@ -871,6 +843,126 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>the PDF could not be started</source>
         <translation>não foi possível iniciar o PDF</translation>
+    </message>
+    <message>
+        <source>The configuration was written and read back from the logger as written.</source>
+        <translation>A configuração foi gravada e relida do registrador como gravada.</translation>
+    </message>
+    <message>
+        <source>The configuration was read back from the logger as it was compared.</source>
+        <translation>A configuração foi relida do registrador como foi comparada.</translation>
+    </message>
+    <message>
+        <source>Not verified: the logger reads back settings other than those written.</source>
+        <translation>Não verificada: o registrador relê ajustes diferentes dos gravados.</translation>
+    </message>
+    <message>
+        <source>Not verified: the read-back of the configuration did not complete.</source>
+        <translation>Não verificada: a releitura da configuração não foi concluída.</translation>
+    </message>
+    <message>
+        <source>Not verified: the configuration was written but not read back.</source>
+        <translation>Não verificada: a configuração foi gravada, mas não relida.</translation>
+    </message>
+    <message>
+        <source>Not verified: no write or read-back of this configuration is recorded.</source>
+        <translation>Não verificada: não há registro de gravação nem de releitura desta configuração.</translation>
+    </message>
+    <message>
+        <source>Not verified: the write of the configuration did not complete.</source>
+        <translation>Não verificada: a gravação da configuração não foi concluída.</translation>
+    </message>
+    <message>
+        <source>Configured and verified by</source>
+        <translation>Configurado e verificado por</translation>
+    </message>
+    <message>
+        <source>Verified by</source>
+        <translation>Verificado por</translation>
+    </message>
+    <message>
+        <source>Configured by (not verified)</source>
+        <translation>Configurado por (não verificado)</translation>
+    </message>
+    <message>
+        <source>Recorded by (not verified)</source>
+        <translation>Registrado por (não verificado)</translation>
+    </message>
+    <message>
+        <source>Time and clock</source>
+        <translation>Hora e relógio</translation>
+    </message>
+    <message>
+        <source>The records hold no configuration of the logger.</source>
+        <translation>Os registros não contêm nenhuma configuração do registrador.</translation>
+    </message>
+    <message>
+        <source>The configuration was not read back from the logger after it was written.</source>
+        <translation>A configuração não foi relida do registrador depois de gravada.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>The records show no start of the logger with this tool after this configuration.</source>
+        <translation>Os registros não mostram nenhum início do registrador com esta ferramenta depois desta configuração.</translation>
+    </message>
+    <message>
+        <source>Recording started</source>
+        <translation>Gravação iniciada</translation>
+    </message>
+    <message>
+        <source>Start attempted</source>
+        <translation>Início tentado</translation>
+    </message>
+    <message>
+        <source>Site or company</source>
+        <translation>Local ou empresa</translation>
+    </message>
+    <message>
+        <source>(not set in the settings)</source>
+        <translation>(não definido nas configurações)</translation>
+    </message>
+    <message>
+        <source>Station and user</source>
+        <translation>Estação e usuário</translation>
+    </message>
+    <message>
+        <source>%1, operating-system user %2</source>
+        <translation>%1, usuário do sistema operacional %2</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Velmora Configuration Tool %1</source>
+        <translation>Velmora Configuration Tool %1</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>Registro de %1</translation>
+    </message>
+    <message>
+        <source>Each hash covers every detail of its record and the records of the station before it. The history of the Velmora Configuration Tool shows the same hash for the record as long as nothing was changed.</source>
+        <translation>Cada hash abrange todos os detalhes do seu registro e os registros anteriores da estação. O histórico do Velmora Configuration Tool mostra o mesmo hash para o registro enquanto nada for alterado.</translation>
+    </message>
+    <message>
+        <source>Configuration record — NOT VERIFIED</source>
+        <translation>Registro de configuração — NÃO VERIFICADO</translation>
+    </message>
+    <message>
+        <source>the PDF could not be continued</source>
+        <translation>não foi possível continuar o PDF</translation>
+    </message>
+    <message>
+        <source>%1, logger %2 · Velmora Configuration Tool %3 · Page %4 of %5</source>
+        <translation>%1, registrador %2 · Velmora Configuration Tool %3 · Página %4 de %5</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1303,18 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <source>Unknown (%1)</source>
         <translation>Desconhecido (%1)</translation>
     </message>
+    <message>
+        <source>No setting could be checked by read-back.</source>
+        <translation>Nenhum ajuste pôde ser verificado por releitura.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>aceita</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>recusada</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>
@@ -1280,6 +1384,10 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>The certificate of record %1 (%2) is in %3.</source>
         <translation>O certificado do registro %1 (%2) está em %3.</translation>
+    </message>
+    <message>
+        <source>The configuration of record %1 (%2) was not verified; its record is in %3.</source>
+        <translation>A configuração do registro %1 (%2) não foi verificada; seu registro está em %3.</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1611,10 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>Record</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <source>The records of the configuration could not be read: %1</source>
+        <translation>Não foi possível ler os registros da configuração: %1</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3222,30 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>The server&apos;s password is never kept in the settings: PostgreSQL reads it from its own password file (~/.pgpass, or the file PGPASSFILE names).</source>
         <translation>A senha do servidor nunca é guardada nas configurações: o PostgreSQL a lê do seu próprio arquivo de senhas (~/.pgpass, ou o arquivo que PGPASSFILE indicar).</translation>
+    </message>
+    <message>
+        <source>Configuration Certificates</source>
+        <translation>Certificados de configuração</translation>
+    </message>
+    <message>
+        <source>The certificates name the operator and the site as the person and place that configured the loggers, beside a line for the signature.</source>
+        <translation>Os certificados indicam o operador e o local como a pessoa e o lugar que configuraram os registradores, ao lado de uma linha para a assinatura.</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;name:</source>
+        <translation>&amp;Nome do operador:</translation>
+    </message>
+    <message>
+        <source>The name printed as the operator&apos;s on the certificates. Left empty, the full name of your account.</source>
+        <translation>O nome que os certificados imprimem como o do operador. Se ficar vazio, o nome completo da sua conta.</translation>
+    </message>
+    <message>
+        <source>S&amp;ite or company:</source>
+        <translation>Local ou e&amp;mpresa:</translation>
+    </message>
+    <message>
+        <source>The site or company of this station, as the certificates print it.</source>
+        <translation>O local ou a empresa desta estação, como os certificados o imprimem.</translation>
     </message>
 </context>
 <context>

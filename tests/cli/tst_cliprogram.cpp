@@ -382,18 +382,34 @@ void TestCliProgram::historyCheckAndCertificate()
 
     QCOMPARE(fixture->lRunProgram({ "history", "--verify" }).exitCode, 0);
 
+    // The mismatched configuration's record, with its write, signed as the settings say.
     const qint64 id = verification.value(QStringLiteral("id")).toVariant().toLongLong();
+    fixture->lSetSettings({ { "operatorname", "Anna Rossi" }, { "sitename", "Verona plant" } });
     const QString pdf = fixture->lPath(QStringLiteral("certificate.pdf"));
     const CliResult certificate
         = fixture->lRunProgram({ "certificate", "--record", QString::number(id), "--out", pdf });
     QVERIFY2(certificate.exitCode == 0, qPrintable(certificate.err));
-    QVERIFY(certificate.out.contains(QStringLiteral("The certificate of record %1 (VM2026000102) is in").arg(id)));
+    QVERIFY2(
+        certificate.out.contains(
+            QStringLiteral("The configuration of record %1 (VM2026000102) was not verified; its record is in").arg(id)),
+        qPrintable(certificate.out));
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
     QVERIFY(pdftotext.waitForFinished());
     const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     QVERIFY(words.contains(QLatin1String("VM2026000102")));
-    QVERIFY2(words.contains(verification.value(QStringLiteral("hash")).toString()), qPrintable(words));
+    QVERIFY2(words.startsWith(QStringLiteral("Configuration record — NOT VERIFIED")), qPrintable(words));
+    QVERIFY2(words.contains(QLatin1String("Configured by (not verified) Anna Rossi")), qPrintable(words));
+    QVERIFY(words.contains(QLatin1String("Site or company Verona plant")));
+    QVERIFY(words.contains(QLatin1String("Sampling time")));
+    const QString flat = QString(words).remove(QLatin1Char(' '));
+    QVERIFY2(flat.contains(verification.value(QStringLiteral("hash")).toString()), qPrintable(words));
+    QVERIFY2(flat.contains(records.at(0).value(QStringLiteral("hash")).toString()), qPrintable(words));
+    const CliResult certificateJson
+        = fixture->lRunProgram({ "certificate", "--record", QString::number(id), "--out", pdf, "--format", "json" });
+    const QJsonObject made = certificateJson.lJson(QStringLiteral("certificate")).value(0);
+    QCOMPARE(made.value(QStringLiteral("verified")).toBool(true), false);
+    QCOMPARE(made.value(QStringLiteral("records")).toArray().size(), 2);
     QCOMPARE(fixture->lRunProgram({ "certificate", "--record", "999", "--out", pdf }).exitCode, 1);
 
     // Changed behind the tool's back: the check names the record and fails.

@@ -106,6 +106,7 @@ private slots:
     void readsLongHistoriesAsTheViewScrolls();
     void exportsWhatTheFilterSelects();
     void savesTheCertificateOfTheChosenRecord();
+    void certificateGathersTheWholeConfiguration();
     void chainCheckNamesTheAlteredRecord();
     void saysWhyItHasNothingToShow();
 
@@ -152,8 +153,12 @@ void TestHistoryDialog::init()
     append(hostile);
     ConfigurationRecord changed = sample(QStringLiteral("NV-1"), 3, June10);
     // The logger took five minutes where eight were written.
-    changed.checks[2].found = QStringLiteral("300");
-    changed.checks[2].matches = false;
+    for (ConfigurationRecord::FieldCheck& check : changed.checks) {
+        if (check.field == QLatin1String("samplingTime")) {
+            check.found = QStringLiteral("300 s");
+            check.matches = false;
+        }
+    }
     changed.outcome = ConfigurationRecord::Outcome::Mismatch;
     append(changed);
 }
@@ -293,7 +298,7 @@ void TestHistoryDialog::showsTheRecordSideBySide()
              QStringLiteral("Time source: time server ntp1.norvale.example"),
              QStringLiteral("Logger: NV-1, firmware 1.2.0, Multiuse, state: Idle"),
              QStringLiteral("Action: Write, outcome: Mismatch"), QStringLiteral("Password: set (changed)"),
-             QStringLiteral("Read-back: 1 of 16 checked settings read back differently: Sampling time."),
+             QStringLiteral("Read-back: 1 of 23 checked settings read back differently: Sampling time."),
              QStringLiteral("Hash: ") + record.hash, QStringLiteral("Previous record's hash: ") + record.previousHash })
         QVERIFY2(details.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + details));
 
@@ -309,7 +314,7 @@ void TestHistoryDialog::showsTheRecordSideBySide()
     };
     QCOMPARE(cell(sampling, RecordComparisonModel::BeforeColumn).toString(), QStringLiteral("10 minutes"));
     QCOMPARE(cell(sampling, RecordComparisonModel::AfterColumn).toString(), QStringLiteral("8 minutes"));
-    QCOMPARE(cell(sampling, RecordComparisonModel::CheckColumn).toString(), QStringLiteral("read back as 300"));
+    QCOMPARE(cell(sampling, RecordComparisonModel::CheckColumn).toString(), QStringLiteral("read back as 5 minutes"));
     QVERIFY(cell(sampling, 0, RecordComparisonModel::ChangedRole).toBool());
     QVERIFY(cell(sampling, RecordComparisonModel::AfterColumn, Qt::FontRole).value<QFont>().bold());
     QVERIFY(cell(sampling, RecordComparisonModel::BeforeColumn, Qt::BackgroundRole).isValid());
@@ -322,6 +327,20 @@ void TestHistoryDialog::showsTheRecordSideBySide()
     QVERIFY(!cell(sender, RecordComparisonModel::AfterColumn, Qt::FontRole).isValid());
     QVERIFY(!cell(sender, RecordComparisonModel::AfterColumn, Qt::BackgroundRole).isValid());
     QCOMPARE(cell(sender, RecordComparisonModel::CheckColumn).toString(), QStringLiteral("read back as written"));
+    // Each setting once, its read-back on its own row: none named by the check's key.
+    QStringList names = column(comparison, RecordComparisonModel::SettingColumn);
+    for (const char* key : { "minTemperatureMilli", "maxTemperatureMilli", "sender", "deviceTime", "password" })
+        QVERIFY2(!names.contains(QLatin1String(key)), key);
+    const int rowCount = names.size();
+    names.removeDuplicates();
+    QCOMPARE(names.size(), rowCount);
+    for (const char* name : { "Minimum temperature", "Maximum temperature", "Clock of the logger", "Recipient" }) {
+        QCOMPARE(cell(rowNamed(comparison, QLatin1String(name)), RecordComparisonModel::CheckColumn).toString(),
+            QStringLiteral("read back as written"));
+    }
+    QCOMPARE(cell(rowNamed(comparison, QStringLiteral("Maximum temperature")), RecordComparisonModel::AfterColumn)
+                 .toString(),
+        QStringLiteral("8.5 °C"));
     const int information = rowNamed(comparison, QStringLiteral("Information"));
     QCOMPARE(cell(information, RecordComparisonModel::AfterColumn).toString(), QStringLiteral("Shipment 3, keep cool"));
     QVERIFY(cell(information, 0, RecordComparisonModel::ChangedRole).toBool());
@@ -448,7 +467,7 @@ void TestHistoryDialog::savesTheCertificateOfTheChosenRecord()
         QVERIFY(pdftotext.waitForFinished(30000));
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
         QVERIFY(text.contains(stored.last().hash));
-        QVERIFY(text.contains(QLatin1String("readbackas300")));
+        QVERIFY(text.contains(QLatin1String("readbackas5minutes")));
     }
 
     // The record with markup in its serial gets a file name without it.
@@ -464,6 +483,42 @@ void TestHistoryDialog::savesTheCertificateOfTheChosenRecord()
     QTRY_VERIFY(answerer.lAllAnswered());
     QCOMPARE(answerer.lSeen().at(0).title, QStringLiteral("Certificate"));
     QVERIFY(answerer.lSeen().at(0).text.contains(QDir::toNativeSeparators(chosenFile)));
+}
+
+// Chosen from its verification, the certificate holds the write and the
+// start too, signed by whom the settings name.
+void TestHistoryDialog::certificateGathersTheWholeConfiguration()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("Needs pdftotext (poppler-utils) to read the certificate");
+    QVector<ConfigurationRecord> configured = RecordSamples::configured(QStringLiteral("NV-5"), 1);
+    for (int i = 0; i < configured.size(); ++i)
+        configured[i].time = June10.addSecs(3600 + 30 * i);
+    for (const ConfigurationRecord& record : configured)
+        append(record);
+    const QVector<ConfigurationRecord> mine = stored.mid(stored.size() - 3);
+    openDialog();
+    dialog->lSetSignatureSource([]() {
+        return ConfigurationCertificate::Signature { QStringLiteral("Anna Rossi"), QStringLiteral("Plant 2") };
+    });
+    QVERIFY(dialog->lSelectRecord(mine[1].uid));
+    QCOMPARE(dialog->lSelectedRecord()->action, ConfigurationRecord::Action::Verify);
+    chosenFile = directory->filePath(QStringLiteral("configuration.pdf"));
+    QTest::mouseClick(widget<QPushButton>("buttonCertificate"), Qt::LeftButton);
+    // Named after the verification, whichever record was chosen.
+    QCOMPARE(QFileInfo(choices.last().suggested).fileName(), QStringLiteral("certificate-NV-5-20240610-090030.pdf"));
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), { chosenFile, QStringLiteral("-") });
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    QVERIFY2(words.startsWith(QLatin1String("Configuration certificate")), qPrintable(words));
+    QVERIFY2(words.contains(QLatin1String("Configured and verified by Anna Rossi")), qPrintable(words));
+    QVERIFY(words.contains(QLatin1String("Site or company Plant 2")));
+    QVERIFY(words.contains(QLatin1String("Recording started")));
+    const QString flat = QString(words).remove(QLatin1Char(' '));
+    for (const ConfigurationRecord& record : mine)
+        QVERIFY2(flat.contains(record.hash), qPrintable(words));
 }
 
 void TestHistoryDialog::chainCheckNamesTheAlteredRecord()

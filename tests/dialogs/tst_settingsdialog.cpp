@@ -3,6 +3,7 @@
 #include "StoreBomb.h"
 #include "dialogs/SettingsDialog.h"
 #include "records/RecordSettings.h"
+#include "session/ToolSettings.h"
 #include "storage/PresetStorage.h"
 
 #include <QCheckBox>
@@ -70,6 +71,8 @@ private slots:
     void presetWithoutFileIsSavedOff();
     void editedVerifyAndRecordsAreStored_data();
     void editedVerifyAndRecordsAreStored();
+    void typedOperatorAndSiteAreStored_data();
+    void typedOperatorAndSiteAreStored();
     void openPreset_data();
     void openPreset();
     void languageChoice_data();
@@ -142,7 +145,8 @@ void TestSettingsDialog::roundTrip()
         { "timeserver", "ntp1.inrim.it" }, { "disabletime", "0" }, { "useserverpool", "0" }, { "disablefast", "1" },
         { "verifywrite", "0" }, { "recordserver", "1" }, { "recordhost", "records.example.org" },
         { "recordport", "6543" }, { "recorddatabase", "coldchain" }, { "recorduser", "desk1" }, { "language", "fr_fr" },
-        { "winwidth", "900" }, { "winheight", "700" }, { "futurekey", "kept as it is" } };
+        { "winwidth", "900" }, { "winheight", "700" }, { "operatorname", "Anna Rossi" },
+        { "sitename", "Norvale Pharma, Verona" }, { "futurekey", "kept as it is" } };
     writeConfig(stored);
     makeDialog(configPath());
 
@@ -160,6 +164,10 @@ void TestSettingsDialog::roundTrip()
     QVERIFY(child<QLineEdit>("lineRecordHost")->isEnabled());
     QCOMPARE(child<QComboBox>("comboLanguage")->currentData().toString(), QStringLiteral("fr_fr"));
     QCOMPARE(dialog->lWindowSize(), QSize(900, 700));
+    QCOMPARE(child<QLineEdit>("lineOperatorName")->text(), QStringLiteral("Anna Rossi"));
+    QCOMPARE(child<QLineEdit>("lineSiteName")->text(), QStringLiteral("Norvale Pharma, Verona"));
+    QCOMPARE(dialog->lOperatorName(), QStringLiteral("Anna Rossi"));
+    QCOMPARE(dialog->lSiteName(), QStringLiteral("Norvale Pharma, Verona"));
 
     dialog->lSaveSettings();
     Entries expected = stored;
@@ -390,6 +398,63 @@ void TestSettingsDialog::editedVerifyAndRecordsAreStored()
         dialog->lRecordSettings().server.lDescription(), QStringLiteral("desk1@records.example.org:6543/coldchain"));
 }
 
+void TestSettingsDialog::typedOperatorAndSiteAreStored_data()
+{
+    QTest::addColumn<Entries>("stored");
+    QTest::addColumn<QString>("operatorTyped"); // replaces the field; "-" leaves it as it is
+    QTest::addColumn<QString>("siteTyped");
+    QTest::addColumn<Entries>("expected"); // the two keys as the file keeps them; absent: not kept
+    QTest::addColumn<QString>("operatorName"); // empty: the account's name
+
+    QTest::newRow("first names") << Entries() << " Anna Rossi "
+                                 << "Verona plant"
+                                 << Entries { { "operatorname", "Anna Rossi" }, { "sitename", "Verona plant" } }
+                                 << "Anna Rossi";
+    QTest::newRow("cleared") << Entries { { "operatorname", "Anna Rossi" }, { "sitename", "Verona plant" } } << ""
+                             << "" << Entries() << QString();
+    // The account's own name shown by default is no choice of a name.
+    QTest::newRow("default left as it is") << Entries { { "sitename", "Verona plant" } } << "-"
+                                           << "Plant 2" << Entries { { "sitename", "Plant 2" } } << QString();
+}
+
+// Typed into the fields found by name, kept through OK, shown again by a new dialog.
+void TestSettingsDialog::typedOperatorAndSiteAreStored()
+{
+    QFETCH(Entries, stored);
+    QFETCH(QString, operatorTyped);
+    QFETCH(QString, siteTyped);
+    QFETCH(Entries, expected);
+    QFETCH(QString, operatorName);
+    const QString shownName = operatorName.isEmpty() ? ToolSettings::lAccountName() : operatorName;
+    writeConfig(stored);
+    makeDialog(configPath());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* name = child<QLineEdit>("lineOperatorName");
+    auto* site = child<QLineEdit>("lineSiteName");
+    QCOMPARE(name->text(), stored.value("operatorname", ToolSettings::lAccountName()));
+    QCOMPARE(site->text(), stored.value("sitename"));
+    for (const auto& field : { qMakePair(name, operatorTyped), qMakePair(site, siteTyped) }) {
+        if (field.second == QLatin1String("-"))
+            continue;
+        field.first->selectAll();
+        QTest::keyClick(field.first, Qt::Key_Delete);
+        QTest::keyClicks(field.first, field.second);
+    }
+    child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+
+    const Entries saved = readConfig();
+    for (const char* key : { "operatorname", "sitename" }) {
+        QCOMPARE(saved.contains(QLatin1String(key)), expected.contains(QLatin1String(key)));
+        QCOMPARE(saved.value(QLatin1String(key)), expected.value(QLatin1String(key)));
+    }
+    QCOMPARE(dialog->lOperatorName(), shownName);
+    makeDialog(configPath());
+    QCOMPARE(child<QLineEdit>("lineOperatorName")->text(), shownName);
+    QCOMPARE(child<QLineEdit>("lineSiteName")->text(), expected.value("sitename"));
+    QCOMPARE(dialog->lSiteName(), expected.value("sitename"));
+}
+
 void TestSettingsDialog::openPreset_data()
 {
     QTest::addColumn<bool>("choose");
@@ -536,7 +601,7 @@ void TestSettingsDialog::cancelPutsEverythingBack()
             QString::number(dialog->lUseServerPool()), QString::number(dialog->lIsFastEnabled()),
             QString::number(dialog->lVerifiesWrites()), QString::number(dialog->lRecordSettings().useServer),
             dialog->lRecordSettings().server.lDescription(),
-            child<QComboBox>("comboLanguage")->currentData().toString() };
+            child<QComboBox>("comboLanguage")->currentData().toString(), dialog->lOperatorName(), dialog->lSiteName() };
     };
     const QStringList before = controls();
 
@@ -553,6 +618,8 @@ void TestSettingsDialog::cancelPutsEverythingBack()
         child<QCheckBox>("checkRecordServer")->toggle();
         child<QLineEdit>("lineRecordHost")->setText(QStringLiteral("elsewhere.example.org"));
         child<QSpinBox>("spinRecordPort")->setValue(15432);
+        child<QLineEdit>("lineOperatorName")->setText(QStringLiteral("Somebody Else"));
+        child<QLineEdit>("lineSiteName")->setText(QStringLiteral("Another site"));
         ModalAnswerer answerer;
         answerer.lPress(QMessageBox::Ok);
         auto* language = child<QComboBox>("comboLanguage");

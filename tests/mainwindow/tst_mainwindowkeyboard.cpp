@@ -141,7 +141,8 @@ void TestMainWindowKeyboard::tabFollowsTheScreen_data()
                               << QStringList { "lineFilename", "buttonTool", "checkPreset", "spinFont", "comboLanguage",
                                      "comboServerList", "checkDisableTime", "checkUsePool", "checkDisableFast",
                                      "checkVerifyWrite", "checkRecordServer", "lineRecordHost", "spinRecordPort",
-                                     "lineRecordDatabase", "lineRecordUser", "buttonBox.Ok", "buttonBox.Cancel" };
+                                     "lineRecordDatabase", "lineRecordUser", "lineOperatorName", "lineSiteName",
+                                     "buttonBox.Ok", "buttonBox.Cancel" };
     // One stop per group of radio buttons: its chosen one.
     QTest::newRow("advanced options") << 2
                                       << QStringList { "checkLockButton", "checkConfigPassw", "radioPasswNone",

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTcpServer>
 #include <QtTest>
@@ -101,6 +103,10 @@ void TestMainWindowRecords::writeAndStartAreRecorded()
     const QString certificate = QDir::current().filePath(QStringLiteral("certificate.pdf"));
     history->lSetFileChooser([&](const QString&, const QString&, const QString&) { return certificate; });
 
+    // The name the Settings give is the one the certificate prints.
+    window.findChild<QLineEdit*>(QStringLiteral("lineOperatorName"))->setText(QStringLiteral("Anna Rossi"));
+    window.findChild<QLineEdit*>(QStringLiteral("lineSiteName"))->setText(QStringLiteral("Desk 4"));
+
     fixture->lClick("buttonWrite");
     QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
     QCOMPARE(history->findChild<QTableView*>(QStringLiteral("tableRecords"))->model()->rowCount(), 2);
@@ -144,6 +150,26 @@ void TestMainWindowRecords::writeAndStartAreRecorded()
     QVERIFY(records.at(0).passwordChanged);
     QVERIFY(!records.at(1).checks.isEmpty());
     QVERIFY(book.lVerify().lIsIntact());
+
+    // The certificate the start offered is the whole configuration's: the
+    // write, its verification and the start just made, each setting with its
+    // read-back as the real session recorded it.
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), { certificate, QStringLiteral("-") });
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        for (const char* expected : { "Configuration certificate", "Configured and verified by Anna Rossi",
+                 "Site or company Desk 4", "Recording started", "Norvale Labs" })
+            QVERIFY2(words.contains(QLatin1String(expected)), qPrintable(words));
+        for (const char* key : { "minTemperatureMilli", "maxTemperatureMilli", "deviceTime", " sender " })
+            QVERIFY2(!words.contains(QLatin1String(key)), key);
+        QVERIFY2(words.contains(QRegularExpression(QStringLiteral("All \\d+ checked settings read back as written"))),
+            qPrintable(words));
+        const QString flat = QString(words).remove(QLatin1Char(' '));
+        for (const ConfigurationRecord& record : records)
+            QVERIFY2(flat.contains(record.hash), qPrintable(words));
+    }
     book.lClose();
     // Neither in a record nor anywhere in the database's files.
     QVERIFY(!databaseBytes().isEmpty());

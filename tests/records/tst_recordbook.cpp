@@ -125,6 +125,7 @@ private slots:
     void settingsKeys();
     void appendStampsStationUserAndVersion();
     void notOpenRefusesToAppend();
+    void findsALoggersRecordsAroundOne();
     void holdsRecordsWhileAnotherProgramLocksTheDatabase();
     void holdsRecordsWhileTheDiskIsFull();
     void losesNoReportedRecordWhenKilled();
@@ -224,6 +225,53 @@ void TestRecordBook::notOpenRefusesToAppend()
     QCOMPARE(book.lAppend(RecordSamples::write(QStringLiteral("NV-1"))).status, Status::Failed);
 }
 
+// Two loggers configured side by side share the station's chain; one
+// logger's records around one of them are its own, in the chain's order, also
+// where the clock went back between two of them.
+void TestRecordBook::findsALoggersRecordsAroundOne()
+{
+    RecordBook book;
+    RecordBook::Options options;
+    options.station = QStringLiteral("desk-1");
+    QString error;
+    QVERIFY2(book.lOpen(RecordSettings(), path, &error, options), qPrintable(error));
+    QVector<ConfigurationRecord> mine;
+    for (int i = 0; i < 10; ++i) {
+        ConfigurationRecord record = RecordSamples::write(QStringLiteral("NV-1"), i);
+        // The fourth is stamped a minute before the third.
+        if (i == 3)
+            record.time = mine.last().time.addSecs(-60);
+        const RecordBook::Appended appended = book.lAppend(record);
+        QCOMPARE(appended.status, Status::Stored);
+        mine.append(appended.record);
+        QCOMPARE(book.lAppend(RecordSamples::write(QStringLiteral("NV-2"), i)).status, Status::Stored);
+    }
+    const auto around = [&book](const ConfigurationRecord& record, int reach) {
+        QVector<ConfigurationRecord> records;
+        QString error;
+        if (!book.lLoggerRecordsAround(record, reach, &records, &error))
+            return QList<qint64> { -1 };
+        QList<qint64> sequences;
+        for (const ConfigurationRecord& found : records)
+            sequences.append(found.serial == QLatin1String("NV-1") ? found.sequence : -found.sequence);
+        return sequences;
+    };
+    QCOMPARE(around(mine[5], 2), QList<qint64>({ 7, 9, 11, 13, 15 }));
+    QCOMPARE(around(mine[3], 1), QList<qint64>({ 5, 7, 9 }));
+    QCOMPARE(around(mine[0], 2), QList<qint64>({ 1, 3, 5 }));
+    QCOMPARE(around(mine[9], 3), QList<qint64>({ 13, 15, 17, 19 }));
+    // A record the book does not hold has nothing around it; one of no logger stands alone.
+    ConfigurationRecord elsewhere = mine[5];
+    elsewhere.uid = QStringLiteral("not-in-the-book");
+    QCOMPARE(around(elsewhere, 2), QList<qint64>());
+    ConfigurationRecord unnamed = mine[5];
+    unnamed.serial.clear();
+    QVector<ConfigurationRecord> alone;
+    QVERIFY2(book.lLoggerRecordsAround(unnamed, 2, &alone, &error), qPrintable(error));
+    QCOMPARE(alone.size(), 1);
+    QCOMPARE(alone.first().uid, unnamed.uid);
+}
+
 void TestRecordBook::holdsRecordsWhileAnotherProgramLocksTheDatabase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
@@ -246,6 +294,12 @@ void TestRecordBook::holdsRecordsWhileAnotherProgramLocksTheDatabase()
     QVector<ConfigurationRecord> held;
     QVERIFY(book.lWaitingRecords(&held, &error));
     QCOMPARE(uidsOf(held), QStringList({ first.record.uid, second.record.uid }));
+    // A held record comes after its logger's stored ones.
+    QVector<ConfigurationRecord> around;
+    QVERIFY2(book.lLoggerRecordsAround(first.record, 2, &around, &error), qPrintable(error));
+    QCOMPARE(around.size(), 2);
+    QCOMPARE(around.last().uid, first.record.uid);
+    QCOMPARE(around.first().sequence, qint64(1));
 
     shell.release();
     QTRY_COMPARE(book.lWaitingCount(), 0);

@@ -4,6 +4,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 using Entries = QMap<QString, QString>;
 Q_DECLARE_METATYPE(PresetStorage::LoadStatus)
 
@@ -26,6 +31,10 @@ private slots:
     void fontSize();
     void windowSize_data();
     void windowSize();
+    void whoSigns_data();
+    void whoSigns();
+    void whoSignsIsStoredOnlyWhenGiven();
+    void accountNameFromThePasswordDatabase();
     void writtenValuesReadBack();
     void firstStartFlagsStayWhenOneIsSet();
     void unloadableFileTellsWhy();
@@ -131,6 +140,86 @@ void TestToolSettings::windowSize()
     ToolSettings settings;
     settings.lLoad(write(entries));
     QTEST(settings.lWindowSize(), "size");
+}
+
+void TestToolSettings::whoSigns_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QString>("operatorName"); // empty: the account's name
+    QTest::addColumn<QString>("siteName");
+
+    QTest::newRow("no file") << false << Entries() << QString() << QString();
+    QTest::newRow("file without the keys") << true << Entries { { "fontsize", "12" } } << QString() << QString();
+    QTest::newRow("both given") << true << Entries { { "operatorname", "Anna Rossi" }, { "sitename", "Verona plant" } }
+                                << "Anna Rossi"
+                                << "Verona plant";
+    QTest::newRow("blanks around") << true
+                                   << Entries { { "operatorname", "  Anna Rossi " }, { "sitename", " Plant 2  " } }
+                                   << "Anna Rossi"
+                                   << "Plant 2";
+    QTest::newRow("blank name: the account's")
+        << true << Entries { { "operatorname", "   " } } << QString() << QString();
+}
+
+// The name and site the certificates print.
+void TestToolSettings::whoSigns()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(Entries, entries);
+    QFETCH(QString, operatorName);
+    QFETCH(QString, siteName);
+    ToolSettings settings;
+    settings.lLoad(fileExists ? write(entries) : dir->filePath(QStringLiteral("none")));
+    QCOMPARE(settings.lOperatorName(), operatorName.isEmpty() ? ToolSettings::lAccountName() : operatorName);
+    QCOMPARE(settings.lSiteName(), siteName);
+}
+
+// A file several accounts share must not print one's name for another: the
+// account's own name, like a blank one, leaves the key out.
+void TestToolSettings::whoSignsIsStoredOnlyWhenGiven()
+{
+    ToolSettings settings;
+    settings.lLoad(write({ { "operatorname", "Somebody Else" }, { "sitename", "Old site" }, { "fontsize", "12" } }));
+    settings.lSetOperatorName(QStringLiteral(" Anna Rossi "));
+    settings.lSetSiteName(QStringLiteral("Verona plant "));
+    const QString path = dir->filePath(QStringLiteral("saved"));
+    QVERIFY(settings.lSave(path));
+    PresetStorage raw;
+    QVERIFY(raw.lLoad(path));
+    QCOMPARE(raw.lEntries(),
+        Entries({ { "fontsize", "12" }, { "operatorname", "Anna Rossi" }, { "sitename", "Verona plant" } }));
+
+    settings.lSetOperatorName(ToolSettings::lAccountName());
+    settings.lSetSiteName(QStringLiteral("  "));
+    QVERIFY(settings.lSave(path));
+    QVERIFY(raw.lLoad(path));
+    QCOMPARE(raw.lEntries(), Entries({ { "fontsize", "12" } }));
+    ToolSettings again;
+    again.lLoad(path);
+    QCOMPARE(again.lOperatorName(), ToolSettings::lAccountName());
+    QCOMPARE(again.lSiteName(), QString());
+}
+
+void TestToolSettings::accountNameFromThePasswordDatabase()
+{
+#ifdef Q_OS_UNIX
+    const passwd* entry = getpwuid(geteuid());
+    if (!entry)
+        QSKIP("This account is not in the password database");
+    const QString login = QString::fromLocal8Bit(entry->pw_name);
+    const QString comment = QString::fromLocal8Bit(entry->pw_gecos ? entry->pw_gecos : "");
+    const QString name = ToolSettings::lAccountName();
+    QVERIFY(!name.isEmpty());
+    // The full name is the comment's first part; without one, the login name.
+    QVERIFY2(!name.contains(QLatin1Char(',')), qPrintable(name));
+    if (comment.section(QLatin1Char(','), 0, 0).trimmed().isEmpty())
+        QCOMPARE(name, login);
+    else if (!comment.contains(QLatin1Char('&')))
+        QCOMPARE(name, comment.section(QLatin1Char(','), 0, 0).trimmed());
+#else
+    QVERIFY(!ToolSettings::lAccountName().isEmpty());
+#endif
 }
 
 void TestToolSettings::writtenValuesReadBack()

@@ -1,5 +1,10 @@
 #include "RecordSamples.h"
 
+#include "session/ReportText.h"
+#include "session/WriteVerification.h"
+
+#include <QUuid>
+
 DeviceConfiguration RecordSamples::configuration(const QString& serial)
 {
     DeviceConfiguration configuration;
@@ -46,30 +51,63 @@ ConfigurationRecord RecordSamples::write(const QString& serial, int index)
     record.before = before;
     record.after = after;
 
-    // What the read-back compares, as the user sees the values.
-    const QList<QPair<QString, QString>> fields {
-        { "minTemperature", "-20.000" },
-        { "maxTemperature", "8.500" },
-        { "samplingTime", QString::number(after.samplingTime) },
-        { "startDelay", QString::number(after.startDelay) },
-        { "buttonLock", "on" },
-        { "senderText", after.reportTexts[DeviceConfiguration::SenderSlot] },
-        { "recipientText", after.reportTexts[DeviceConfiguration::RecipientSlot] },
-        { "informationText", after.reportTexts[DeviceConfiguration::InformationSlot] },
-        { "barcodeText", after.reportTexts[DeviceConfiguration::BarcodeSlot] },
-        { "shipmentType", after.reportTexts[DeviceConfiguration::ShipmentTypeSlot] },
-        { "policies", QString::number(after.policies) },
-        { "timeZoneOffset", QString::number(after.timeZoneOffset) },
-        { "startDate", "2024-05-03 06:00:00" },
-        { "stopDate", "none" },
-        { "password", "accepted" },
-        { "clock", "within 2 s" },
+    // What the read-back compares, under the keys and in the forms the
+    // session's check records them (WriteVerification), in its order.
+    using Check = WriteVerification::Field;
+    const auto text = [&after](int slot) { return ReportText::lAsSent(slot, after.lReportText(slot)).trimmed(); };
+    const QString policies
+        = QStringLiteral("%1 (0x%2)").arg(after.policies).arg(after.policies, 4, 16, QLatin1Char('0'));
+    const QString clock = record.time.addSecs(after.timeZoneOffset).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+        + QStringLiteral(" (UTC+01:00)");
+    const QList<QPair<Check, QString>> fields {
+        { Check::MinTemperature, QStringLiteral("-20.000 \u00b0C") },
+        { Check::MaxTemperature, QStringLiteral("8.500 \u00b0C") },
+        { Check::SamplingTime, QStringLiteral("%1 s").arg(after.samplingTime) },
+        { Check::StartDelay, QStringLiteral("%1 s").arg(after.startDelay) },
+        { Check::ButtonLock, QStringLiteral("on") },
+        { Check::SenderText, text(DeviceConfiguration::SenderSlot) },
+        { Check::RecipientText, text(DeviceConfiguration::RecipientSlot) },
+        { Check::InformationText, text(DeviceConfiguration::InformationSlot) },
+        { Check::BarcodeText, text(DeviceConfiguration::BarcodeSlot) },
+        { Check::ShipmentType, text(DeviceConfiguration::ShipmentTypeSlot) },
+        { Check::Policies, policies },
+        { Check::StartDate, QStringLiteral("2024-05-03 06:00:00") },
+        { Check::StopDate, QStringLiteral("none") },
+        { Check::TimeZoneOffset, QStringLiteral("+%1 s").arg(after.timeZoneOffset) },
+        { Check::Clock, clock },
+        { Check::Password, QStringLiteral("accepted") },
     };
     for (const auto& field : fields)
-        record.checks.append({ field.first, field.second, field.second, true });
+        record.checks.append({ WriteVerification::lKey(field.first), field.second, field.second, true });
     record.lSetPasswords(QString(), after.password);
     record.action = ConfigurationRecord::Action::Write;
     record.outcome = ConfigurationRecord::Outcome::Succeeded;
     record.message = QStringLiteral("The logger was configured and the configuration read back matches.");
     return record;
+}
+
+QVector<ConfigurationRecord> RecordSamples::configured(const QString& serial, int index)
+{
+    ConfigurationRecord write = RecordSamples::write(serial, index);
+    ConfigurationRecord verification = write;
+    write.checks.clear();
+    write.message = QStringLiteral("Written; the next record is its verification.");
+
+    verification.action = ConfigurationRecord::Action::Verify;
+    verification.time = write.time.addSecs(20);
+    verification.message = QStringLiteral("The logger holds every value written.");
+    verification.passwordChanged = false;
+
+    ConfigurationRecord start = verification;
+    start.action = ConfigurationRecord::Action::Start;
+    start.time = verification.time.addSecs(40);
+    start.after.reset();
+    start.checks.clear();
+    start.deviceState = 4;
+    start.message = QStringLiteral("Recording started.");
+    // Told apart before a book gives them their places.
+    QVector<ConfigurationRecord> records { write, verification, start };
+    for (ConfigurationRecord& record : records)
+        record.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return records;
 }
