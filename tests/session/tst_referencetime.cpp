@@ -94,11 +94,14 @@ void TestReferenceTime::poolAsksBareHostNames()
     stratum3.stratum = 3;
     servers.at(1)->setFault(stratum3, 100);
     servers.at(2)->setFault(stratum3, 100);
+    // A decided pool asks no more: every server answers late enough that all
+    // of them have been asked, by the names the entries hold bare.
+    for (const auto& server : servers)
+        server->setReplyDelay(500);
     QCOMPARE(reference->lApply(true, true, QString(), entries()), ReferenceTime::Query::Pool);
     QVERIFY(reference->lWaitForOutcome(5000));
-    // The quorum may be reached before the last server was asked; it is asked all the same.
     for (const auto& server : servers)
-        QTRY_VERIFY_WITH_TIMEOUT(server->requestCount() > 0, 5000);
+        QVERIFY(server->requestCount() > 0);
     const ReferenceSnapshot snapshot = reference->lSnapshot();
     QVERIFY(snapshot.source.fromServer);
     QCOMPARE(snapshot.source.server, QStringLiteral("127.0.0.1, 127.0.0.2, 127.0.0.3"));
