@@ -407,6 +407,9 @@ void LoggerJob::start(LoggerSession& session, bool afterWrite)
     case StartResult::PolicyQueryFailed:
         done.outcome = QStringLiteral("start-unknown");
         break;
+    case StartResult::ReadFailed:
+        done.outcome = QStringLiteral("read-failed");
+        break;
     case StartResult::Refused:
         done.outcome = QStringLiteral("start-refused");
         break;

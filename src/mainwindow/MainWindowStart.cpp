@@ -132,6 +132,13 @@ void MainWindow::showStartOutcome(const LoggerSession::StartOutcome& outcome)
         showFailureStatus(tr("Start failed: software START is disabled"));
         QMessageBox::warning(this, tr("Software START is disabled"), tr("Software START is disabled on this logger."));
         break;
+    case Result::ReadFailed:
+        showFailureStatus(tr("Start failed"));
+        QMessageBox::warning(this, tr("Error"),
+            tr("<p>The device was read again before the start, to record what it holds, and the read failed, so it "
+               "was not started.<br>Please retry the Start operation.<br>If the issue persists, select <b>Disable "
+               "fast Read/Write</b> under the <b>Settings</b> menu.</p>"));
+        break;
     case Result::PolicyQueryFailed:
         // Whether this tool may start the logger is unknown, so it is not started.
         showFailureStatus(tr("Start failed"));

@@ -32,7 +32,11 @@
 //   serial, firmware  "serial", "firmware"  the logger's serial number and firmware as it reports it
 //   multiuse          "kind"            "multiuse" or "single-use"
 //   deviceState       "state"           the logger's state code, null when not read
-//   before, after     "before", "after" the configuration as read and as written (ConfigurationJson), or null
+//   before, after     "before", "after" the configuration as read and as written (ConfigurationJson), or null:
+//                                       before is what the logger held before the action as the tool knew
+//                                       it, after what a write sent or a verification compared; for a
+//                                       start both are what the logger records with (what a verified write
+//                                       sent, or a complete read), as a start changes no setting
 //   checks            "checks"          the read-back comparison: [{"field","found","matches","wanted"}...],
 //                                       with "checked": false on a field that cannot be read back (only
 //                                       then, so that earlier records keep their canonical form)

@@ -131,6 +131,7 @@ void LoggerSession::setConnectionState(ConnectionState state)
 void LoggerSession::forgetLogger()
 {
     lastRead = DeviceConfiguration();
+    held.reset();
     knownPassword.clear();
     deviceState = DeviceState::NotRead;
     hasRead = false;
@@ -291,6 +292,7 @@ LoggerSession::ReadOutcome LoggerSession::lRead()
         return outcome;
     cancelRequested = false;
     hasRead = false;
+    held.reset();
     heldValues.clear();
 
     ReadSequence read(*link);
@@ -365,6 +367,7 @@ LoggerSession::ReadOutcome LoggerSession::lRead()
     lastRead.password = knownPassword;
     deviceState = lastRead.deviceState;
     hasRead = true;
+    held = lastRead;
     heldValues = read.lHeldValues();
     outcome.heldValues = heldValues;
     return outcome;
@@ -396,6 +399,8 @@ bool LoggerSession::lResume()
     }
     deviceState = state;
     lastRead.deviceState = state;
+    // Away, it may have been configured elsewhere: a start reads it again.
+    held.reset();
     setConnectionState(ConnectionState::Connected);
     return true;
 }
@@ -496,6 +501,10 @@ LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& conf
     if (outcome.refusal != WriteOutcome::Refusal::None)
         return outcome;
 
+    // What the logger held before this write, for its records; from here on
+    // it holds what the write sent only once the read-back confirms it.
+    const std::optional<DeviceConfiguration> before = heldBefore();
+    held.reset();
     const bool extended = link->lIsExtendedFirmware();
     const int total = writeSteps(outcome.sent, extended);
     int step = 0;
@@ -533,7 +542,7 @@ LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& conf
     if (sequence.lLoggerVanished())
         outcome.result = WriteOutcome::Result::Disconnected;
 
-    recordWrite(outcome);
+    recordWrite(outcome, before);
     const bool reached
         = outcome.result == WriteOutcome::Result::Written || outcome.result == WriteOutcome::Result::Incomplete;
     if (reached) {
@@ -544,11 +553,16 @@ LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& conf
         lastRead.password = knownPassword;
     }
     if (verifyWrites && outcome.result == WriteOutcome::Result::Written)
-        verify(&outcome, sequence.lSentClock(), sentAtMs);
+        verify(&outcome, sequence.lSentClock(), sentAtMs, before);
+    if (outcome.result == WriteOutcome::Result::Verified) {
+        held = outcome.sent;
+        held->password = knownPassword;
+    }
     return outcome;
 }
 
-void LoggerSession::verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs)
+void LoggerSession::verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs,
+    const std::optional<DeviceConfiguration>& before)
 {
     WriteVerification check(*link, outcome->sent, clock);
     if (outcome->sent.sendClock)
@@ -572,7 +586,7 @@ void LoggerSession::verify(WriteOutcome* outcome, const QDateTime& sentClock, qi
         outcome->disconnectedWhile = Activity::Verifying;
         break;
     }
-    recordVerification(outcome->verification, outcome->sent);
+    recordVerification(outcome->verification, outcome->sent, before);
 }
 
 WriteVerification::Outcome LoggerSession::lVerify(const DeviceConfiguration& configuration)
@@ -585,7 +599,7 @@ WriteVerification::Outcome LoggerSession::lVerify(const DeviceConfiguration& con
     connect(&check, &WriteVerification::sProgress, this,
         [this](int step, int total) { emit sProgress(Activity::Verifying, step, total); });
     outcome = check.lRun();
-    recordVerification(outcome, compared);
+    recordVerification(outcome, compared, heldBefore());
     return outcome;
 }
 
@@ -639,9 +653,42 @@ LoggerSession::StartOutcome LoggerSession::lStart(const StartOptions& options)
     return started;
 }
 
+// The logger is read again when what it holds is not known: its start record
+// is to say what it records with, not what a write only meant to send.
+bool LoggerSession::readHeld()
+{
+    if (held)
+        return true;
+    ReadOutcome ignored;
+    ReadSequence read(*link);
+    read.lSetClock(clock);
+    read.lSetUnlockHandler([this, &ignored]() { return unlock(&ignored); });
+    int step = 0;
+    const int total = CommonReadSteps + (link->lIsExtendedFirmware() ? ExtendedReadSteps : 0);
+    connect(&read, &ReadSequence::sStepDone, this,
+        [&](ReadSequence::Step) { emit sProgress(Activity::Reading, qMin(++step, total), total); });
+    if (read.lPrepare() != ReadSequence::Access::Open || !read.lRun().configurationComplete)
+        return false;
+    lastRead = read.lConfiguration();
+    lastRead.password = knownPassword;
+    deviceState = lastRead.deviceState;
+    heldValues = read.lHeldValues();
+    held = lastRead;
+    return true;
+}
+
 LoggerSession::StartOutcome LoggerSession::start()
 {
     StartOutcome outcome;
+    if (!readHeld()) {
+        outcome.result = link->lHasHungUp() ? StartOutcome::Result::Disconnected : StartOutcome::Result::ReadFailed;
+        SessionRecord done = baseRecord(SessionRecord::Action::Start, std::nullopt);
+        done.outcome = SessionRecord::Outcome::Failed;
+        done.message = lDescribe(outcome);
+        done.passwordSet = !knownPassword.isEmpty();
+        emit sRecord(done);
+        return outcome;
+    }
     emit sProgress(Activity::Starting, 0, 1);
     StartSequence sequence(*link);
     switch (sequence.lRun()) {
@@ -667,7 +714,9 @@ LoggerSession::StartOutcome LoggerSession::start()
     }
     emit sProgress(Activity::Starting, 1, 1);
 
-    SessionRecord done = baseRecord(SessionRecord::Action::Start);
+    // A start changes no setting: before and after are what the logger records with.
+    SessionRecord done = baseRecord(SessionRecord::Action::Start, held);
+    done.after = done.before;
     done.outcome = outcome.result == StartOutcome::Result::Started ? SessionRecord::Outcome::Succeeded
                                                                    : SessionRecord::Outcome::Failed;
     done.message = lDescribe(outcome);
@@ -676,7 +725,17 @@ LoggerSession::StartOutcome LoggerSession::start()
     return outcome;
 }
 
-SessionRecord LoggerSession::baseRecord(SessionRecord::Action action) const
+std::optional<DeviceConfiguration> LoggerSession::heldBefore() const
+{
+    if (held)
+        return held;
+    if (hasRead)
+        return lastRead;
+    return std::nullopt;
+}
+
+SessionRecord LoggerSession::baseRecord(
+    SessionRecord::Action action, const std::optional<DeviceConfiguration>& before) const
 {
     SessionRecord done;
     done.action = action;
@@ -686,14 +745,14 @@ SessionRecord LoggerSession::baseRecord(SessionRecord::Action action) const
     done.firmware = lastRead.firmwareVersion;
     done.multiuse = lastRead.multiuse;
     done.deviceState = deviceState;
-    if (hasRead)
-        done.before = withoutPassword(lastRead);
+    if (before)
+        done.before = withoutPassword(*before);
     return done;
 }
 
-void LoggerSession::recordWrite(const WriteOutcome& outcome)
+void LoggerSession::recordWrite(const WriteOutcome& outcome, const std::optional<DeviceConfiguration>& before)
 {
-    SessionRecord done = baseRecord(SessionRecord::Action::Write);
+    SessionRecord done = baseRecord(SessionRecord::Action::Write, before);
     const bool written = outcome.result == WriteOutcome::Result::Written;
     done.outcome = written                                  ? SessionRecord::Outcome::Succeeded
         : outcome.result == WriteOutcome::Result::Cancelled ? SessionRecord::Outcome::Cancelled
@@ -712,9 +771,10 @@ void LoggerSession::recordWrite(const WriteOutcome& outcome)
     emit sRecord(done);
 }
 
-void LoggerSession::recordVerification(const WriteVerification::Outcome& outcome, const DeviceConfiguration& compared)
+void LoggerSession::recordVerification(const WriteVerification::Outcome& outcome, const DeviceConfiguration& compared,
+    const std::optional<DeviceConfiguration>& before)
 {
-    SessionRecord done = baseRecord(SessionRecord::Action::Verify);
+    SessionRecord done = baseRecord(SessionRecord::Action::Verify, before);
     done.outcome = outcome.result == WriteVerification::Result::Matches ? SessionRecord::Outcome::Succeeded
         : outcome.result == WriteVerification::Result::Mismatch         ? SessionRecord::Outcome::Mismatch
                                                                         : SessionRecord::Outcome::Failed;
@@ -806,6 +866,8 @@ QString LoggerSession::lDescribe(const StartOutcome& outcome)
         return tr("Not started: software START is disabled on this logger.");
     case Result::PolicyQueryFailed:
         return tr("Not started: the logger did not tell whether this tool may start it.");
+    case Result::ReadFailed:
+        return tr("Not started: the logger was read again to record what it holds, and that read failed.");
     case Result::Refused:
         return outcome.reason.isEmpty() ? tr("The logger refused to start.")
                                         : tr("The logger refused to start: %1").arg(outcome.reason);

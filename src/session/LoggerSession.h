@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class VelmoraInterface;
 
 // One logger, from connecting to starting it: what a front end does with it,
@@ -197,6 +199,9 @@ public:
             WriteFailed, // write and start: the write did not succeed, so no start (write)
             SoftwareStartDisabled,
             PolicyQueryFailed, // whether the tool may start it is unknown: not started
+            // What the logger holds was not known (a write since the last read did not verify) and reading it
+            // again failed: not started, as its record could not say what it records with.
+            ReadFailed,
             Refused, // the logger answered "a" with anything but "ok": reason
             Disconnected, // the port hung up: whether it started is unknown
         };
@@ -307,11 +312,15 @@ private:
     bool clockFitsLogger(const DeviceConfiguration& configuration) const;
     WriteOutcome write(const DeviceConfiguration& configuration);
     WriteOutcome::Refusal writeRefusal(const WriteSequence& sequence, WriteOutcome* outcome) const;
-    void verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs);
+    void verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs,
+        const std::optional<DeviceConfiguration>& before);
     StartOutcome start();
-    SessionRecord baseRecord(SessionRecord::Action action) const;
-    void recordWrite(const WriteOutcome& outcome);
-    void recordVerification(const WriteVerification::Outcome& outcome, const DeviceConfiguration& compared);
+    bool readHeld();
+    std::optional<DeviceConfiguration> heldBefore() const;
+    SessionRecord baseRecord(SessionRecord::Action action, const std::optional<DeviceConfiguration>& before) const;
+    void recordWrite(const WriteOutcome& outcome, const std::optional<DeviceConfiguration>& before);
+    void recordVerification(const WriteVerification::Outcome& outcome, const DeviceConfiguration& compared,
+        const std::optional<DeviceConfiguration>& before);
 
     QSharedPointer<VelmoraInterface> link;
     SessionQuestions* questions = nullptr;
@@ -322,6 +331,10 @@ private:
     int deviceState = DeviceState::NotRead;
     bool hasRead = false;
     DeviceConfiguration lastRead;
+    // What the logger holds as far as the session knows it: the last complete
+    // read, or what a write sent and its read-back confirmed. Empty after a
+    // write that did not verify, and after a resume, until the next read.
+    std::optional<DeviceConfiguration> held;
     QList<SetupValueCheck::Finding> heldValues;
     // The password the logger holds as far as the session knows: the one that
     // unlocked it, or the one written since. Empty: none known.

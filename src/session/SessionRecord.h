@@ -70,8 +70,16 @@ struct SessionRecord
     bool multiuse = false;
     int deviceState = DeviceState::NotRead;
 
-    std::optional<DeviceConfiguration> before; // as read, without the password
-    std::optional<DeviceConfiguration> after; // as written or compared, without the password
+    // Both without the password. `before`: what the logger held before the
+    // action as far as the session knew it (the last complete read, or what
+    // an earlier write of the session sent and verified); a verification that
+    // follows a write has its write's. `after`: what a write sent (all of it,
+    // whatever the logger acknowledged) or what was compared. A start changes
+    // no setting: both are what the logger records with, the verified write's
+    // configuration or, without one, a complete read (taken again before "a"
+    // when a write since the last read did not verify).
+    std::optional<DeviceConfiguration> before;
+    std::optional<DeviceConfiguration> after;
     QVector<FieldCheck> checks;
     bool passwordSet = false; // the logger holds a password after the action, as far as the tool knows
     bool passwordChanged = false;

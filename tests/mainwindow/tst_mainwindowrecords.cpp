@@ -134,13 +134,16 @@ void TestMainWindowRecords::writeAndStartAreRecorded()
         QCOMPARE(record.serial, fixture->lModel().serialNumber);
         QVERIFY(record.passwordSet);
         QVERIFY(record.before.has_value());
-        QCOMPARE(record.before->lReportText(DeviceConfiguration::SenderSlot).trimmed(), QStringLiteral("Old sender"));
+        QVERIFY(record.after.has_value());
+        QCOMPARE(record.after->lReportText(DeviceConfiguration::SenderSlot).trimmed(), QStringLiteral("Norvale Labs"));
     }
-    for (const int i : { 0, 1 }) {
-        QVERIFY(records.at(i).after.has_value());
-        QCOMPARE(records.at(i).after->lReportText(DeviceConfiguration::SenderSlot).trimmed(),
-            QStringLiteral("Norvale Labs"));
-    }
+    // The write and its verification were made on what was read; the logger
+    // started with what the write sent and the read-back confirmed.
+    for (const int i : { 0, 1 })
+        QCOMPARE(
+            records.at(i).before->lReportText(DeviceConfiguration::SenderSlot).trimmed(), QStringLiteral("Old sender"));
+    QCOMPARE(
+        records.at(2).before->lReportText(DeviceConfiguration::SenderSlot).trimmed(), QStringLiteral("Norvale Labs"));
     QVERIFY(records.at(0).passwordChanged);
     QVERIFY(!records.at(1).checks.isEmpty());
     QVERIFY(book.lVerify().lIsIntact());

@@ -28,6 +28,8 @@ private slots:
     void resumeAfterReplug_data();
     void resumeAfterReplug();
     void recordsWithoutPassword();
+    void startRecordSaysWhatTheLoggerHolds_data();
+    void startRecordSaysWhatTheLoggerHolds();
 };
 
 void TestLoggerSession::connectTo_data()
@@ -411,6 +413,83 @@ void TestLoggerSession::resumeAfterReplug()
     answers.passwords = passwords;
     QTEST(session->lResume(), "resumed");
     QTEST(session->lIsConnected(), "resumed");
+}
+
+void TestLoggerSession::startRecordSaysWhatTheLoggerHolds_data()
+{
+    QTest::addColumn<QString>("before"); // what the session does before the start
+    QTest::addColumn<int>("samplingTime"); // what the start record says the logger holds
+    QTest::addColumn<int>("startDelay");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<bool>("readAgain"); // the logger is read between the write and "a"
+    QTest::addColumn<StartResult>("result");
+
+    // The write sends 1200 s, 600 s and "Norvale Labs"; the logger holds 600 s, 900 s and "Old sender".
+    QTest::newRow("no write: the read") << "nothing" << 600 << 900 << "Old sender" << false << StartResult::Started;
+    QTest::newRow("a verified write: what it sent and the read-back confirmed")
+        << "verified write" << 1200 << 600 << "Norvale Labs" << false << StartResult::Started;
+    QTest::newRow("a write not verified, the sampling time kept: read again")
+        << "unverified write, Ss kept" << 600 << 600 << "Norvale Labs" << true << StartResult::Started;
+    QTest::newRow("a write that failed at the start delay: read again")
+        << "write failing at Sd" << 1200 << 900 << "Old sender" << true << StartResult::Started;
+    QTest::newRow("read again, and that read fails: not started")
+        << "write failing at Sd, then Gs silent" << 0 << 0 << "" << true << StartResult::ReadFailed;
+}
+
+// The start record, and the certificate made from it, tell what the logger
+// records with: never the configuration read before a write.
+void TestLoggerSession::startRecordSaysWhatTheLoggerHolds()
+{
+    QFETCH(QString, before);
+    SimulatedLogger& model = simulator->lModel();
+    model.startDelay = 900;
+    model.texts[0] = QStringLiteral("Old sender");
+    QVERIFY(connectAndRead());
+    if (before != QLatin1String("nothing")) {
+        session->lSetVerifiesWrites(before == QLatin1String("verified write"));
+        if (before.endsWith(QLatin1String("Ss kept")))
+            simulator->lFaults().keptSetters = { "Ss" };
+        if (before.contains(QLatin1String("at Sd"))) {
+            simulator->lFaults().kind = SimulatorFaults::Kind::Fail;
+            simulator->lFaults().onlyCommand = "Sd";
+        }
+        session->lWrite(wanted());
+        simulator->lFaults() = SimulatorFaults();
+        if (before.endsWith(QLatin1String("Gs silent"))) {
+            simulator->lFaults().kind = SimulatorFaults::Kind::Silent;
+            simulator->lFaults().onlyCommand = "Gs";
+        }
+    }
+    answers.confirmStart = true;
+    QSignalSpy records(session.get(), &LoggerSession::sRecord);
+    simulator->lClearCommandLog();
+    const auto outcome = session->lStart();
+    QTEST(outcome.result, "result");
+    const Commands log = simulator->lCommandLog();
+    QFETCH(bool, readAgain);
+    QCOMPARE(log.mid(0, log.indexOf("a")).contains("Gs"), readAgain);
+
+    QCOMPARE(records.count(), 1);
+    const auto started = records.first().first().value<SessionRecord>();
+    QCOMPARE(started.action, SessionRecord::Action::Start);
+    QCOMPARE(started.message, LoggerSession::lDescribe(outcome));
+    if (outcome.result != StartResult::Started) {
+        // Nothing is claimed of a logger that was neither read nor started.
+        QVERIFY(!log.contains("a"));
+        QCOMPARE(started.outcome, SessionRecord::Outcome::Failed);
+        QVERIFY(!started.after.has_value());
+        return;
+    }
+    // As it starts, the logger holds one configuration: before and after alike.
+    QVERIFY(started.after.has_value());
+    QVERIFY(started.before.has_value());
+    for (const DeviceConfiguration& held : { *started.after, *started.before }) {
+        QTEST(held.samplingTime, "samplingTime");
+        QTEST(held.startDelay, "startDelay");
+        QTEST(held.lReportText(DeviceConfiguration::SenderSlot).trimmed(), "sender");
+        QCOMPARE(held.serialNumber, QStringLiteral("VM2026000123"));
+        QVERIFY(held.password.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLoggerSession)
