@@ -53,6 +53,14 @@ public:
     // The port hung up since the last connection: every command since failed for that reason.
     bool lHasHungUp() const { return hungUp; }
     QString lReplyBuffer() const { return replyBuffer; }
+    // Something arrived in the last command's reply window (lReplyBuffer() may
+    // still be empty: a reply of blanks).
+    bool lReplyReceived() const { return replyReceived; }
+    // The last command that went out to the port, and how many have gone out
+    // since the link was made. A password ("!", "?") is cut off, so that it
+    // reaches no log and no record from here.
+    QString lLastCommand() const { return lastCommand; }
+    quint64 lCommandsSent() const { return commandsSent; }
     QString lPortName() const;
     // The last reply's first ","-separated field is the logger's own name.
     bool lReplyIdentifiesLogger() const;
@@ -161,6 +169,8 @@ private:
 
     QSerialPort* port = nullptr;
     QString replyBuffer;
+    QString lastCommand;
+    quint64 commandsSent = 0;
     bool connected = false;
     bool hungUp = false;
 

@@ -68,10 +68,28 @@ public:
     };
     Q_ENUM(Result)
 
+    // The command a write stopped at (or the report text that failed in an
+    // incomplete write), as far as the link can tell.
+    struct Failure
+    {
+        Step step = Step::None;
+        // The command went out; otherwise its value was refused before
+        // sending (a range narrower than a degree, a policies word too wide).
+        bool sent = false;
+        QString command; // as it went out, a password cut off
+        bool answered = false; // something came back in its reply window
+        QString answer; // what came back, as the link kept it
+        bool disconnected = false; // the port hung up on it
+    };
+
     struct Outcome
     {
         Result result = Result::Failed;
         Step failedStep = Step::None;
+        // The steps the logger acknowledged, in the order they were sent.
+        QList<Step> acknowledged;
+        // failedStep's command, or the report text's that failed; step None when none failed.
+        Failure failure;
         // A report text that failed; it and the later texts were not sent and
         // the write went on with the shipment type.
         int failedTextSlot = -1;
@@ -100,6 +118,9 @@ public:
     // The clock that "u" carried, valid once it was sent (see sStepDone(Clock)).
     QDateTime lSentClock() const { return sentClock; }
 
+    // A stable name of the step for records and logs ("samplingTime", "commit"...).
+    static QString lKey(Step step);
+
 public slots:
     void lCancel();
 
@@ -110,7 +131,8 @@ signals:
 private:
     // False, with the outcome set, when the command failed or Cancel was pressed.
     bool send(Step step, bool acknowledged, Outcome* outcome);
-    void advance(Step step);
+    void advance(Step step, Outcome* outcome);
+    void noteFailure(Step step, Outcome* outcome);
     bool sendClock(Outcome* outcome);
     void sendReportTexts(Outcome* outcome);
     bool sendSecurityAndSchedule(Outcome* outcome);
@@ -125,4 +147,5 @@ private:
     QDateTime sentClock;
     bool cancelRequested = false;
     int progress = -1;
+    quint64 sentBeforeStep = 0; // the link's count of commands when the step began
 };

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -37,6 +38,14 @@
 //                                       it, after what a write sent or a verification compared; for a
 //                                       start both are what the logger records with (what a verified write
 //                                       sent, or a complete read), as a start changes no setting
+//   progress          "after"."progress" a write that did not end as sent (failed, cancelled, its logger
+//                                       unplugged, texts left unwritten): {"acknowledged": [step...],
+//                                       "answer", "command", "failure", "step"}, inside the after object and
+//                                       only then, so that earlier records keep their canonical form; after
+//                                       is what was meant, acknowledged the steps the logger took, in order
+//                                       (WriteSequence::lKey); step the one that failed with its command as
+//                                       sent (a password cut off) and the logger's answer; failure
+//                                       "refused", "no answer", "disconnected", "not sent" or "none"
 //   checks            "checks"          the read-back comparison: [{"field","found","matches","wanted"}...],
 //                                       with "checked": false on a field that cannot be read back (only
 //                                       then, so that earlier records keep their canonical form)
@@ -73,6 +82,30 @@ struct ConfigurationRecord
     {
         TimeServer,
         ComputerClock,
+    };
+
+    // How far a write got that did not end as sent.
+    struct WriteProgress
+    {
+        enum class Failure
+        {
+            None, // cancelled between two commands
+            Refused, // answered with anything but "ok"
+            NoAnswer,
+            Disconnected,
+            NotSent, // the value was refused before it was sent
+        };
+        QStringList acknowledged;
+        QString failedStep;
+        QString command;
+        QString answer;
+        Failure failure = Failure::None;
+
+        bool operator==(const WriteProgress& other) const
+        {
+            return acknowledged == other.acknowledged && failedStep == other.failedStep && command == other.command
+                && answer == other.answer && failure == other.failure;
+        }
     };
 
     // One field of the read-back comparison, the values as the user sees them.
@@ -116,6 +149,7 @@ struct ConfigurationRecord
     std::optional<DeviceConfiguration> before;
     std::optional<DeviceConfiguration> after;
     QVector<FieldCheck> checks;
+    std::optional<WriteProgress> progress; // kept only with after
     bool passwordSet = false;
     bool passwordChanged = false;
     Action action = Action::Write;
@@ -138,6 +172,7 @@ struct ConfigurationRecord
     static QString lActionName(Action action);
     static QString lOutcomeName(Outcome outcome);
     static QString lTimeSourceName(TimeSource source);
+    static QString lFailureName(WriteProgress::Failure failure);
     // The text of the time member, and back (invalid for a bad text).
     static QString lTimeText(const QDateTime& time);
     static QDateTime lTimeFrom(const QString& text);

@@ -52,6 +52,94 @@ QString fieldNames(const QVector<WriteVerification::Check>& checks)
     return names.join(QStringLiteral(", "));
 }
 
+// The step as a sentence names it.
+QString stepName(WriteSequence::Step step)
+{
+    using Step = WriteSequence::Step;
+    switch (step) {
+    case Step::None:
+        break;
+    case Step::TempRange:
+        return LoggerSession::tr("the temperature range");
+    case Step::TimeZoneOffset:
+        return LoggerSession::tr("the time zone");
+    case Step::Clock:
+        return LoggerSession::tr("the clock");
+    case Step::SamplingTime:
+        return LoggerSession::tr("the sampling time");
+    case Step::StartDelay:
+        return LoggerSession::tr("the start delay");
+    case Step::ButtonLock:
+        return LoggerSession::tr("the button lock");
+    case Step::SenderText:
+        return LoggerSession::tr("the sender");
+    case Step::RecipientText:
+        return LoggerSession::tr("the recipient");
+    case Step::InformationText:
+        return LoggerSession::tr("the information");
+    case Step::BarcodeText:
+        return LoggerSession::tr("the barcode");
+    case Step::ShipmentType:
+        return LoggerSession::tr("the shipment type");
+    case Step::Commit:
+        return LoggerSession::tr("the commit of the texts");
+    case Step::Policies:
+        return LoggerSession::tr("the policies");
+    case Step::StartDate:
+        return LoggerSession::tr("the automatic START");
+    case Step::StopDate:
+        return LoggerSession::tr("the automatic STOP");
+    case Step::Password:
+        return LoggerSession::tr("the password");
+    }
+    return QString();
+}
+
+// The logger's answer in a sentence: a reply of any length from a logger that
+// keeps talking is cut, the record keeps it whole.
+constexpr int AnswerInMessage = 80;
+
+// The step a write stopped at, with its command when it went out:
+// "the start delay (command "Sd00000600")".
+QString stepAndCommand(const WriteSequence::Failure& failure)
+{
+    const QString step = stepName(failure.step);
+    return failure.sent ? LoggerSession::tr("%1 (command \"%2\")").arg(step, failure.command) : step;
+}
+
+// Where a write stopped and what the link saw of it, in a sentence's words:
+// "the start delay (command "Sd00000600"): the logger answered "err"".
+QString failureText(const WriteSequence::Failure& failure)
+{
+    const QString where = stepAndCommand(failure);
+    if (failure.disconnected)
+        return LoggerSession::tr("%1: the logger was disconnected").arg(where);
+    if (!failure.sent)
+        return LoggerSession::tr("%1: its value cannot be sent").arg(where);
+    if (failure.answered)
+        return LoggerSession::tr("%1: the logger answered \"%2\"").arg(where, failure.answer.left(AnswerInMessage));
+    return LoggerSession::tr("%1: no answer").arg(where);
+}
+
+SessionRecord::WriteProgress progressOf(const WriteSequence::Outcome& sequence)
+{
+    using Failure = SessionRecord::WriteProgress::Failure;
+    SessionRecord::WriteProgress progress;
+    for (const WriteSequence::Step step : sequence.acknowledged)
+        progress.acknowledged.append(WriteSequence::lKey(step));
+    const WriteSequence::Failure& failed = sequence.failure;
+    if (failed.step == WriteSequence::Step::None)
+        return progress;
+    progress.failedStep = WriteSequence::lKey(failed.step);
+    progress.command = failed.command;
+    progress.answer = failed.answer;
+    progress.failure = failed.disconnected ? Failure::Disconnected
+        : !failed.sent                     ? Failure::NotSent
+        : failed.answered                  ? Failure::Refused
+                                           : Failure::NoAnswer;
+    return progress;
+}
+
 DeviceConfiguration withoutPassword(DeviceConfiguration configuration)
 {
     configuration.password.clear();
@@ -761,6 +849,9 @@ void LoggerSession::recordWrite(const WriteOutcome& outcome, const std::optional
     // "not verified" of a write whose verification is the very next record.
     done.message = written && verifyWrites ? tr("Written; the next record is its verification.") : lDescribe(outcome);
     done.after = withoutPassword(outcome.sent);
+    // What the logger took, apart from what was only meant, when it did not take it all.
+    if (!written)
+        done.progress = progressOf(outcome.sequence);
     // Only extended firmware keeps a password, and only a write that got past
     // the texts reached the password, which is sent last.
     const bool passwordSent
@@ -808,16 +899,28 @@ QString LoggerSession::lDescribe(const WriteOutcome& outcome)
         QVector<WriteVerification::Check> texts;
         for (const int slot : outcome.sequence.unwrittenTextSlots)
             texts.append({ textField(slot), QString(), QString(), false });
-        return tr("Write incomplete: these report texts were not written: %1.").arg(fieldNames(texts));
+        QString text = tr("Write incomplete: these report texts were not written: %1.").arg(fieldNames(texts));
+        if (outcome.sequence.failure.step != WriteSequence::Step::None)
+            text += QLatin1Char(' ') + tr("It stopped at %1.").arg(failureText(outcome.sequence.failure));
+        return text;
     }
     case Result::Failed:
+        if (outcome.sequence.failure.step != WriteSequence::Step::None)
+            return tr("Write failed at %1. The logger may hold some of the new values.")
+                .arg(failureText(outcome.sequence.failure));
         return tr("Write failed: the logger may hold some of the new values.");
     case Result::Cancelled:
+        if (!outcome.sequence.acknowledged.isEmpty())
+            return tr("Write cancelled after %1: the logger may hold some of the new values.")
+                .arg(stepName(outcome.sequence.acknowledged.last()));
         return tr("Write cancelled: the logger may hold some of the new values.");
     case Result::Disconnected:
-        return outcome.disconnectedWhile == Activity::Verifying
-            ? tr("Written, but the logger was disconnected during the verification.")
-            : tr("The logger was disconnected during the write.");
+        if (outcome.disconnectedWhile == Activity::Verifying)
+            return tr("Written, but the logger was disconnected during the verification.");
+        if (outcome.sequence.failure.step != WriteSequence::Step::None)
+            return tr("The logger was disconnected during the write, at %1.")
+                .arg(stepAndCommand(outcome.sequence.failure));
+        return tr("The logger was disconnected during the write.");
     case Result::NotSent:
         if (outcome.refusal == WriteOutcome::Refusal::ClockBeyondLogger)
             return tr("Nothing was written: the reference time lies after 2038-01-19, which the logger's clock "

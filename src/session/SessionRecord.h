@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -27,10 +28,11 @@
 //     for (const auto& check : done.checks)
 //         record.checks.append({ check.field, check.wanted, check.found, check.matches, check.checked });
 //     record.passwordSet = done.passwordSet; record.passwordChanged = done.passwordChanged;
-//     record.action = Action(int(done.action)); record.outcome = Outcome(int(done.outcome));
+//     record.action = ...; record.outcome = ...; (word for word, StationRecords::lRecordOf)
+//     record.progress = done.progress (member for member);
 //     record.message = done.message;
 //
-// The enums have the records' order. The password never leaves the session:
+// The password never leaves the session:
 // `before` and `after` carry none, only the two flags say whether one was set
 // or changed.
 struct SessionRecord
@@ -47,6 +49,26 @@ struct SessionRecord
         Failed,
         Mismatch, // written or compared, but the logger holds something else
         Cancelled,
+    };
+
+    // How far a write got that did not end as sent: what the logger
+    // acknowledged, kept apart from what was only meant (`after`), and the
+    // command it stopped at.
+    struct WriteProgress
+    {
+        enum class Failure
+        {
+            None, // no command failed: cancelled between two
+            Refused, // the logger answered, with anything but "ok": answer
+            NoAnswer, // nothing came back in the reply window
+            Disconnected, // the port hung up
+            NotSent, // the value was refused before it was sent
+        };
+        QStringList acknowledged; // WriteSequence::lKey of each step acknowledged, in the order sent
+        QString failedStep; // WriteSequence::lKey, empty when no command failed
+        QString command; // as it went out, a password cut off; empty when not sent
+        QString answer;
+        Failure failure = Failure::None;
     };
 
     // One field of a read-back comparison, the values as the user sees them.
@@ -81,6 +103,9 @@ struct SessionRecord
     std::optional<DeviceConfiguration> before;
     std::optional<DeviceConfiguration> after;
     QVector<FieldCheck> checks;
+    // A write that failed, was cancelled, lost its logger or left texts
+    // unwritten; none for a write that was sent whole, and for the other actions.
+    std::optional<WriteProgress> progress;
     bool passwordSet = false; // the logger holds a password after the action, as far as the tool knows
     bool passwordChanged = false;
 };

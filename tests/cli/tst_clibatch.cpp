@@ -30,6 +30,7 @@ private slots:
     void recordsThatCannotBeKeptChangeNothing();
     void recordsBesideTheSettingsNamed();
     void clockAndZoneFromTheTimeServer();
+    void failedWriteIsRecordedWithItsStep();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -449,6 +450,40 @@ void TestCliBatch::clockAndZoneFromTheTimeServer()
     QVERIFY2(silent.err.contains(QLatin1String("No answer from 127.0.0.1")), qPrintable(silent.err));
     QVERIFY(silent.err.contains(QLatin1String("time zone GMT+1:00 is not written")));
     QCOMPARE(extended.clockOffsetSecs, before);
+}
+
+// The logger refuses the start delay: the run and the record name the
+// command and the answer, and the record keeps what the logger took apart
+// from what the preset meant.
+void TestCliBatch::failedWriteIsRecordedWithItsStep()
+{
+    fixture->lAddLogger([](SimulatedLogger&, SimulatorFaults& faults) {
+        faults.kind = SimulatorFaults::Kind::Fail;
+        faults.onlyCommand = "Sd";
+    });
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    const CliResult result = fixture->lRun({ "write", "--preset", preset, "--all", "--format", "json" });
+    QCOMPARE(result.exitCode, 1);
+    const QJsonObject outcome = result.lJson(QStringLiteral("outcome")).value(0);
+    QCOMPARE(outcome.value(QStringLiteral("outcome")).toString(), QStringLiteral("write-failed"));
+    QVERIFY2(outcome.value(QStringLiteral("message"))
+                 .toString()
+                 .startsWith(QLatin1String(
+                     "Write failed at the start delay (command \"Sd00000300\"): the logger answered \"err\".")),
+        qPrintable(outcome.value(QStringLiteral("message")).toString()));
+
+    const QList<QJsonObject> records = fixture->lRun({ "history", "--format", "json" }).lJson("record");
+    QCOMPARE(records.size(), 1);
+    const QJsonObject after = records.at(0).value(QStringLiteral("after")).toObject();
+    QCOMPARE(after.value(QStringLiteral("startDelay")).toInt(), 300);
+    const QJsonObject progress = after.value(QStringLiteral("progress")).toObject();
+    QCOMPARE(progress.value(QStringLiteral("acknowledged")).toArray(), (QJsonArray { "tempRange", "samplingTime" }));
+    QCOMPARE(progress.value(QStringLiteral("step")).toString(), QStringLiteral("startDelay"));
+    QCOMPARE(progress.value(QStringLiteral("command")).toString(), QStringLiteral("Sd00000300"));
+    QCOMPARE(progress.value(QStringLiteral("answer")).toString(), QStringLiteral("err"));
+    QCOMPARE(progress.value(QStringLiteral("failure")).toString(), QStringLiteral("refused"));
+    QCOMPARE(fixture->lRun({ "history", "--verify" }).exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)

@@ -103,6 +103,7 @@ private slots:
     void filters();
     void showsTheRecordSideBySide();
     void showsRecordTextsAsText();
+    void showsHowFarAFailedWriteGot();
     void readsLongHistoriesAsTheViewScrolls();
     void exportsWhatTheFilterSelects();
     void savesTheCertificateOfTheChosenRecord();
@@ -534,6 +535,26 @@ void TestHistoryDialog::saysWhyItHasNothingToShow()
     QCOMPARE(status(), QStringLiteral("There are no configuration records yet."));
     QTest::mouseClick(widget<QPushButton>("buttonVerify"), Qt::LeftButton);
     QCOMPARE(widget<QLabel>("labelChain")->text(), QStringLiteral("There are no records to check yet."));
+}
+
+// What the logger took and where the write stopped, beside the configuration meant.
+void TestHistoryDialog::showsHowFarAFailedWriteGot()
+{
+    ConfigurationRecord failed = sample(QStringLiteral("NV-4"), 5, June10.addDays(2));
+    failed.checks.clear();
+    failed.outcome = ConfigurationRecord::Outcome::Failed;
+    failed.message = QStringLiteral("Write failed at the start delay.");
+    failed.progress = ConfigurationRecord::WriteProgress { { "tempRange", "samplingTime" }, "startDelay", "Sd00000600",
+        "err<b>", ConfigurationRecord::WriteProgress::Failure::Refused };
+    append(failed);
+    openDialog();
+    QCOMPARE(dialog->lSelectedRecord()->uid, stored.last().uid);
+    const QString details = widget<QPlainTextEdit>("textRecord")->toPlainText();
+    const QString expected = QStringLiteral("Write: The logger acknowledged: Temperature range, Sampling time. It "
+                                            "stopped at Start delay (command \"Sd00000600\"): the logger answered "
+                                            "\"err<b>\".");
+    QVERIFY2(details.contains(expected), qPrintable(details));
+    QCOMPARE(widget<QTableView>("tableRecords")->model()->index(0, 5).data().toString(), QStringLiteral("Failed"));
 }
 
 QTEST_MAIN(TestHistoryDialog)

@@ -1,9 +1,12 @@
+#include "LogCapture.h"
 #include "SessionTestCase.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace SessionSamples;
+
+Q_DECLARE_METATYPE(SessionRecord::WriteProgress::Failure)
 
 // The session against the simulated logger: connecting, unlocking, reading,
 // starting, a logger pulled out, and what it hands to the records.
@@ -30,6 +33,8 @@ private slots:
     void recordsWithoutPassword();
     void startRecordSaysWhatTheLoggerHolds_data();
     void startRecordSaysWhatTheLoggerHolds();
+    void failedWriteNamesItsStep_data();
+    void failedWriteNamesItsStep();
 };
 
 void TestLoggerSession::connectTo_data()
@@ -490,6 +495,101 @@ void TestLoggerSession::startRecordSaysWhatTheLoggerHolds()
         QCOMPARE(held.serialNumber, QStringLiteral("VM2026000123"));
         QVERIFY(held.password.isEmpty());
     }
+}
+
+void TestLoggerSession::failedWriteNamesItsStep_data()
+{
+    QTest::addColumn<QString>("fault"); // refused, silent, unplugged, cancelled: on the command with the prefix
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<WriteResult>("result");
+    QTest::addColumn<QStringList>("said"); // in the record's message and the diagnostic log
+    QTest::addColumn<QStringList>("acknowledged");
+    QTest::addColumn<SessionRecord::WriteProgress::Failure>("failure");
+    QTest::addColumn<QString>("answer");
+
+    using Failure = SessionRecord::WriteProgress::Failure;
+    const QStringList beforeDelay { "tempRange", "timeZoneOffset", "clock", "samplingTime" };
+    QTest::newRow("refused at the start delay")
+        << "refused" << QByteArray("Sd") << WriteResult::Failed
+        << QStringList { "start delay", "\"Sd00000600\"", "the logger answered \"err\"" } << beforeDelay
+        << Failure::Refused << "err";
+    QTest::newRow("no answer at the start delay")
+        << "silent" << QByteArray("Sd") << WriteResult::Failed
+        << QStringList { "start delay", "\"Sd00000600\"", "no answer" } << beforeDelay << Failure::NoAnswer << "";
+    QTest::newRow("unplugged at the start delay") << "unplugged" << QByteArray("Sd") << WriteResult::Disconnected
+                                                  << QStringList { "start delay", "\"Sd00000600\"", "disconnected" }
+                                                  << beforeDelay << Failure::Disconnected << "";
+    QTest::newRow("refused at the password: the password is not said")
+        << "refused" << QByteArray("!") << WriteResult::Failed
+        << QStringList { "password", "\"!\"", "the logger answered \"err\"" }
+        << QStringList { "tempRange", "timeZoneOffset", "clock", "samplingTime", "startDelay", "buttonLock",
+               "senderText", "recipientText", "informationText", "barcodeText", "shipmentType", "commit", "policies",
+               "startDate", "stopDate" }
+        << Failure::Refused << "err";
+    QTest::newRow("cancelled at the sampling time")
+        << "cancelled" << QByteArray("Ss") << WriteResult::Cancelled
+        << QStringList { "cancelled after the sampling time" }
+        << QStringList { "tempRange", "timeZoneOffset", "clock", "samplingTime" } << Failure::None << "";
+}
+
+// A write that does not end names where it stopped: the command, and the
+// logger's answer, or none, or the port that hung up; its record keeps what
+// the logger acknowledged apart from what was only meant to be written.
+void TestLoggerSession::failedWriteNamesItsStep()
+{
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, prefix);
+    QVERIFY(connectAndRead());
+    if (fault == QLatin1String("unplugged"))
+        vanishOn(prefix);
+    else if (fault == QLatin1String("cancelled"))
+        connect(simulator.get(), &LoggerSimulator::sCommandReceived, session.get(), [&](const QByteArray& command) {
+            if (command.startsWith(prefix))
+                session->lCancel();
+        });
+    else
+        simulator->lFaults().kind
+            = fault == QLatin1String("refused") ? SimulatorFaults::Kind::Fail : SimulatorFaults::Kind::Silent;
+    simulator->lFaults().onlyCommand
+        = fault == QLatin1String("refused") || fault == QLatin1String("silent") ? prefix : QByteArray("none");
+    QSignalSpy records(session.get(), &LoggerSession::sRecord);
+    const LogCapture log;
+    DeviceConfiguration configuration = wanted();
+    const auto outcome = session->lWrite(configuration);
+    QTEST(outcome.result, "result");
+
+    QCOMPARE(records.count(), 1);
+    const auto written = records.first().first().value<SessionRecord>();
+    QCOMPARE(written.action, SessionRecord::Action::Write);
+    QCOMPARE(written.message, LoggerSession::lDescribe(outcome));
+    QFETCH(QStringList, said);
+    for (const QString& words : said)
+        QVERIFY2(written.message.contains(words), qPrintable(written.message));
+    QVERIFY(!written.message.contains(Password));
+    if (fault != QLatin1String("cancelled")) {
+        bool logged = false;
+        for (const LogCapture::Entry& entry : log.entries())
+            logged = logged || (entry.type == QtWarningMsg && entry.text.contains(said.at(1)));
+        QVERIFY2(logged, qPrintable(said.at(1)));
+    }
+    for (const LogCapture::Entry& entry : log.entries())
+        QVERIFY(!entry.text.contains(Password));
+
+    // What was meant, in full; what the logger took, step by step; where it stopped.
+    QVERIFY(written.after.has_value());
+    QCOMPARE(written.after->samplingTime, configuration.samplingTime);
+    QCOMPARE(written.after->policies, configuration.policies);
+    QVERIFY(written.progress.has_value());
+    QTEST(written.progress->acknowledged, "acknowledged");
+    QTEST(written.progress->failure, "failure");
+    QTEST(written.progress->answer, "answer");
+    if (fault == QLatin1String("cancelled")) {
+        QVERIFY(written.progress->failedStep.isEmpty());
+        QVERIFY(written.progress->command.isEmpty());
+        return;
+    }
+    QCOMPARE(written.progress->failedStep, prefix == "Sd" ? QStringLiteral("startDelay") : QStringLiteral("password"));
+    QCOMPARE(written.progress->command, prefix == "Sd" ? QStringLiteral("Sd00000600") : QStringLiteral("!"));
 }
 
 QTEST_GUILESS_MAIN(TestLoggerSession)
