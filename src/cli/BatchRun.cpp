@@ -20,6 +20,8 @@ QString actionWord(SessionRecord::Action action)
         return BatchRun::tr("write");
     case SessionRecord::Action::Verify:
         return BatchRun::tr("verification");
+    case SessionRecord::Action::Begin:
+        return BatchRun::tr("write's beginning");
     case SessionRecord::Action::Start:
         break;
     }
@@ -61,7 +63,13 @@ int BatchRun::lRun(CliOptions::Command command, const QVector<JobPlan>& plans, c
         Logger& logger = loggers[i];
         logger.summary.logger.port = labels.value(i);
         logger.job = new LoggerJob(
-            plans.at(i), passwords, [this](int index, const LoggerIdentity& who) { return askStart(index, who); });
+            plans.at(i), passwords, [this](int index, const LoggerIdentity& who) { return askStart(index, who); },
+            [this](int index, const SessionRecord& begun, QString* problem) {
+                bool stored = false;
+                QMetaObject::invokeMethod(
+                    this, [&] { stored = keepBegun(index, begun, problem); }, Qt::BlockingQueuedConnection);
+                return stored;
+            });
         logger.thread = new QThread;
         logger.job->moveToThread(logger.thread);
         connect(logger.thread, &QThread::started, logger.job, &LoggerJob::lRun);
@@ -84,8 +92,15 @@ int BatchRun::lRun(CliOptions::Command command, const QVector<JobPlan>& plans, c
         logger.thread->wait();
     }
     QVector<CliOutput::Summary> summaries;
-    for (const Logger& logger : qAsConst(loggers))
+    for (Logger& logger : loggers) {
+        // The loggers were written, but the trail that would have told a
+        // crash apart was missing: no success.
+        if (logger.beginLost) {
+            logger.summary.exitCode = CliExit::lWorst(logger.summary.exitCode, CliExit::DeviceFailure);
+            exitCode = CliExit::lWorst(exitCode, CliExit::DeviceFailure);
+        }
         summaries.append(logger.summary);
+    }
     output.lEnd(summaries, exitCode);
     return exitCode;
 }
@@ -104,6 +119,28 @@ void BatchRun::onRecord(int index, const SessionRecord& record)
     output.lWarning(tr("%1: the record of this %2 could not be kept: %3")
                         .arg(CliOutput::lLabel(loggers.at(index).summary.logger), actionWord(record.action),
                             LogText::escaped(kept.error)));
+}
+
+bool BatchRun::keepBegun(int index, const SessionRecord& begun, QString* problem)
+{
+    if (index < 0 || index >= loggers.size())
+        return false;
+    Logger& logger = loggers[index];
+    RecordKeeper::Kept kept;
+    if (records)
+        kept = records->lKeep(begun);
+    else
+        kept.error = tr("No configuration records are kept for this command.");
+    if (kept.stored)
+        logger.records.append(kept.id);
+    if (kept.stored || kept.waiting)
+        return true;
+    logger.beginLost = true;
+    *problem = kept.error;
+    output.lWarning(tr("%1: the record that its write began could not be kept (%2): had the program ended during "
+                       "the write, nothing would show that the logger may be half-written.")
+                        .arg(CliOutput::lLabel(logger.summary.logger), LogText::escaped(kept.error)));
+    return false;
 }
 
 void BatchRun::onOutcome(const LoggerOutcome& outcome)

@@ -54,11 +54,14 @@ private:
         QList<qint64> records; // kept since the last outcome
         bool finished = false;
         bool hasOutcome = false;
+        bool beginLost = false; // a write began without its record on the disk
     };
 
     bool askStart(int index, const LoggerIdentity& logger);
     std::optional<QString> ask(const QString& prompt, bool secret);
     void onRecord(int index, const SessionRecord& record);
+    // On the main thread, for a logger's thread that waits before its first setter.
+    bool keepBegun(int index, const SessionRecord& begun, QString* problem);
     void onOutcome(const LoggerOutcome& outcome);
     void onFinished(int index);
     void onInterrupt();

@@ -47,10 +47,12 @@ int zoneOfClock(const QVector<TimeZoneEntry>& zones, const QDateTime& deviceTime
 }
 }
 
-LoggerJob::LoggerJob(const JobPlan& jobPlan, PasswordSource& passwordSource, StartQuestion question)
+LoggerJob::LoggerJob(
+    const JobPlan& jobPlan, PasswordSource& passwordSource, StartQuestion question, BeginKeeper beginKeeper)
     : plan(jobPlan)
     , passwords(passwordSource)
     , askStart(std::move(question))
+    , keepBegun(std::move(beginKeeper))
 {
     qRegisterMetaType<LoggerOutcome>();
     qRegisterMetaType<SessionRecord>();
@@ -102,6 +104,9 @@ void LoggerJob::lRun()
             });
         connect(&session, &LoggerSession::sRecord, this,
             [this](const SessionRecord& record) { emit sRecord(plan.index, record); });
+        if (keepBegun)
+            session.lSetBeginKeeper(
+                [this](const SessionRecord& begun, QString* problem) { return keepBegun(plan.index, begun, problem); });
         running = &session;
         identity.port = plan.target.kind == LoggerSession::ConnectTarget::Kind::Port ? plan.target.value : QString();
         work(session, *link);

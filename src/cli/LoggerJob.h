@@ -30,8 +30,11 @@ class LoggerJob : public QObject
 public:
     // Asked on the main thread, blocking this one; true: start.
     using StartQuestion = std::function<bool(int index, const LoggerIdentity& logger)>;
+    // The "write begun" record, kept on the main thread while this one waits:
+    // true once it is on the disk, false with the reason.
+    using BeginKeeper = std::function<bool(int index, const SessionRecord& begun, QString* problem)>;
 
-    LoggerJob(const JobPlan& plan, PasswordSource& passwords, StartQuestion askStart);
+    LoggerJob(const JobPlan& plan, PasswordSource& passwords, StartQuestion askStart, BeginKeeper keepBegun = {});
     ~LoggerJob() override;
 
 public slots:
@@ -59,6 +62,7 @@ private:
     const JobPlan plan;
     PasswordSource& passwords;
     StartQuestion askStart;
+    BeginKeeper keepBegun;
     LoggerIdentity identity;
     QPointer<LoggerSession> running;
     CliQuestions* questions = nullptr; // while lRun() runs

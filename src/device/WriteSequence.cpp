@@ -30,6 +30,11 @@ WriteSequence::WriteSequence(VelmoraInterface& link, const DeviceConfiguration& 
 {
 }
 
+void WriteSequence::lSetBeforeFirstCommand(std::function<void()> hook)
+{
+    beforeFirstCommand = std::move(hook);
+}
+
 void WriteSequence::lSetClock(const ClockFunction& newClock)
 {
     clock = newClock;
@@ -108,6 +113,10 @@ WriteSequence::Outcome WriteSequence::lRun()
         return outcome;
     }
 
+    // The clock goes on being carried forward from the start of the run, the
+    // time the hook takes included.
+    if (beforeFirstCommand)
+        beforeFirstCommand();
     const bool extended = link.lIsExtendedFirmware();
     if (!send(
             Step::TempRange, link.lSetTempRange(configuration.minTemperature, configuration.maxTemperature), &outcome))

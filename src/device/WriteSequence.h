@@ -9,6 +9,8 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 class VelmoraInterface;
 
 // What a write tells the logger, in which order, and which failures end it.
@@ -110,6 +112,11 @@ public:
     // dates and a monotonic timer carries the clock forward.
     void lSetClock(const ClockFunction& clock);
 
+    // Runs once in lRun(), after its own check of the dates and right before
+    // the first setter leaves: whatever must be done before the logger may
+    // hold part of the configuration (the record that the write began).
+    void lSetBeforeFirstCommand(std::function<void()> hook);
+
     // Valid on older firmware, which has no automatic dates.
     ScheduleValidator::Verdict lCheckDates() const;
     Outcome lRun();
@@ -143,6 +150,7 @@ private:
     const DeviceConfiguration configuration;
     QElapsedTimer sinceStart;
     ClockFunction clock;
+    std::function<void()> beforeFirstCommand;
     qint64 startMs = 0;
     QDateTime sentClock;
     bool cancelRequested = false;

@@ -99,6 +99,8 @@ MainWindow::MainWindow(std::unique_ptr<ToolContext> owned, ToolContext* shared, 
     session = std::make_unique<LoggerSession>(deviceLink);
     session->lSetQuestions(this);
     connect(session.get(), &LoggerSession::sRecord, this, &MainWindow::keepRecord, Qt::DirectConnection);
+    session->lSetBeginKeeper(
+        [this](const SessionRecord& begun, QString* problem) { return keepBegun(begun, problem); });
     session->lSetClock(context->lClock());
     timeZoneDialog->lSetTimeManager(timeManager);
     plSettingsAccepted();

@@ -227,7 +227,9 @@ private:
     // History
     void connectHistory();
     RecordBook* stationRecords(QString* whyNot);
-    void keepRecord(const SessionRecord& done);
+    // True once the record is on the disk (stored, or waiting for the server).
+    bool keepRecord(const SessionRecord& done);
+    bool keepBegun(const SessionRecord& begun, QString* problem);
     void showRecordsWaiting(int count);
     // A record that could not be kept is said after the workflow's own outcome.
     void showRecordProblem();
@@ -291,6 +293,8 @@ private:
     QSharedPointer<HistoryDialog> historyDialog;
     QLabel* recordsWaiting = nullptr; // in the status bar while records wait for the server
     QString recordProblem;
+    // Said with the record problem: a write began without its record on the disk.
+    QString beginWarning;
     // The record of the last write of this logger that succeeded (verified,
     // when verification is on): its certificate is offered after the start.
     std::optional<ConfigurationRecord> certificateRecord;

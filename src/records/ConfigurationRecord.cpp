@@ -15,6 +15,7 @@ const Word<ConfigurationRecord::Action> ActionWords[] = {
     { ConfigurationRecord::Action::Write, "write" },
     { ConfigurationRecord::Action::Verify, "verify" },
     { ConfigurationRecord::Action::Start, "start" },
+    { ConfigurationRecord::Action::Begin, "begin" },
 };
 const Word<ConfigurationRecord::Outcome> OutcomeWords[] = {
     { ConfigurationRecord::Outcome::Succeeded, "succeeded" },

@@ -51,7 +51,9 @@
 //                                       then, so that earlier records keep their canonical form)
 //   passwordSet       "passwordSet"     the action left a password on the logger; the password itself is
 //   passwordChanged   "passwordChanged" never recorded, only whether it was set or changed
-//   action            "action"          "write", "verify" or "start"
+//   action            "action"          "write", "verify", "start" or "begin" (a write began: on the disk
+//                                       before its first setter leaves; outcome "succeeded"; before, after
+//                                       and the password flags as the write means them)
 //   outcome           "outcome"         "succeeded", "failed", "mismatch" (verification) or "cancelled"
 //   message           "message"         the outcome as the user was told it
 //   (format)          "format"          1: the layout described here
@@ -70,6 +72,9 @@ struct ConfigurationRecord
         Write,
         Verify,
         Start,
+        // Kept before a write's first setter leaves: without the write's own
+        // record after it, the logger may hold part of `after`.
+        Begin,
     };
     enum class Outcome
     {

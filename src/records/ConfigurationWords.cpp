@@ -293,6 +293,8 @@ QString ConfigurationWords::lAction(ConfigurationRecord::Action action) const
         return tr("Verification");
     case ConfigurationRecord::Action::Start:
         return tr("Start");
+    case ConfigurationRecord::Action::Begin:
+        return tr("Write begun");
     }
     return QString();
 }

@@ -16,6 +16,8 @@ ConfigurationRecord::Action actionOf(SessionRecord::Action action)
         return ConfigurationRecord::Action::Verify;
     case SessionRecord::Action::Start:
         return ConfigurationRecord::Action::Start;
+    case SessionRecord::Action::Begin:
+        return ConfigurationRecord::Action::Begin;
     }
     Q_UNREACHABLE();
     return ConfigurationRecord::Action::Write;

@@ -168,6 +168,11 @@ void LoggerSession::lSetQuestions(SessionQuestions* newQuestions)
     questions = newQuestions;
 }
 
+void LoggerSession::lSetBeginKeeper(BeginKeeper keeper)
+{
+    beginKeeper = std::move(keeper);
+}
+
 void LoggerSession::lSetVerifiesWrites(bool verify)
 {
     verifyWrites = verify;
@@ -592,6 +597,7 @@ LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& conf
     // What the logger held before this write, for its records; from here on
     // it holds what the write sent only once the read-back confirms it.
     const std::optional<DeviceConfiguration> before = heldBefore();
+    const std::optional<DeviceConfiguration> heldWas = held;
     held.reset();
     const bool extended = link->lIsExtendedFirmware();
     const int total = writeSteps(outcome.sent, extended);
@@ -602,6 +608,7 @@ LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& conf
             sentAtMs = clock();
         emit sProgress(Activity::Writing, ++step, total);
     });
+    sequence.lSetBeforeFirstCommand([&]() { recordBegin(&outcome, before); });
     cancelRequested = false;
     running = &sequence;
     outcome.sequence = sequence.lRun();
@@ -610,7 +617,9 @@ LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& conf
 
     switch (outcome.sequence.result) {
     case WriteSequence::Result::DatesInvalid:
-        // Checked a moment ago: only a write begun right at the limit gets here.
+        // Checked a moment ago: only a write begun right at the limit gets
+        // here, and it sent nothing (nor began its record).
+        held = heldWas;
         outcome.refusal = WriteOutcome::Refusal::DatesInvalid;
         outcome.dates = outcome.sequence.dates;
         return outcome;
@@ -836,6 +845,28 @@ SessionRecord LoggerSession::baseRecord(
     if (before)
         done.before = withoutPassword(*before);
     return done;
+}
+
+void LoggerSession::recordBegin(WriteOutcome* outcome, const std::optional<DeviceConfiguration>& before)
+{
+    SessionRecord begun = baseRecord(SessionRecord::Action::Begin, before);
+    begun.outcome = SessionRecord::Outcome::Succeeded;
+    begun.message = tr("Write begun: until the write's own record follows, the logger may hold part of this "
+                       "configuration.");
+    begun.after = withoutPassword(outcome->sent);
+    // The password flags as the write means them, as for its after.
+    const bool sendsPassword = link->lIsExtendedFirmware();
+    begun.passwordSet = !(sendsPassword ? outcome->sent.password : knownPassword).isEmpty();
+    begun.passwordChanged = sendsPassword && outcome->sent.password != knownPassword;
+    if (!beginKeeper) {
+        emit sRecord(begun);
+        return;
+    }
+    outcome->beginStored = beginKeeper(begun, &outcome->beginProblem);
+    if (outcome->beginStored)
+        outcome->beginProblem.clear();
+    else if (outcome->beginProblem.isEmpty())
+        outcome->beginProblem = tr("The record could not be stored.");
 }
 
 void LoggerSession::recordWrite(const WriteOutcome& outcome, const std::optional<DeviceConfiguration>& before)

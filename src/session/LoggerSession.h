@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class VelmoraInterface;
@@ -183,6 +184,10 @@ public:
         DeviceConfiguration sent; // as sent: texts cleaned, password cut
         bool verificationRan = false;
         WriteVerification::Outcome verification;
+        // The "write begun" record went to the begin keeper before the first
+        // setter: stored, or why not (see lSetBeginKeeper).
+        bool beginStored = false;
+        QString beginProblem;
 
         bool lSucceeded() const { return result == Result::Verified || result == Result::Written; }
     };
@@ -221,9 +226,21 @@ public:
         const DeviceConfiguration* unwrittenChanges = nullptr;
     };
 
+    // Keeps the "write begun" record and returns once it is on the disk: true
+    // when it is, false with the reason. Runs on the session's thread.
+    using BeginKeeper = std::function<bool(const SessionRecord& begun, QString* problem)>;
+
     explicit LoggerSession(QSharedPointer<VelmoraInterface> link, QObject* parent = nullptr);
     ~LoggerSession() override;
 
+    // Where the "write begun" record goes: a write hands it over before its
+    // first setter and sends nothing until the keeper returns, so that a
+    // crash, a kill or a power cut during the write still leaves the trail
+    // that the logger may be half-written. A record that could not be stored
+    // is said in the outcome (beginProblem); the write goes on. Without a
+    // keeper it goes out through sRecord as the others do, and whether it was
+    // stored is not known.
+    void lSetBeginKeeper(BeginKeeper keeper);
     void lSetQuestions(SessionQuestions* questions);
     void lSetVerifiesWrites(bool verify);
     bool lVerifiesWrites() const { return verifyWrites; }
@@ -296,7 +313,8 @@ signals:
     // is not a registered meta type, so that another layer may declare it.
     void sReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);
     void sConnectionStateChanged(LoggerSession::ConnectionState state);
-    // After every write, verification and start.
+    // After every write, verification and start; before every write that
+    // sends anything, unless a begin keeper takes that record.
     void sRecord(const SessionRecord& record);
 
 private:
@@ -318,12 +336,14 @@ private:
     bool readHeld();
     std::optional<DeviceConfiguration> heldBefore() const;
     SessionRecord baseRecord(SessionRecord::Action action, const std::optional<DeviceConfiguration>& before) const;
+    void recordBegin(WriteOutcome* outcome, const std::optional<DeviceConfiguration>& before);
     void recordWrite(const WriteOutcome& outcome, const std::optional<DeviceConfiguration>& before);
     void recordVerification(const WriteVerification::Outcome& outcome, const DeviceConfiguration& compared,
         const std::optional<DeviceConfiguration>& before);
 
     QSharedPointer<VelmoraInterface> link;
     SessionQuestions* questions = nullptr;
+    BeginKeeper beginKeeper;
     bool verifyWrites = true;
     ReferenceSnapshot reference;
     ClockFunction clock = systemClockMSecs;

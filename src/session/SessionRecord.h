@@ -13,7 +13,8 @@
 #include <optional>
 
 // What a session did to a logger, as plain values, handed out after every
-// write, verification and start (LoggerSession::sRecord). It maps member for
+// write, verification and start (LoggerSession::sRecord), and before every
+// write that sends anything (the "write begun" record). It maps member for
 // member onto the configuration records, which this layer does not link:
 //
 //     ConfigurationRecord record;
@@ -42,6 +43,7 @@ struct SessionRecord
         Write,
         Verify,
         Start,
+        Begin, // a write is about to send its first setter (LoggerSession::lSetBeginKeeper)
     };
     enum class Outcome
     {

@@ -197,7 +197,8 @@ void TestCliBatch::writesAllSideBySide()
             QVERIFY(outcome.value(QStringLiteral("fieldsCompared")).toInt() >= 13);
             // The preset writes no password: whether the logger holds none cannot be read back.
             QCOMPARE(outcome.value(QStringLiteral("notChecked")).toArray(), QJsonArray { "password" });
-            QCOMPARE(outcome.value(QStringLiteral("records")).toArray().size(), 2);
+            // Its beginning, the write and the verification.
+            QCOMPARE(outcome.value(QStringLiteral("records")).toArray().size(), 3);
         } else if (word == QLatin1String("mismatch")) {
             QCOMPARE(mismatches.size(), 1);
             const QJsonObject field = mismatches.at(0).toObject();
@@ -378,10 +379,15 @@ void TestCliBatch::recordsThatCannotBeKeptChangeNothing()
     const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
     QVERIFY(fixture->lIsReady());
     const CliResult result = fixture->lRun({ "write", "--preset", preset, "--all" });
-    QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.contains(QLatin1String("The configuration records cannot be kept")), qPrintable(result.err));
     QVERIFY2(result.err.contains(QLatin1String("the record of this write could not be kept")), qPrintable(result.err));
     QVERIFY(result.out.contains(QLatin1String("Written and verified")));
+    // The logger holds the preset; the trail that a crash would have left was
+    // missing all the same, which a script must learn from the status.
+    QVERIFY2(result.err.contains(QLatin1String("the record that its write began could not be kept")),
+        qPrintable(result.err));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(fixture->lLogger(0).lModel().samplingTime, 900);
 }
 
 // --settings names another station's file: its records are kept beside it,
@@ -397,7 +403,7 @@ void TestCliBatch::recordsBesideTheSettingsNamed()
     const CliResult written = fixture->lRun({ "write", "--preset", preset, "--all", "--settings", settings });
     QVERIFY2(written.exitCode == 0, qPrintable(written.err));
     QVERIFY(QFile::exists(fixture->lPath(QStringLiteral("desk2/vlrecords.db"))));
-    QCOMPARE(fixture->lRun({ "history", "--format", "json", "--settings", settings }).lJson("record").size(), 2);
+    QCOMPARE(fixture->lRun({ "history", "--format", "json", "--settings", settings }).lJson("record").size(), 3);
     QCOMPARE(fixture->lRun({ "history", "--format", "json" }).lJson("record").size(), 0);
 }
 
@@ -434,7 +440,7 @@ void TestCliBatch::clockAndZoneFromTheTimeServer()
     // The records name the server and its stratum.
     const CliResult history = fixture->lRun({ "history", "--format", "json" });
     const QList<QJsonObject> records = history.lJson(QStringLiteral("record"));
-    QCOMPARE(records.size(), 4);
+    QCOMPARE(records.size(), 6);
     for (const QJsonObject& record : records) {
         QCOMPARE(record.value(QStringLiteral("timeSource")).toString(), QStringLiteral("time server"));
         QCOMPARE(record.value(QStringLiteral("timeServer")).toString(), QStringLiteral("127.0.0.1"));
@@ -474,8 +480,10 @@ void TestCliBatch::failedWriteIsRecordedWithItsStep()
         qPrintable(outcome.value(QStringLiteral("message")).toString()));
 
     const QList<QJsonObject> records = fixture->lRun({ "history", "--format", "json" }).lJson("record");
-    QCOMPARE(records.size(), 1);
-    const QJsonObject after = records.at(0).value(QStringLiteral("after")).toObject();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(0).value(QStringLiteral("action")).toString(), QStringLiteral("begin"));
+    QVERIFY(!records.at(0).value(QStringLiteral("after")).toObject().contains(QStringLiteral("progress")));
+    const QJsonObject after = records.at(1).value(QStringLiteral("after")).toObject();
     QCOMPARE(after.value(QStringLiteral("startDelay")).toInt(), 300);
     const QJsonObject progress = after.value(QStringLiteral("progress")).toObject();
     QCOMPARE(progress.value(QStringLiteral("acknowledged")).toArray(), (QJsonArray { "tempRange", "samplingTime" }));

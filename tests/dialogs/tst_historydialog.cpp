@@ -537,9 +537,14 @@ void TestHistoryDialog::saysWhyItHasNothingToShow()
     QCOMPARE(widget<QLabel>("labelChain")->text(), QStringLiteral("There are no records to check yet."));
 }
 
-// What the logger took and where the write stopped, beside the configuration meant.
+// The write's beginning, then what the logger took and where the write
+// stopped, beside the configuration meant.
 void TestHistoryDialog::showsHowFarAFailedWriteGot()
 {
+    ConfigurationRecord begun = sample(QStringLiteral("NV-4"), 5, June10.addDays(2).addSecs(-1));
+    begun.checks.clear();
+    begun.action = ConfigurationRecord::Action::Begin;
+    append(begun);
     ConfigurationRecord failed = sample(QStringLiteral("NV-4"), 5, June10.addDays(2));
     failed.checks.clear();
     failed.outcome = ConfigurationRecord::Outcome::Failed;
@@ -554,7 +559,13 @@ void TestHistoryDialog::showsHowFarAFailedWriteGot()
                                             "stopped at Start delay (command \"Sd00000600\"): the logger answered "
                                             "\"err<b>\".");
     QVERIFY2(details.contains(expected), qPrintable(details));
-    QCOMPARE(widget<QTableView>("tableRecords")->model()->index(0, 5).data().toString(), QStringLiteral("Failed"));
+    const QAbstractItemModel* model = widget<QTableView>("tableRecords")->model();
+    QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("Write"));
+    QCOMPARE(model->index(0, 5).data().toString(), QStringLiteral("Failed"));
+    QCOMPARE(model->index(1, 4).data().toString(), QStringLiteral("Write begun"));
+    widget<QTableView>("tableRecords")->selectRow(1);
+    QTRY_VERIFY(widget<QPlainTextEdit>("textRecord")->toPlainText().contains(QLatin1String("Action: Write begun")));
+    QVERIFY(!widget<QPlainTextEdit>("textRecord")->toPlainText().contains(QLatin1String("Write: ")));
 }
 
 QTEST_MAIN(TestHistoryDialog)

@@ -35,6 +35,8 @@ private slots:
     void startRecordSaysWhatTheLoggerHolds();
     void failedWriteNamesItsStep_data();
     void failedWriteNamesItsStep();
+    void writeBegunIsKeptBeforeTheFirstSetter_data();
+    void writeBegunIsKeptBeforeTheFirstSetter();
 };
 
 void TestLoggerSession::connectTo_data()
@@ -590,6 +592,67 @@ void TestLoggerSession::failedWriteNamesItsStep()
     }
     QCOMPARE(written.progress->failedStep, prefix == "Sd" ? QStringLiteral("startDelay") : QStringLiteral("password"));
     QCOMPARE(written.progress->command, prefix == "Sd" ? QStringLiteral("Sd00000600") : QStringLiteral("!"));
+}
+
+void TestLoggerSession::writeBegunIsKeptBeforeTheFirstSetter_data()
+{
+    QTest::addColumn<QString>("keeper"); // stores, fails, none
+    QTest::newRow("stored") << "stores";
+    QTest::newRow("the record cannot be stored: said, and the write goes on") << "fails";
+    QTest::newRow("no keeper: it goes out with the other records") << "none";
+}
+
+// The trail comes first: a write hands its "write begun" record over and
+// sends nothing until that returns, and it says when the record was not stored.
+void TestLoggerSession::writeBegunIsKeptBeforeTheFirstSetter()
+{
+    QFETCH(QString, keeper);
+    QVERIFY(connectAndRead());
+    keepsBegun = keeper != QLatin1String("fails");
+    if (keeper == QLatin1String("none"))
+        session->lSetBeginKeeper({});
+    QSignalSpy records(session.get(), &LoggerSession::sRecord);
+    simulator->lClearCommandLog();
+    const DeviceConfiguration configuration = wanted();
+    const auto outcome = session->lWrite(configuration);
+    QCOMPARE(outcome.result, WriteResult::Verified);
+    QCOMPARE(simulator->lModel().samplingTime, configuration.samplingTime);
+
+    QList<SessionRecord> handed;
+    for (const QList<QVariant>& record : records)
+        handed.append(record.first().value<SessionRecord>());
+    if (keeper == QLatin1String("none")) {
+        QVERIFY(begun.isEmpty());
+        QCOMPARE(handed.size(), 3);
+        QCOMPARE(handed.first().action, SessionRecord::Action::Begin);
+        QVERIFY(!outcome.beginStored);
+        QVERIFY(outcome.beginProblem.isEmpty());
+        return;
+    }
+    QCOMPARE(begun.size(), 1);
+    QCOMPARE(handed.size(), 2);
+    QCOMPARE(handed.first().action, SessionRecord::Action::Write);
+    // Nothing but the read had reached the logger: no setter before the record.
+    QCOMPARE(receivedWhenBegun.first(), Commands());
+    const SessionRecord& record = begun.first();
+    QCOMPARE(record.action, SessionRecord::Action::Begin);
+    QCOMPARE(record.outcome, SessionRecord::Outcome::Succeeded);
+    QCOMPARE(record.serial, QStringLiteral("VM2026000123"));
+    QVERIFY(record.before && record.after);
+    QCOMPARE(record.before->samplingTime, 600);
+    QCOMPARE(record.after->samplingTime, configuration.samplingTime);
+    QVERIFY(record.after->password.isEmpty());
+    QVERIFY(!record.progress);
+    QCOMPARE(outcome.beginStored, keepsBegun);
+    QCOMPARE(outcome.beginProblem, keepsBegun ? QString() : QStringLiteral("The disk holding the records is full."));
+
+    // A write refused before it sends anything begins no record.
+    begun.clear();
+    DeviceConfiguration outdated = configuration;
+    outdated.stopEnabled = false;
+    outdated.startDate = QDateTime::currentDateTimeUtc().addDays(-1);
+    QCOMPARE(session->lWrite(outdated).result, WriteResult::NotSent);
+    QVERIFY(begun.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLoggerSession)
