@@ -62,14 +62,21 @@ int BatchRun::lRun(CliOptions::Command command, const QVector<JobPlan>& plans, c
     for (int i = 0; i < plans.size(); ++i) {
         Logger& logger = loggers[i];
         logger.summary.logger.port = labels.value(i);
-        logger.job = new LoggerJob(
-            plans.at(i), passwords, [this](int index, const LoggerIdentity& who) { return askStart(index, who); },
-            [this](int index, const SessionRecord& begun, QString* problem) {
-                bool stored = false;
-                QMetaObject::invokeMethod(
-                    this, [&] { stored = keepBegun(index, begun, problem); }, Qt::BlockingQueuedConnection);
-                return stored;
-            });
+        LoggerJob::MainThread mainThread;
+        mainThread.askStart = [this](int index, const LoggerIdentity& who) { return askStart(index, who); };
+        mainThread.keepBegun = [this](int index, const SessionRecord& begun, QString* problem) {
+            bool stored = false;
+            QMetaObject::invokeMethod(
+                this, [&] { stored = keepBegun(index, begun, problem); }, Qt::BlockingQueuedConnection);
+            return stored;
+        };
+        mainThread.lastWrite = [this](const QString& serial) {
+            SessionRecord::LastWrite last = SessionRecord::LastWrite::Unknown;
+            QMetaObject::invokeMethod(
+                this, [&] { last = records ? records->lLastWrite(serial) : last; }, Qt::BlockingQueuedConnection);
+            return last;
+        };
+        logger.job = new LoggerJob(plans.at(i), passwords, mainThread);
         logger.thread = new QThread;
         logger.job->moveToThread(logger.thread);
         connect(logger.thread, &QThread::started, logger.job, &LoggerJob::lRun);

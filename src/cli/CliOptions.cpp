@@ -84,6 +84,8 @@ public:
             parser.addOptions({ noVerify, start });
         if (command == CliOptions::Command::Write || command == CliOptions::Command::Start)
             parser.addOption(yes);
+        if (command == CliOptions::Command::Start)
+            parser.addOption(force);
         if (command == CliOptions::Command::Write || command == CliOptions::Command::Verify
             || command == CliOptions::Command::Start)
             parser.addOptions({ timeServer, noTime });
@@ -222,6 +224,8 @@ private:
                 return false;
             }
         }
+        if (command == CliOptions::Command::Start)
+            options->force = parser.isSet(force);
         if (command == CliOptions::Command::Write || command == CliOptions::Command::Verify
             || command == CliOptions::Command::Start) {
             options->timeServer = parser.value(timeServer);
@@ -306,6 +310,10 @@ private:
         tr("Start each logger once its write verified; a logger whose write did not verify is never started.") };
     const QCommandLineOption yes { QStringLiteral("yes"),
         tr("Start without asking (needed when no terminal can be asked).") };
+    const QCommandLineOption force { QStringLiteral("force"),
+        tr("Start a logger whose last write, as the station's records tell, did not complete (failed, cancelled, "
+           "unplugged, killed, or read back otherwise) all the same; without it such a logger is not started "
+           "(exit status 1).") };
     const QCommandLineOption timeServer { QStringLiteral("time-server"),
         tr("Set the clocks by this time server instead of the settings' choice."), tr("host") };
     const QCommandLineOption noTime { QStringLiteral("no-time"),

@@ -15,7 +15,7 @@
 //   write       --preset FILE [--set KEY=VALUE]... [target] [--no-verify] [--start [--yes]]
 //               [--time-server HOST | --no-time] [--format text|json] [--password-file FILE]
 //   verify      --preset FILE [--set KEY=VALUE]... [target] [--time-server HOST | --no-time] ...
-//   start       [target] [--yes] [--time-server HOST | --no-time] ...
+//   start       [target] [--yes] [--force] [--time-server HOST | --no-time] ...
 //   history     [--serial S] [--since DATE] [--format text|json|csv] | --verify [--format text|json]
 //   certificate --record ID --out FILE.pdf
 //
@@ -66,6 +66,7 @@ public:
     bool noTime = false;
     bool start = false; // write: start each logger once its write verified
     bool yes = false;
+    bool force = false; // start: a logger the records call half-written too
 
     QDateTime since; // history
     bool verifyChain = false;

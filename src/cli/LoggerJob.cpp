@@ -47,12 +47,10 @@ int zoneOfClock(const QVector<TimeZoneEntry>& zones, const QDateTime& deviceTime
 }
 }
 
-LoggerJob::LoggerJob(
-    const JobPlan& jobPlan, PasswordSource& passwordSource, StartQuestion question, BeginKeeper beginKeeper)
+LoggerJob::LoggerJob(const JobPlan& jobPlan, PasswordSource& passwordSource, MainThread onMainThread)
     : plan(jobPlan)
     , passwords(passwordSource)
-    , askStart(std::move(question))
-    , keepBegun(std::move(beginKeeper))
+    , mainThread(std::move(onMainThread))
 {
     qRegisterMetaType<LoggerOutcome>();
     qRegisterMetaType<SessionRecord>();
@@ -92,8 +90,12 @@ void LoggerJob::lRun()
     link->lSetFastMode(plan.fastMode);
     {
         LoggerSession session(link);
-        CliQuestions answers(passwords,
-            [this](const QString&) { return plan.startConfirmed || (askStart && askStart(plan.index, identity)); });
+        CliQuestions answers(
+            passwords,
+            [this](const QString&) {
+                return plan.startConfirmed || (mainThread.askStart && mainThread.askStart(plan.index, identity));
+            },
+            plan.forceHalfWritten);
         questions = &answers;
         session.lSetQuestions(&answers);
         session.lSetReference(plan.reference);
@@ -104,9 +106,12 @@ void LoggerJob::lRun()
             });
         connect(&session, &LoggerSession::sRecord, this,
             [this](const SessionRecord& record) { emit sRecord(plan.index, record); });
-        if (keepBegun)
-            session.lSetBeginKeeper(
-                [this](const SessionRecord& begun, QString* problem) { return keepBegun(plan.index, begun, problem); });
+        if (mainThread.keepBegun)
+            session.lSetBeginKeeper([this](const SessionRecord& begun, QString* problem) {
+                return mainThread.keepBegun(plan.index, begun, problem);
+            });
+        if (mainThread.lastWrite)
+            session.lSetLastWriteCheck(mainThread.lastWrite);
         running = &session;
         identity.port = plan.target.kind == LoggerSession::ConnectTarget::Kind::Port ? plan.target.value : QString();
         work(session, *link);
@@ -331,6 +336,9 @@ void LoggerJob::write(LoggerSession& session)
     case WriteResult::Disconnected:
         done.outcome = QStringLiteral("disconnected");
         done.halfWritten = written.disconnectedWhile == LoggerSession::Activity::Writing;
+        // In the words an interrupted run has for it.
+        if (done.halfWritten)
+            done.message += QLatin1Char(' ') + tr("It is left half-written: write it again once it is back.");
         break;
     case WriteResult::NotSent:
         done.outcome = QStringLiteral("not-written");
@@ -405,6 +413,11 @@ void LoggerJob::start(LoggerSession& session, bool afterWrite)
     case StartResult::LastWriteFailed:
     case StartResult::WriteFailed:
         done.outcome = QStringLiteral("not-started");
+        break;
+    case StartResult::HalfWritten:
+        done.outcome = QStringLiteral("half-written");
+        done.message = tr("Not started: the last write to this logger did not complete: write it again before "
+                          "starting (or give --force).");
         break;
     case StartResult::SoftwareStartDisabled:
         done.outcome = QStringLiteral("start-disabled");

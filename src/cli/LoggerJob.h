@@ -28,13 +28,18 @@ class LoggerJob : public QObject
     Q_OBJECT
 
 public:
-    // Asked on the main thread, blocking this one; true: start.
-    using StartQuestion = std::function<bool(int index, const LoggerIdentity& logger)>;
-    // The "write begun" record, kept on the main thread while this one waits:
-    // true once it is on the disk, false with the reason.
-    using BeginKeeper = std::function<bool(int index, const SessionRecord& begun, QString* problem)>;
+    // What the main thread does for this one, which waits meanwhile.
+    struct MainThread
+    {
+        // True: start.
+        std::function<bool(int index, const LoggerIdentity& logger)> askStart;
+        // The "write begun" record: true once it is on the disk, false with the reason.
+        std::function<bool(int index, const SessionRecord& begun, QString* problem)> keepBegun;
+        // What the station's records say of the last write to this serial.
+        std::function<SessionRecord::LastWrite(const QString& serial)> lastWrite;
+    };
 
-    LoggerJob(const JobPlan& plan, PasswordSource& passwords, StartQuestion askStart, BeginKeeper keepBegun = {});
+    LoggerJob(const JobPlan& plan, PasswordSource& passwords, MainThread mainThread);
     ~LoggerJob() override;
 
 public slots:
@@ -61,8 +66,7 @@ private:
 
     const JobPlan plan;
     PasswordSource& passwords;
-    StartQuestion askStart;
-    BeginKeeper keepBegun;
+    MainThread mainThread;
     LoggerIdentity identity;
     QPointer<LoggerSession> running;
     CliQuestions* questions = nullptr; // while lRun() runs

@@ -180,6 +180,7 @@ private:
     std::optional<QString> lUnlockPassword(const UnlockRequest& request) override;
     bool lReplaceHeldValues(const QList<SetupValueCheck::Finding>& held) override;
     bool lConfirmStart(const QString& serial) override;
+    bool lStartHalfWritten(const QString& serial) override;
     UnwrittenChanges lStartWithUnwrittenChanges() override;
     void endReadOfVanishedLogger();
     void endReadWithUnknownLock();

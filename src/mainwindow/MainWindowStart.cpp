@@ -43,6 +43,7 @@ void MainWindow::plStartLogger()
         // The write has said what went wrong; a logger that went has said so too.
         if (loggerLost)
             return;
+        showDeviceState();
         const QString notStarted = tr("The device was not started, because the write did not complete.");
         showFailureStatus(notStarted);
         QMessageBox::information(this, tr("Start"), notStarted);
@@ -73,6 +74,20 @@ SessionQuestions::UnwrittenChanges MainWindow::lStartWithUnwrittenChanges()
         return confirmWritingWithoutPassword(configurationToWrite()) ? UnwrittenChanges::WriteAndStart
                                                                      : UnwrittenChanges::Cancel;
     return UnwrittenChanges::Cancel;
+}
+
+// The logger may hold part of a configuration: No is the default, and what
+// Enter gives.
+bool MainWindow::lStartHalfWritten(const QString& /*serial*/)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Starting logger"),
+        tr("The last write to this logger did not complete: write it again before starting.") + QLatin1Char('\n')
+            + tr("Do you wish to start it all the same?"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool MainWindow::lConfirmStart(const QString& /*serial*/)
@@ -150,6 +165,9 @@ void MainWindow::showStartOutcome(const LoggerSession::StartOutcome& outcome)
         QMessageBox::warning(this, tr("Warning"),
             tr("The logger was disconnected during the start.\nWhether it started is unknown: plug it in again to see "
                "its state."));
+        break;
+    case Result::HalfWritten:
+        showFailureStatus(tr("Not started: the last write did not complete"));
         break;
     case Result::Declined:
     case Result::WriteFailed:

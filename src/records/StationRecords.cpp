@@ -69,6 +69,21 @@ std::unique_ptr<RecordBook> StationRecords::lOpen(
     return book;
 }
 
+SessionRecord::LastWrite StationRecords::lLastWrite(RecordBook& book, const QString& serial)
+{
+    switch (book.lLastWrite(serial).state) {
+    case RecordBook::LastWrite::State::Unknown:
+        return SessionRecord::LastWrite::Unknown;
+    case RecordBook::LastWrite::State::NotRecorded:
+        return SessionRecord::LastWrite::NotRecorded;
+    case RecordBook::LastWrite::State::Complete:
+        return SessionRecord::LastWrite::Complete;
+    case RecordBook::LastWrite::State::HalfWritten:
+        return SessionRecord::LastWrite::HalfWritten;
+    }
+    return SessionRecord::LastWrite::Unknown;
+}
+
 ConfigurationRecord StationRecords::lRecordOf(const SessionRecord& done)
 {
     ConfigurationRecord record;

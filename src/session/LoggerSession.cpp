@@ -173,6 +173,11 @@ void LoggerSession::lSetBeginKeeper(BeginKeeper keeper)
     beginKeeper = std::move(keeper);
 }
 
+void LoggerSession::lSetLastWriteCheck(LastWriteCheck check)
+{
+    lastWriteCheck = std::move(check);
+}
+
 void LoggerSession::lSetVerifiesWrites(bool verify)
 {
     verifyWrites = verify;
@@ -231,6 +236,8 @@ void LoggerSession::forgetLogger()
     heldValues.clear();
     hasWritten = false;
     lastWriteResult = WriteOutcome::Result::NotSent;
+    recordsSayHalfWritten = false;
+    ownWriteIncomplete = false;
 }
 
 void LoggerSession::closeConnection()
@@ -463,6 +470,8 @@ LoggerSession::ReadOutcome LoggerSession::lRead()
     held = lastRead;
     heldValues = read.lHeldValues();
     outcome.heldValues = heldValues;
+    recordsSayHalfWritten
+        = lastWriteCheck && lastWriteCheck(lastRead.serialNumber) == SessionRecord::LastWrite::HalfWritten;
     return outcome;
 }
 
@@ -561,6 +570,13 @@ LoggerSession::WriteOutcome LoggerSession::lWrite(const DeviceConfiguration& con
     WriteOutcome outcome = write(configuration);
     hasWritten = true;
     lastWriteResult = outcome.result;
+    // As the records' rule has it: what reached the logger and did not end
+    // whole and verified leaves it half-written; a write that did clears it.
+    if (outcome.result != WriteOutcome::Result::NotSent) {
+        ownWriteIncomplete = !outcome.lSucceeded();
+        if (outcome.lSucceeded())
+            recordsSayHalfWritten = false;
+    }
     return outcome;
 }
 
@@ -729,6 +745,11 @@ LoggerSession::StartOutcome LoggerSession::lStart(const StartOptions& options)
             return outcome;
         }
         writeFirst = choice == SessionQuestions::UnwrittenChanges::WriteAndStart;
+    }
+    // A write first decides anew: it starts the logger only when it completes.
+    if (!writeFirst && lIsHalfWritten() && !(questions && questions->lStartHalfWritten(lastRead.serialNumber))) {
+        outcome.result = StartOutcome::Result::HalfWritten;
+        return outcome;
     }
     if (!questions || !questions->lConfirmStart(lastRead.serialNumber)) {
         outcome.result = StartOutcome::Result::Declined;
@@ -996,6 +1017,8 @@ QString LoggerSession::lDescribe(const StartOutcome& outcome)
     case Result::LastWriteFailed:
     case Result::WriteFailed:
         return tr("Not started, because the write did not succeed.");
+    case Result::HalfWritten:
+        return tr("Not started: the last write to this logger did not complete: write it again before starting.");
     case Result::SoftwareStartDisabled:
         return tr("Not started: software START is disabled on this logger.");
     case Result::PolicyQueryFailed:

@@ -201,6 +201,7 @@ public:
             NotConnected,
             ReadOnlyLogger, // recording, done or finished: nothing sent
             LastWriteFailed, // refused by lStart(StartOptions::afterSucceededWriteOnly)
+            HalfWritten, // the last write did not complete, and the question said no (lIsHalfWritten)
             WriteFailed, // write and start: the write did not succeed, so no start (write)
             SoftwareStartDisabled,
             PolicyQueryFailed, // whether the tool may start it is unknown: not started
@@ -229,6 +230,8 @@ public:
     // Keeps the "write begun" record and returns once it is on the disk: true
     // when it is, false with the reason. Runs on the session's thread.
     using BeginKeeper = std::function<bool(const SessionRecord& begun, QString* problem)>;
+    // What the station's records say of the last write to the logger with this serial.
+    using LastWriteCheck = std::function<SessionRecord::LastWrite(const QString& serial)>;
 
     explicit LoggerSession(QSharedPointer<VelmoraInterface> link, QObject* parent = nullptr);
     ~LoggerSession() override;
@@ -241,6 +244,9 @@ public:
     // keeper it goes out through sRecord as the others do, and whether it was
     // stored is not known.
     void lSetBeginKeeper(BeginKeeper keeper);
+    // Asked after every complete read (lIsHalfWritten); without one only this
+    // session's own writes count.
+    void lSetLastWriteCheck(LastWriteCheck check);
     void lSetQuestions(SessionQuestions* questions);
     void lSetVerifiesWrites(bool verify);
     bool lVerifiesWrites() const { return verifyWrites; }
@@ -290,6 +296,11 @@ public:
     QList<SetupValueCheck::Finding> lHeldValues() const { return heldValues; }
     WriteOutcome::Result lLastWriteResult() const { return lastWriteResult; }
     bool lHasWritten() const { return hasWritten; }
+    // The last write to the connected logger did not complete: the station's
+    // records said so at the last read, or a write of this session did not
+    // end written whole (and verified, when verifying). A write that does
+    // clears it. A start asks first (SessionQuestions::lStartHalfWritten).
+    bool lIsHalfWritten() const { return recordsSayHalfWritten || ownWriteIncomplete; }
 
     // By the reference: now in UTC, and the wall clock of a logger in a zone
     // this many seconds east of UTC (what a write sends as deviceTime).
@@ -344,6 +355,7 @@ private:
     QSharedPointer<VelmoraInterface> link;
     SessionQuestions* questions = nullptr;
     BeginKeeper beginKeeper;
+    LastWriteCheck lastWriteCheck;
     bool verifyWrites = true;
     ReferenceSnapshot reference;
     ClockFunction clock = systemClockMSecs;
@@ -361,6 +373,8 @@ private:
     QString knownPassword;
     bool hasWritten = false;
     WriteOutcome::Result lastWriteResult = WriteOutcome::Result::NotSent;
+    bool recordsSayHalfWritten = false;
+    bool ownWriteIncomplete = false;
     QPointer<QObject> running; // the sequence lCancel() reaches
     bool cancelRequested = false;
 };

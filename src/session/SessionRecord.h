@@ -45,6 +45,16 @@ struct SessionRecord
         Start,
         Begin, // a write is about to send its first setter (LoggerSession::lSetBeginKeeper)
     };
+    // What the station's records say of the last write to a logger
+    // (StationRecords::lLastWrite, which goes by RecordBook::lLastWrite).
+    enum class LastWrite
+    {
+        Unknown, // the records could not be read, or none are kept
+        NotRecorded,
+        Complete,
+        HalfWritten, // it began and did not end written whole and verified
+    };
+
     enum class Outcome
     {
         Succeeded,

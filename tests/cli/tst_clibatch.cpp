@@ -4,6 +4,8 @@
 
 #include "SntpResponder.h"
 #include "cli/CliOutput.h"
+#include "records/RecordBook.h"
+#include "records/RecordSettings.h"
 
 #include <QtTest>
 
@@ -31,6 +33,9 @@ private slots:
     void recordsBesideTheSettingsNamed();
     void clockAndZoneFromTheTimeServer();
     void failedWriteIsRecordedWithItsStep();
+    void startRefusesAHalfWrittenLogger_data();
+    void startRefusesAHalfWrittenLogger();
+    void unplugMidWriteIsCalledHalfWritten();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -492,6 +497,99 @@ void TestCliBatch::failedWriteIsRecordedWithItsStep()
     QCOMPARE(progress.value(QStringLiteral("answer")).toString(), QStringLiteral("err"));
     QCOMPARE(progress.value(QStringLiteral("failure")).toString(), QStringLiteral("refused"));
     QCOMPARE(fixture->lRun({ "history", "--verify" }).exitCode, 0);
+}
+
+void TestCliBatch::startRefusesAHalfWrittenLogger_data()
+{
+    QTest::addColumn<QStringList>("before"); // what the station did to the logger earlier, in order
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<bool>("started");
+
+    QTest::newRow("never written") << QStringList() << false << true;
+    QTest::newRow("the last write failed") << QStringList { "failing write" } << false << false;
+    QTest::newRow("the last write failed, --force") << QStringList { "failing write" } << true << true;
+    QTest::newRow("the last write read back other values") << QStringList { "mismatched write" } << false << false;
+    QTest::newRow("a write begun, never ended (the program was killed)")
+        << QStringList { "verified write", "write begun" } << false << false;
+    QTest::newRow("a failed write, then a verified one")
+        << QStringList { "failing write", "verified write" } << false << true;
+    QTest::newRow("a verified write, then only a comparison that differs")
+        << QStringList { "verified write", "mismatched comparison" } << false << true;
+}
+
+// The station's records say whether the last write to a logger completed:
+// a start refuses one they leave half-written, and says why, unless --force.
+void TestCliBatch::startRefusesAHalfWrittenLogger()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, force);
+    LoggerSimulator& logger = fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    const QString other = fixture->lWritePreset(QStringLiteral("other.vpr"), { { "samplet", "1200" } });
+    QVERIFY(fixture->lIsReady());
+    for (const QString& step : before) {
+        if (step == QLatin1String("write begun")) {
+            // What a killed run leaves: the record that the write began, and no more.
+            RecordBook book;
+            QString error;
+            QVERIFY2(book.lOpen(RecordSettings(), fixture->lPath(QStringLiteral("vlrecords.db")), &error),
+                qPrintable(error));
+            ConfigurationRecord begun;
+            begun.serial = logger.lModel().serialNumber;
+            begun.action = ConfigurationRecord::Action::Begin;
+            QCOMPARE(book.lAppend(begun).status, RecordBook::Appended::Status::Stored);
+            continue;
+        }
+        SimulatorFaults& faults = logger.lFaults();
+        if (step == QLatin1String("failing write")) {
+            faults.kind = SimulatorFaults::Kind::Fail;
+            faults.onlyCommand = "Sd";
+        } else if (step == QLatin1String("mismatched write")) {
+            faults.keptSetters = { "Ss" };
+        }
+        const bool compare = step == QLatin1String("mismatched comparison");
+        const CliResult done = fixture->lRun(
+            { compare ? "verify" : "write", "--preset", compare ? other : preset, "--all", "--format", "json" });
+        QCOMPARE(done.exitCode, step == QLatin1String("verified write") ? 0 : step.startsWith("failing") ? 1 : 3);
+        faults = SimulatorFaults();
+    }
+
+    QStringList arguments { "start", "--all", "--yes" };
+    if (force)
+        arguments << QStringLiteral("--force");
+    const CliResult result = fixture->lRun(arguments);
+    QFETCH(bool, started);
+    QCOMPARE(logger.lModel().state, started ? SimulatedLogger::kStateRecording : SimulatedLogger::kStateIdle);
+    QCOMPARE(result.exitCode, started ? 0 : 1);
+    QCOMPARE(logger.lCommandLog().contains("a"), started);
+    const QString refusal = QStringLiteral("Not started: the last write to this logger did not complete: write it "
+                                           "again before starting (or give --force).");
+    QVERIFY2(result.out.contains(refusal) != started, qPrintable(result.out));
+}
+
+// Pulled out during the write: the logger's line and the end of the run say
+// what an interrupted run says, that it is left half-written.
+void TestCliBatch::unplugMidWriteIsCalledHalfWritten()
+{
+    LoggerSimulator& pulled = fixture->lAddLogger(VanishesMidWrite);
+    fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    const CliResult result = fixture->lRun({ "write", "--preset", preset, "--all" });
+    QCOMPARE(result.exitCode, 1);
+    const QString label = pulled.lSlavePath() + QStringLiteral(" (VM2026000101)");
+    QString line;
+    for (const QString& text : result.out.split(QLatin1Char('\n'))) {
+        if (text.startsWith(label + QStringLiteral(": ")))
+            line = text;
+    }
+    QVERIFY2(line.startsWith(label + QStringLiteral(": The logger was disconnected during the write, at ")),
+        qPrintable(result.out));
+    QVERIFY2(
+        line.contains(QLatin1String("It is left half-written: write it again once it is back.")), qPrintable(line));
+    QVERIFY2(result.err.contains(QStringLiteral("Left half-written, write them again: %1.").arg(label)),
+        qPrintable(result.err));
+    QVERIFY(!result.err.contains(QLatin1String("Interrupted")));
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)

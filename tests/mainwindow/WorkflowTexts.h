@@ -46,6 +46,9 @@ const QString StartPolicyUnknown = QStringLiteral(
     "Unable to read the START settings of the device, so it was not started.\nPlease retry the Start operation.");
 const QString StartedPrefix = QStringLiteral("Recording started on ");
 const QString StartNotWritten = QStringLiteral("The device was not started, because the write did not complete.");
+const QString HalfWrittenNotice
+    = QStringLiteral("The last write to this logger did not complete: write it again before starting.");
+const QString HalfWrittenQuestion = HalfWrittenNotice + QStringLiteral("\nDo you wish to start it all the same?");
 
 const QString LoggerDisconnected = QStringLiteral("Logger disconnected");
 const QString DisconnectedDuringRead

@@ -37,6 +37,8 @@ private slots:
     void failedWriteNamesItsStep();
     void writeBegunIsKeptBeforeTheFirstSetter_data();
     void writeBegunIsKeptBeforeTheFirstSetter();
+    void halfWrittenLoggerIsAskedAbout_data();
+    void halfWrittenLoggerIsAskedAbout();
 };
 
 void TestLoggerSession::connectTo_data()
@@ -468,6 +470,8 @@ void TestLoggerSession::startRecordSaysWhatTheLoggerHolds()
         }
     }
     answers.confirmStart = true;
+    // A logger left half-written is started only when the question says so.
+    answers.startHalfWritten = true;
     QSignalSpy records(session.get(), &LoggerSession::sRecord);
     simulator->lClearCommandLog();
     const auto outcome = session->lStart();
@@ -653,6 +657,69 @@ void TestLoggerSession::writeBegunIsKeptBeforeTheFirstSetter()
     outdated.startDate = QDateTime::currentDateTimeUtc().addDays(-1);
     QCOMPARE(session->lWrite(outdated).result, WriteResult::NotSent);
     QVERIFY(begun.isEmpty());
+}
+
+void TestLoggerSession::halfWrittenLoggerIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("records"); // what the station's records say at the read
+    QTest::addColumn<QString>("write"); // what this session does before the start: none, failing, verified
+    QTest::addColumn<bool>("halfWritten");
+    QTest::addColumn<bool>("startAnyway"); // the question's answer
+    QTest::addColumn<StartResult>("result");
+
+    QTest::newRow("the records say complete") << "complete"
+                                              << "none" << false << false << StartResult::Started;
+    QTest::newRow("the records say half-written: not started") << "half"
+                                                               << "none" << true << false << StartResult::HalfWritten;
+    QTest::newRow("the records say half-written: started when told") << "half"
+                                                                     << "none" << true << true << StartResult::Started;
+    QTest::newRow("the records say half-written, a verified write clears it")
+        << "half"
+        << "verified" << false << false << StartResult::Started;
+    QTest::newRow("this session's write failed") << "unknown"
+                                                 << "failing" << true << false << StartResult::HalfWritten;
+}
+
+// The session asks the records after every read and counts its own writes:
+// a start asks before it starts a logger that may hold part of a configuration.
+void TestLoggerSession::halfWrittenLoggerIsAskedAbout()
+{
+    QFETCH(QString, records);
+    QFETCH(QString, write);
+    QFETCH(bool, startAnyway);
+    QStringList asked;
+    session->lSetLastWriteCheck([&](const QString& serial) {
+        asked.append(serial);
+        return records == QLatin1String("half")    ? SessionRecord::LastWrite::HalfWritten
+            : records == QLatin1String("complete") ? SessionRecord::LastWrite::Complete
+                                                   : SessionRecord::LastWrite::Unknown;
+    });
+    QVERIFY(connectAndRead());
+    QCOMPARE(asked, QStringList { QStringLiteral("VM2026000123") });
+    QCOMPARE(session->lIsHalfWritten(), records == QLatin1String("half"));
+    if (write == QLatin1String("failing")) {
+        simulator->lFaults().kind = SimulatorFaults::Kind::Fail;
+        simulator->lFaults().onlyCommand = "Sd";
+    }
+    if (write != QLatin1String("none"))
+        session->lWrite(wanted());
+    simulator->lFaults() = SimulatorFaults();
+    QTEST(session->lIsHalfWritten(), "halfWritten");
+
+    answers.confirmStart = true;
+    answers.startHalfWritten = startAnyway;
+    simulator->lClearCommandLog();
+    const auto outcome = session->lStart();
+    QTEST(outcome.result, "result");
+    QCOMPARE(simulator->lCommandLog().contains("a"), outcome.result == StartResult::Started);
+    QFETCH(bool, halfWritten);
+    QCOMPARE(answers.asked.contains(Question::StartHalfWritten), halfWritten);
+    if (outcome.result == StartResult::HalfWritten) {
+        QVERIFY(!answers.asked.contains(Question::ConfirmStart));
+        QCOMPARE(LoggerSession::lDescribe(outcome),
+            QStringLiteral(
+                "Not started: the last write to this logger did not complete: write it again before starting."));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLoggerSession)
