@@ -171,6 +171,9 @@ private:
     void readNewLogger();
     void lookForLostLogger();
     void resumeLostLogger();
+    void unlockReturnedLogger();
+    // The link is connected to a logger that is not the one being edited: read it as a new one.
+    void readOtherLogger(const QString& serial);
     void showLoggerLost();
     bool isIdleForWatch() const;
     void showConnectButton(bool connected);

@@ -483,9 +483,35 @@ bool LoggerSession::lRecheckClock()
     return false;
 }
 
+std::optional<QString> LoggerSession::lUnlockAttached()
+{
+    attachedPassword.clear();
+    const QString knownBefore = knownPassword;
+    ReadOutcome asked;
+    ReadSequence access(*link);
+    access.lSetUnlockHandler([this, &asked]() { return unlock(&asked); });
+    QString serial;
+    const ReadSequence::Access opened = link->lIsConnected() ? access.lPrepare() : ReadSequence::Access::StillLocked;
+    if ((opened != ReadSequence::Access::Open && opened != ReadSequence::Access::Finished)
+        || !link->lGetSerialNumber(&serial)) {
+        knownPassword = knownBefore;
+        return std::nullopt;
+    }
+    if (asked.unlock == ReadOutcome::Unlock::Unlocked)
+        attachedPassword = knownPassword;
+    // Another logger's password is not the lost one's, which may yet come back.
+    if (serial != lastRead.serialNumber)
+        knownPassword = knownBefore;
+    return serial;
+}
+
 void LoggerSession::lAdoptConnection()
 {
+    const QString unlockedWith = attachedPassword;
     forgetLogger();
+    // The logger the read is about to show was unlocked with it: a write sends it again.
+    knownPassword = unlockedWith;
+    attachedPassword.clear();
     setConnectionState(link->lIsConnected() ? ConnectionState::Connected : ConnectionState::Disconnected);
 }
 

@@ -279,8 +279,16 @@ public:
     // said SameLogger): unlocks it again if it locked itself, asks its state.
     // False: not resumed, disconnected.
     bool lResume();
+    // The link was connected to a locked logger (LoggerReturnWatch found one
+    // where one was lost): asks the unlock question and, once it is unlocked,
+    // its serial number, which tells whether it is the logger that was lost
+    // (lResume) or another one (lAdoptConnection, then lRead). The password
+    // that unlocked it is kept for either. None: not unlocked (declined,
+    // refused) or it did not answer; the link is left as it is.
+    std::optional<QString> lUnlockAttached();
     // The link was connected to a logger by someone else (LoggerReturnWatch
-    // found another logger): the session takes it as a new, unread one.
+    // found another logger): the session takes it as a new, unread one, the
+    // password that lUnlockAttached unlocked it with kept.
     void lAdoptConnection();
     void lDisconnect();
 
@@ -371,6 +379,8 @@ private:
     // The password the logger holds as far as the session knows: the one that
     // unlocked it, or the one written since. Empty: none known.
     QString knownPassword;
+    // The password lUnlockAttached unlocked the link's logger with, until lAdoptConnection takes it.
+    QString attachedPassword;
     bool hasWritten = false;
     WriteOutcome::Result lastWriteResult = WriteOutcome::Result::NotSent;
     bool recordsSayHalfWritten = false;

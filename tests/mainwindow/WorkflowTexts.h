@@ -75,6 +75,9 @@ inline QString otherLoggerAttached(const QString& serial, const QString& lostSer
         .arg(serial, lostSerial);
 }
 
+const QString LockedLoggerAttached = QStringLiteral("A locked logger was attached: unlock it to see whether it is the "
+                                                    "one you were editing.\nDo you wish to unlock it?");
+
 inline QString writeIncomplete(const QString& texts)
 {
     return QStringLiteral("<p>Write incomplete: these report texts were not written to the device: %1.<br>Everything "
