@@ -74,10 +74,10 @@ public:
         if (command != CliOptions::Command::History && command != CliOptions::Command::Certificate)
             parser.addOption(verbose);
         if (isLoggerCommand(command))
-            parser.addOptions({ port, serial, all, passwordFile });
+            parser.addOptions({ port, serial, all, passwordFile, slow });
         // A port the lister does not find (a pseudo-terminal) is listed when named.
         if (command == CliOptions::Command::List)
-            parser.addOptions({ port, all });
+            parser.addOptions({ port, all, slow });
         if (command == CliOptions::Command::Write || command == CliOptions::Command::Verify)
             parser.addOptions({ preset, set });
         if (command == CliOptions::Command::Write)
@@ -152,6 +152,7 @@ private:
 
     bool targetFrom(CliOptions* options, QString* error)
     {
+        options->slow = (command == CliOptions::Command::List || isLoggerCommand(command)) && parser.isSet(slow);
         if (command == CliOptions::Command::List)
             return listTargetFrom(options, error);
         if (!isLoggerCommand(command))
@@ -294,6 +295,9 @@ private:
     const QCommandLineOption serial { QStringLiteral("serial"), tr("The logger with this serial number."),
         tr("serial") };
     const QCommandLineOption all { QStringLiteral("all"), tr("Every logger attached, side by side.") };
+    const QCommandLineOption slow { QStringLiteral("slow"),
+        tr("Wait longer for each reply (the slow reply windows, as the setting disablefast=1 gives them): for a busy "
+           "computer, on which late replies fail reads and writes.") };
     const QCommandLineOption passwordFile { QStringLiteral("password-file"),
         tr("Unlock locked loggers with the password on the first line of this file (readable by you only). "
            "Otherwise VELMORA_PASSWORD, or a question on the terminal."),

@@ -63,6 +63,9 @@ private:
     DeviceConfiguration wanted(const LoggerSession& session) const;
     void report(LoggerOutcome outcome);
     bool interrupted(LoggerOutcome::Action action, const QString& message);
+    // A failure a late reply may cause, with the slow reply windows suggested
+    // when they are not in use already.
+    QString lateReply(const QString& message) const;
 
     const JobPlan plan;
     PasswordSource& passwords;

@@ -327,7 +327,7 @@ int VelmoraCli::loggerCommand(const CliOptions& options, ToolContext& context, C
         plan.command = options.command;
         plan.target = found.at(i);
         plan.listed = listed;
-        plan.fastMode = settings.lIsFastEnabled();
+        plan.fastMode = settings.lIsFastEnabled() && !options.slow;
         // A start follows only a write proven by reading it back.
         plan.verifyWrites = options.start || (!options.noVerify && settings.lVerifiesWrites());
         plan.startAfterWrite = options.start;

@@ -121,9 +121,16 @@ public:
     static bool lTemperatureThousandths(float degrees, qint64* thousandths);
 
     // Firmware and clock judgement
+    enum class ClockJudgement
+    {
+        Plausible, // multiuse, or within PlausibleClockDriftSecs of the reference
+        Implausible, // single-use and further off: it cannot be right
+        NotAnswered, // "m" went unanswered: nothing is known either way
+    };
     int lGetFirmwareNumber() const;
     bool lIsExtendedFirmware() const;
-    bool lIsClockPlausible(const QDateTime& reference);
+    ClockJudgement lJudgeClock(const QDateTime& reference);
+    bool lIsClockPlausible(const QDateTime& reference) { return lJudgeClock(reference) == ClockJudgement::Plausible; }
 
     // The device record
     QHash<int, QString> lReportTexts() const { return reportTexts; }

@@ -380,9 +380,9 @@ ReadSequence::UnlockResult LoggerSession::unlock(ReadOutcome* outcome)
     return { false, request.deviceState };
 }
 
-bool LoggerSession::isPlausible()
+VelmoraInterface::ClockJudgement LoggerSession::judgeClock()
 {
-    return link->lIsClockPlausible(lReferenceNow());
+    return link->lJudgeClock(lReferenceNow());
 }
 
 LoggerSession::ReadOutcome LoggerSession::lRead()
@@ -451,9 +451,14 @@ LoggerSession::ReadOutcome LoggerSession::lRead()
         break;
     }
     // As the window does after every read: a clock that cannot be right
-    // refuses the logger, whatever else the read got.
-    if (!isPlausible()) {
-        outcome.invalidDevice = true;
+    // refuses the logger, whatever else the read got. A question that goes
+    // unanswered is a failed read, not a clock found wrong.
+    const VelmoraInterface::ClockJudgement judged = judgeClock();
+    if (judged != VelmoraInterface::ClockJudgement::Plausible) {
+        outcome.invalidDevice = judged == VelmoraInterface::ClockJudgement::Implausible;
+        outcome.clockUnanswered = judged == VelmoraInterface::ClockJudgement::NotAnswered;
+        if (outcome.clockUnanswered && outcome.result == ReadOutcome::Result::Read)
+            outcome.result = ReadOutcome::Result::Failed;
         outcome.connectionClosed = true;
         closeConnection();
         return outcome;
@@ -477,7 +482,7 @@ LoggerSession::ReadOutcome LoggerSession::lRead()
 
 bool LoggerSession::lRecheckClock()
 {
-    if (!lIsConnected() || isPlausible())
+    if (!lIsConnected() || judgeClock() != VelmoraInterface::ClockJudgement::Implausible)
         return true;
     closeConnection();
     return false;

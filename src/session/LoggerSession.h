@@ -6,6 +6,7 @@
 #include "device/ScheduleValidator.h"
 #include "device/SetupValueCheck.h"
 #include "device/StartSequence.h"
+#include "device/VelmoraInterface.h"
 #include "device/WriteSequence.h"
 #include "session/ReferenceSnapshot.h"
 #include "session/SessionQuestions.h"
@@ -22,8 +23,6 @@
 
 #include <functional>
 #include <optional>
-
-class VelmoraInterface;
 
 // One logger, from connecting to starting it: what a front end does with it,
 // and every decision on the way, without widgets. The window and the command
@@ -143,9 +142,13 @@ public:
         Result result = Result::NotConnected;
         Unlock unlock = Unlock::NotLocked;
         ReadSequence::Outcome sequence;
-        // The clock check refused the logger (single-use, more than 48 h off
-        // the reference, or "m" unanswered); also after a failed read.
+        // The clock check refused the logger: single-use, more than 48 h off
+        // the reference; also after a failed read.
         bool invalidDevice = false;
+        // The clock check's question ("m") went unanswered: nothing is known
+        // of the clock, and the read counts as Failed (a reply missed, as on
+        // a busy computer, never a fault of the logger's).
+        bool clockUnanswered = false;
         // The session ended the connection: invalid device, incomplete
         // configuration, lock unknown, locked, finished.
         bool connectionClosed = false;
@@ -273,7 +276,8 @@ public:
     StartOutcome lStart();
     StartOutcome lStart(const StartOptions& options);
     // With a new reference: false when the logger's clock can no longer be
-    // right; the session has then disconnected it.
+    // right; the session has then disconnected it. A check that goes
+    // unanswered proves nothing: true, and the next read checks again.
     bool lRecheckClock();
     // The link was reconnected to the logger that was lost (LoggerReturnWatch
     // said SameLogger): unlocks it again if it locked itself, asks its state.
@@ -343,7 +347,7 @@ private:
     void forgetLogger();
     void closeConnection();
     ReadSequence::UnlockResult unlock(ReadOutcome* outcome);
-    bool isPlausible();
+    VelmoraInterface::ClockJudgement judgeClock();
     DeviceConfiguration prepared(const DeviceConfiguration& configuration) const;
     bool replacesHeldValues(const DeviceConfiguration& configuration) const;
     bool clockFitsLogger(const DeviceConfiguration& configuration) const;

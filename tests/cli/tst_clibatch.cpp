@@ -4,6 +4,7 @@
 
 #include "SntpResponder.h"
 #include "cli/CliOutput.h"
+#include "device/VelmoraInterface.h"
 #include "records/RecordBook.h"
 #include "records/RecordSettings.h"
 
@@ -36,6 +37,7 @@ private slots:
     void startRefusesAHalfWrittenLogger_data();
     void startRefusesAHalfWrittenLogger();
     void unplugMidWriteIsCalledHalfWritten();
+    void lateRepliesAreNamedAsSeen();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -590,6 +592,49 @@ void TestCliBatch::unplugMidWriteIsCalledHalfWritten()
     QVERIFY2(result.err.contains(QStringLiteral("Left half-written, write them again: %1.").arg(label)),
         qPrintable(result.err));
     QVERIFY(!result.err.contains(QLatin1String("Interrupted")));
+}
+
+// A reply that comes late fails the read on a busy computer: the run says
+// what it saw, suggests the slow reply windows, and --slow reads it. A
+// question of the clock check that goes unanswered is a missed reply too,
+// never a clock found wrong.
+void TestCliBatch::lateRepliesAreNamedAsSeen()
+{
+    LoggerSimulator& late = fixture->lAddLogger([](SimulatedLogger&, SimulatorFaults& faults) {
+        faults.kind = SimulatorFaults::Kind::Late;
+        faults.onlyCommand = "Gs";
+        faults.lateByMs = (VelmoraInterface::FastReplyWindowMs + VelmoraInterface::SlowReplyWindowMs) / 2;
+    });
+    QVERIFY(fixture->lIsReady());
+    const QString slowHint
+        = QStringLiteral("If the loggers answer late (a busy computer), try again with --slow, or set disablefast=1 "
+                         "in the settings.");
+    const CliResult fast = fixture->lRun({ "read", "--all" });
+    QCOMPARE(fast.exitCode, 1);
+    QVERIFY2(fast.out.contains(QLatin1String("The read failed: the logger did not answer every query. ") + slowHint),
+        qPrintable(fast.out));
+    const CliResult slow = fixture->lRun({ "read", "--all", "--slow" });
+    QVERIFY2(slow.exitCode == 0, qPrintable(slow.out + slow.err));
+    QVERIFY(slow.out.contains(QRegularExpression(QStringLiteral("\n  Sampling time +10 minutes\n"))));
+
+    // The read is answered; the clock check's own "m" is not.
+    late.lFaults() = SimulatorFaults();
+    connect(
+        &late, &LoggerSimulator::sCommandReceived, &late,
+        [&late](const QByteArray& command) {
+            if (command != "g")
+                return;
+            late.lFaults().kind = SimulatorFaults::Kind::Silent;
+            late.lFaults().onlyCommand = "m";
+        },
+        Qt::DirectConnection);
+    const CliResult unanswered = fixture->lRun({ "read", "--all", "--format", "json" });
+    QCOMPARE(unanswered.exitCode, 1);
+    const QJsonObject outcome = unanswered.lJson(QStringLiteral("outcome")).value(0);
+    QCOMPARE(outcome.value(QStringLiteral("outcome")).toString(), QStringLiteral("read-failed"));
+    QVERIFY2(!outcome.value(QStringLiteral("message")).toString().contains(QLatin1String("clock")),
+        qPrintable(outcome.value(QStringLiteral("message")).toString()));
+    QVERIFY(outcome.value(QStringLiteral("message")).toString().endsWith(slowHint));
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)

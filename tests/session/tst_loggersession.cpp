@@ -21,6 +21,7 @@ private slots:
     void unlock();
     void readOnlyLogger_data();
     void readOnlyLogger();
+    void implausibleClockIsRefused_data();
     void implausibleClockIsRefused();
     void hangUp_data();
     void hangUp();
@@ -182,12 +183,31 @@ void TestLoggerSession::readOnlyLogger()
     QVERIFY(answers.asked.isEmpty());
 }
 
+void TestLoggerSession::implausibleClockIsRefused_data()
+{
+    QTest::addColumn<bool>("unanswered"); // the clock check's own "m"; else the clock is three days behind
+    QTest::addColumn<ReadResult>("result");
+    QTest::newRow("three days behind: refused") << false << ReadResult::Read;
+    QTest::newRow("the check unanswered: a failed read, no verdict") << true << ReadResult::Failed;
+}
+
 void TestLoggerSession::implausibleClockIsRefused()
 {
-    simulator->lModel().clockOffsetSecs = -3 * 24 * 3600;
+    QFETCH(bool, unanswered);
+    if (unanswered)
+        connect(simulator.get(), &LoggerSimulator::sCommandReceived, this, [this](const QByteArray& command) {
+            if (command != "g")
+                return;
+            simulator->lFaults().kind = SimulatorFaults::Kind::Silent;
+            simulator->lFaults().onlyCommand = "m";
+        });
+    else
+        simulator->lModel().clockOffsetSecs = -3 * 24 * 3600;
     QCOMPARE(session->lConnect(Session::ConnectTarget::lAuto()).result, Session::ConnectOutcome::Result::Connected);
     const auto outcome = session->lRead();
-    QVERIFY(outcome.invalidDevice);
+    QTEST(outcome.result, "result");
+    QCOMPARE(outcome.invalidDevice, !unanswered);
+    QCOMPARE(outcome.clockUnanswered, unanswered);
     QVERIFY(outcome.connectionClosed);
     QVERIFY(!session->lIsConnected());
     QVERIFY(!session->lHasRead());
