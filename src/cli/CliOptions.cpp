@@ -166,9 +166,10 @@ private:
             return false;
         }
         options->serial = serials.value(0);
-        const int kinds = (options->ports.isEmpty() ? 0 : 1) + (serials.isEmpty() ? 0 : 1) + (options->all ? 1 : 0);
-        if (kinds > 1) {
-            *error = tr("Give one kind of target: --port (several times if need be), --serial or --all.");
+        // --all and --port go together: every logger attached, and the ports named besides.
+        const bool byPort = !options->ports.isEmpty() || options->all;
+        if (byPort && !serials.isEmpty()) {
+            *error = tr("Give one kind of target: --port (several times if need be) or --all, or --serial.");
             return false;
         }
         for (const QString& value : options->ports + serials) {
@@ -188,10 +189,6 @@ private:
     {
         options->ports = parser.values(port);
         options->all = parser.isSet(all);
-        if (!options->ports.isEmpty() && options->all) {
-            *error = tr("Give one kind of target: --port (several times if need be), --serial or --all.");
-            return false;
-        }
         if (options->ports.contains(QString())) {
             *error = tr("--port and --serial need a value.");
             return false;
@@ -372,8 +369,8 @@ QString CliOptions::lUsage()
               "  history      the configuration records, and their check (--verify)\n"
               "  certificate  a record as a one-page PDF\n"
               "\n"
-              "A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger "
-              "attached.\n"
+              "A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); "
+              "without one, the only logger attached. Two paths to one device are one logger, worked on once.\n"
               "--settings FILE names the settings, and with them the records (default: vlconf in the working "
               "directory).\n"
               "Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than "

@@ -38,6 +38,8 @@ private slots:
     void startRefusesAHalfWrittenLogger();
     void unplugMidWriteIsCalledHalfWritten();
     void lateRepliesAreNamedAsSeen();
+    void twoPathsToOneLogger_data();
+    void twoPathsToOneLogger();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -635,6 +637,45 @@ void TestCliBatch::lateRepliesAreNamedAsSeen()
     QVERIFY2(!outcome.value(QStringLiteral("message")).toString().contains(QLatin1String("clock")),
         qPrintable(outcome.value(QStringLiteral("message")).toString()));
     QVERIFY(outcome.value(QStringLiteral("message")).toString().endsWith(slowHint));
+}
+
+void TestCliBatch::twoPathsToOneLogger_data()
+{
+    QTest::addColumn<QStringList>("targets"); // "@port": the logger's path, "@link": a symbolic link to it
+
+    QTest::newRow("the same path twice") << QStringList { "--port", "@port", "--port", "@port" };
+    QTest::newRow("the path and a symbolic link to it") << QStringList { "--port", "@port", "--port", "@link" };
+    QTest::newRow("every logger attached, and a link to one of them") << QStringList { "--all", "--port", "@link" };
+}
+
+// Two paths that lead to one device are one logger: it is written once, by
+// one thread, and the run says which paths it took for one.
+void TestCliBatch::twoPathsToOneLogger()
+{
+    QFETCH(QStringList, targets);
+    LoggerSimulator& logger = fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    const QString link = fixture->lPath(QStringLiteral("by-id-velmora"));
+    QVERIFY(QFile::link(logger.lSlavePath(), link));
+    QVERIFY(fixture->lIsReady());
+    for (QString& target : targets) {
+        if (target == QLatin1String("@port"))
+            target = logger.lSlavePath();
+        else if (target == QLatin1String("@link"))
+            target = link;
+    }
+    const CliResult result = fixture->lRun(QStringList { "write", "--preset", preset, "--format", "json" } + targets);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
+    const QList<QJsonObject> written = result.lJson(QStringLiteral("outcome"));
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().value(QStringLiteral("outcome")).toString(), QStringLiteral("verified"));
+    QCOMPARE(written.first().value(QStringLiteral("port")).toString(), logger.lSlavePath());
+    QCOMPARE(logger.lCommandLog().count("Ss00000900"), 1);
+    const QString second = targets.last();
+    QVERIFY2(result.err.contains(
+                 QStringLiteral("%1 is the logger %2 again: it is worked on once.").arg(second, logger.lSlavePath())),
+        qPrintable(result.err));
+    QCOMPARE(result.lJson(QStringLiteral("summary")).value(0).value(QStringLiteral("loggers")).toArray().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)
