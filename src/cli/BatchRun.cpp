@@ -12,6 +12,9 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 QString actionWord(SessionRecord::Action action)
 {
@@ -37,8 +40,10 @@ BatchRun::BatchRun(CliOutput& cliOutput, PasswordSource& passwordSource, RecordK
     , records(recordKeeper)
     , terminal(cliTerminal)
 {
-    if (interrupt)
+    if (interrupt) {
         connect(interrupt, &InterruptSignal::sRaised, this, &BatchRun::onInterrupt);
+        connect(interrupt, &InterruptSignal::sRaisedAgain, this, &BatchRun::onInterruptAgain);
+    }
 }
 
 BatchRun::~BatchRun()
@@ -81,7 +86,16 @@ int BatchRun::lRun(CliOptions::Command command, const QVector<JobPlan>& plans, c
         logger.job->moveToThread(logger.thread);
         connect(logger.thread, &QThread::started, logger.job, &LoggerJob::lRun);
         connect(logger.job, &LoggerJob::sProgress, &output, &CliOutput::lProgress);
+        connect(logger.job, &LoggerJob::sProgress, this, [this](int index, LoggerSession::Activity activity) {
+            if (index >= 0 && index < loggers.size())
+                loggers[index].verifying = activity == LoggerSession::Activity::Verifying;
+        });
         connect(logger.job, &LoggerJob::sIdentified, &output, &CliOutput::lIdentified);
+        // Named by its serial too from here on, in warnings before its outcome.
+        connect(logger.job, &LoggerJob::sIdentified, this, [this](int index, const QString& serial) {
+            if (index >= 0 && index < loggers.size())
+                loggers[index].summary.logger.serial = serial;
+        });
         connect(logger.job, &LoggerJob::sRecord, this, &BatchRun::onRecord);
         connect(logger.job, &LoggerJob::sOutcome, this, &BatchRun::onOutcome);
         connect(logger.job, &LoggerJob::sFinished, this, &BatchRun::onFinished);
@@ -98,7 +112,13 @@ int BatchRun::lRun(CliOptions::Command command, const QVector<JobPlan>& plans, c
         logger.thread->quit();
         logger.thread->wait();
     }
-    QVector<CliOutput::Summary> summaries;
+    output.lEnd(summaries(), exitCode, interruptRaised);
+    return exitCode;
+}
+
+QVector<CliOutput::Summary> BatchRun::summaries()
+{
+    QVector<CliOutput::Summary> all;
     for (Logger& logger : loggers) {
         // The loggers were written, but the trail that would have told a
         // crash apart was missing: no success.
@@ -106,15 +126,22 @@ int BatchRun::lRun(CliOptions::Command command, const QVector<JobPlan>& plans, c
             logger.summary.exitCode = CliExit::lWorst(logger.summary.exitCode, CliExit::DeviceFailure);
             exitCode = CliExit::lWorst(exitCode, CliExit::DeviceFailure);
         }
-        summaries.append(logger.summary);
+        all.append(logger.summary);
     }
-    output.lEnd(summaries, exitCode);
-    return exitCode;
+    return all;
 }
 
 void BatchRun::onRecord(int index, const SessionRecord& record)
 {
-    if (!records || index < 0 || index >= loggers.size())
+    if (index < 0 || index >= loggers.size())
+        return;
+    // The write's own record ends what its beginning began, as the records' rule has it.
+    if (record.action == SessionRecord::Action::Write) {
+        loggers[index].writing = false;
+        if (record.outcome != SessionRecord::Outcome::Succeeded)
+            loggers[index].summary.halfWritten = true;
+    }
+    if (!records)
         return;
     const RecordKeeper::Kept kept = records->lKeep(record);
     if (kept.stored) {
@@ -133,6 +160,7 @@ bool BatchRun::keepBegun(int index, const SessionRecord& begun, QString* problem
     if (index < 0 || index >= loggers.size())
         return false;
     Logger& logger = loggers[index];
+    logger.writing = true;
     RecordKeeper::Kept kept;
     if (records)
         kept = records->lKeep(begun);
@@ -169,6 +197,7 @@ void BatchRun::onOutcome(const LoggerOutcome& outcome)
     for (const WriteVerification::Check& check : outcome.lMismatches())
         summary.mismatched.append(WriteVerification::lName(check.field));
     logger.hasOutcome = true;
+    logger.verifying = false;
     exitCode = CliExit::lWorst(exitCode, outcome.exitCode);
     output.lOutcome(outcome, logger.records);
     logger.records.clear();
@@ -185,11 +214,41 @@ void BatchRun::onFinished(int index)
 
 void BatchRun::onInterrupt()
 {
-    output.lWarning(tr("Interrupted: each logger stops after the command it is running."));
+    interruptRaised = true;
+    // A verification is not cut short: its record is to say what the logger holds.
+    QStringList verifying;
+    for (const Logger& logger : qAsConst(loggers)) {
+        if (!logger.finished && logger.verifying)
+            verifying.append(CliOutput::lLabel(logger.summary.logger));
+    }
+    if (verifying.isEmpty())
+        output.lWarning(tr("Interrupted: each logger stops after the command it is running."));
+    else
+        output.lWarning(tr("Interrupted: each logger stops after the command it is running; the verifications "
+                           "running are finished first, so that their records say what the loggers hold: %1.")
+                            .arg(verifying.join(QStringLiteral(", "))));
     for (Logger& logger : loggers) {
         if (!logger.finished && logger.job)
             QMetaObject::invokeMethod(logger.job, &LoggerJob::lCancel, Qt::QueuedConnection);
     }
+}
+
+void BatchRun::onInterruptAgain()
+{
+    output.lWarning(tr("Interrupted again: the program ends now, without waiting for the loggers."));
+    for (Logger& logger : loggers) {
+        logger.summary.interrupted = true;
+        // Begun and not ended: part of the preset may be on it.
+        if (logger.writing)
+            logger.summary.halfWritten = true;
+    }
+    const int code = CliExit::lWorst(exitCode, CliExit::DeviceFailure);
+    output.lEnd(summaries(), code, true);
+    // The loggers' threads are in the middle of their exchanges: nothing of
+    // theirs is waited for. What the records were told is on the disk.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
 }
 
 std::optional<QString> BatchRun::ask(const QString& prompt, bool secret)

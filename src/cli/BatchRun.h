@@ -55,6 +55,8 @@ private:
         bool finished = false;
         bool hasOutcome = false;
         bool beginLost = false; // a write began without its record on the disk
+        bool writing = false; // its write began and its record has not come yet
+        bool verifying = false; // the last progress was of a verification
     };
 
     bool askStart(int index, const LoggerIdentity& logger);
@@ -65,6 +67,9 @@ private:
     void onOutcome(const LoggerOutcome& outcome);
     void onFinished(int index);
     void onInterrupt();
+    // The second Ctrl+C: what is left half-written is said, and the program ends.
+    void onInterruptAgain();
+    QVector<CliOutput::Summary> summaries();
 
     CliOutput& output;
     PasswordSource& passwords;
@@ -73,4 +78,5 @@ private:
     QVector<Logger> loggers;
     int unfinished = 0;
     int exitCode = 0;
+    bool interruptRaised = false;
 };

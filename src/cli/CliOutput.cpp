@@ -426,13 +426,13 @@ void CliOutput::printSummary(const QVector<Summary>& loggers)
     toResults(QLatin1Char('\n') + lTable(rows));
 }
 
-void CliOutput::lEnd(const QVector<Summary>& loggers, int exitCode)
+void CliOutput::lEnd(const QVector<Summary>& loggers, int exitCode, bool runInterrupted)
 {
     redraw.stop();
     if (drawnLines > 0)
         eraseProgress();
     lines.clear();
-    bool interrupted = false;
+    bool interrupted = runInterrupted;
     QStringList halfWritten;
     QStringList unchanged;
     for (const Summary& logger : loggers) {

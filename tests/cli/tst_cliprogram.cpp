@@ -25,6 +25,8 @@ private slots:
     void startFollowsOnlyAVerifiedWrite();
     void interruptNamesTheHalfWritten();
     void killedMidWriteLeavesTheTrail();
+    void secondInterruptNamesTheHalfWritten();
+    void interruptDuringVerificationSaysWhatRuns();
     void badInput_data();
     void badInput();
     void historyCheckAndCertificate();
@@ -320,6 +322,89 @@ void TestCliProgram::killedMidWriteLeavesTheTrail()
     begun.sort();
     QCOMPARE(begun, (QStringList { "VM2026000101", "VM2026000102", "VM2026000103" }));
     QCOMPARE(fixture->lRunProgram({ "history", "--verify" }).exitCode, 0);
+}
+
+// Ctrl+C twice while the loggers are written: the program ends without
+// waiting for them, and names those it leaves half-written first.
+void TestCliProgram::secondInterruptNamesTheHalfWritten()
+{
+    fixture->lAddLogger();
+    fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    qint64 pid = 0;
+    QAtomicInt interrupts;
+    connect(
+        &fixture->lLogger(0), &LoggerSimulator::sCommandReceived, this,
+        [&](const QByteArray& command) {
+            if (!command.startsWith("Sd") || interrupts.fetchAndAddOrdered(1) > 0)
+                return;
+            ::kill(pid_t(pid), SIGINT);
+            QThread::msleep(20);
+            ::kill(pid_t(pid), SIGINT);
+        },
+        Qt::DirectConnection);
+    const CliResult result = fixture->lRunProgram(
+        QStringList { "write", "--preset", preset, "--format", "json" } + fixture->lPortArguments(), {},
+        [&](QProcess& process) { pid = process.processId(); });
+    QCOMPARE(interrupts.loadAcquire(), 1);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(QLatin1String("Interrupted again: the program ends now, without waiting for the "
+                                               "loggers.")),
+        qPrintable(result.err));
+    const QJsonObject summary = result.lJson(QStringLiteral("summary")).value(0);
+    QVERIFY2(summary.value(QStringLiteral("interrupted")).toBool(), qPrintable(result.out));
+    // The logger that was being written when it began is named; so is any
+    // other whose write had begun.
+    const QJsonArray halfWritten = summary.value(QStringLiteral("halfWritten")).toArray();
+    QVERIFY2(halfWritten.contains(fixture->lLogger(0).lSlavePath()), qPrintable(result.out));
+    for (int i = 0; i < 2; ++i) {
+        LoggerSimulator& logger = fixture->lLogger(i);
+        const bool touched = receivedSetter(logger);
+        const bool finished = logger.lCommandLog().contains(QByteArray("!"));
+        if (touched && !finished)
+            QVERIFY2(halfWritten.contains(logger.lSlavePath()), qPrintable(logger.lSlavePath()));
+    }
+}
+
+// Ctrl+C while a write's verification runs: the verification is finished,
+// so that its record says what the logger holds, and the run says so; no
+// logger is started after it, and the summary says the run was interrupted.
+void TestCliProgram::interruptDuringVerificationSaysWhatRuns()
+{
+    fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    qint64 pid = 0;
+    bool written = false;
+    bool interrupted = false;
+    connect(
+        &fixture->lLogger(0), &LoggerSimulator::sCommandReceived, this,
+        [&](const QByteArray& command) {
+            written = written || command.startsWith('!');
+            if (written && !interrupted && command == "Gs") {
+                interrupted = true;
+                ::kill(pid_t(pid), SIGINT);
+            }
+        },
+        Qt::DirectConnection);
+    const CliResult result = fixture->lRunProgram(
+        QStringList { "write", "--preset", preset, "--start", "--yes", "--format", "json" } + fixture->lPortArguments(),
+        {}, [&](QProcess& process) { pid = process.processId(); });
+    QVERIFY(interrupted);
+    const QString label = fixture->lLogger(0).lSlavePath() + QStringLiteral(" (VM2026000101)");
+    QVERIFY2(result.err.contains(QStringLiteral("Interrupted: each logger stops after the command it is running; the "
+                                                "verifications running are finished first, so that their records say "
+                                                "what the loggers hold: %1.")
+                                     .arg(label)),
+        qPrintable(result.err));
+    QStringList outcomes;
+    for (const QJsonObject& outcome : result.lJson(QStringLiteral("outcome")))
+        outcomes.append(outcome.value(QStringLiteral("action")).toString() + QLatin1Char('=')
+            + outcome.value(QStringLiteral("outcome")).toString());
+    QCOMPARE(outcomes, (QStringList { "write=verified", "start=interrupted" }));
+    QVERIFY(result.lJson(QStringLiteral("summary")).value(0).value(QStringLiteral("interrupted")).toBool());
+    QCOMPARE(fixture->lLogger(0).lModel().state, SimulatedLogger::kStateIdle);
 }
 
 void TestCliProgram::badInput_data()
