@@ -63,7 +63,12 @@
 // to now send nothing; held values (SetupValueCheck) are replaced only when the
 // question says so; software START is checked against the policies first; a
 // port that hangs up (the logger pulled out) ends what runs with Disconnected
-// and leaves the connection Lost.
+// and leaves the connection Lost. A write hands its "write begun" record to
+// the begin keeper before its first setter; a logger whose last write did not
+// complete (the station's records, or this session's own write) is started
+// only when the question says so; a start records what the logger records
+// with, reading it again when a write since the last read did not verify; a
+// logger that comes back locked is unlocked before its serial is asked.
 class LoggerSession : public QObject
 {
     Q_OBJECT
