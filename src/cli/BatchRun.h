@@ -54,14 +54,22 @@ private:
         QList<qint64> records; // kept since the last outcome
         bool finished = false;
         bool hasOutcome = false;
+        bool beginLost = false; // a write began without its record on the disk
+        bool writing = false; // its write began and its record has not come yet
+        bool verifying = false; // the last progress was of a verification
     };
 
     bool askStart(int index, const LoggerIdentity& logger);
     std::optional<QString> ask(const QString& prompt, bool secret);
     void onRecord(int index, const SessionRecord& record);
+    // On the main thread, for a logger's thread that waits before its first setter.
+    bool keepBegun(int index, const SessionRecord& begun, QString* problem);
     void onOutcome(const LoggerOutcome& outcome);
     void onFinished(int index);
     void onInterrupt();
+    // The second Ctrl+C: what is left half-written is said, and the program ends.
+    void onInterruptAgain();
+    QVector<CliOutput::Summary> summaries();
 
     CliOutput& output;
     PasswordSource& passwords;
@@ -70,4 +78,5 @@ private:
     QVector<Logger> loggers;
     int unfinished = 0;
     int exitCode = 0;
+    bool interruptRaised = false;
 };

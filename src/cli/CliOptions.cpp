@@ -74,16 +74,18 @@ public:
         if (command != CliOptions::Command::History && command != CliOptions::Command::Certificate)
             parser.addOption(verbose);
         if (isLoggerCommand(command))
-            parser.addOptions({ port, serial, all, passwordFile });
+            parser.addOptions({ port, serial, all, passwordFile, slow });
         // A port the lister does not find (a pseudo-terminal) is listed when named.
         if (command == CliOptions::Command::List)
-            parser.addOptions({ port, all });
+            parser.addOptions({ port, all, slow });
         if (command == CliOptions::Command::Write || command == CliOptions::Command::Verify)
             parser.addOptions({ preset, set });
         if (command == CliOptions::Command::Write)
             parser.addOptions({ noVerify, start });
         if (command == CliOptions::Command::Write || command == CliOptions::Command::Start)
             parser.addOption(yes);
+        if (command == CliOptions::Command::Start)
+            parser.addOption(force);
         if (command == CliOptions::Command::Write || command == CliOptions::Command::Verify
             || command == CliOptions::Command::Start)
             parser.addOptions({ timeServer, noTime });
@@ -150,6 +152,7 @@ private:
 
     bool targetFrom(CliOptions* options, QString* error)
     {
+        options->slow = (command == CliOptions::Command::List || isLoggerCommand(command)) && parser.isSet(slow);
         if (command == CliOptions::Command::List)
             return listTargetFrom(options, error);
         if (!isLoggerCommand(command))
@@ -163,9 +166,10 @@ private:
             return false;
         }
         options->serial = serials.value(0);
-        const int kinds = (options->ports.isEmpty() ? 0 : 1) + (serials.isEmpty() ? 0 : 1) + (options->all ? 1 : 0);
-        if (kinds > 1) {
-            *error = tr("Give one kind of target: --port (several times if need be), --serial or --all.");
+        // --all and --port go together: every logger attached, and the ports named besides.
+        const bool byPort = !options->ports.isEmpty() || options->all;
+        if (byPort && !serials.isEmpty()) {
+            *error = tr("Give one kind of target: --port (several times if need be) or --all, or --serial.");
             return false;
         }
         for (const QString& value : options->ports + serials) {
@@ -185,10 +189,6 @@ private:
     {
         options->ports = parser.values(port);
         options->all = parser.isSet(all);
-        if (!options->ports.isEmpty() && options->all) {
-            *error = tr("Give one kind of target: --port (several times if need be), --serial or --all.");
-            return false;
-        }
         if (options->ports.contains(QString())) {
             *error = tr("--port and --serial need a value.");
             return false;
@@ -222,6 +222,8 @@ private:
                 return false;
             }
         }
+        if (command == CliOptions::Command::Start)
+            options->force = parser.isSet(force);
         if (command == CliOptions::Command::Write || command == CliOptions::Command::Verify
             || command == CliOptions::Command::Start) {
             options->timeServer = parser.value(timeServer);
@@ -290,6 +292,9 @@ private:
     const QCommandLineOption serial { QStringLiteral("serial"), tr("The logger with this serial number."),
         tr("serial") };
     const QCommandLineOption all { QStringLiteral("all"), tr("Every logger attached, side by side.") };
+    const QCommandLineOption slow { QStringLiteral("slow"),
+        tr("Wait longer for each reply (the slow reply windows, as the setting disablefast=1 gives them): for a busy "
+           "computer, on which late replies fail reads and writes.") };
     const QCommandLineOption passwordFile { QStringLiteral("password-file"),
         tr("Unlock locked loggers with the password on the first line of this file (readable by you only). "
            "Otherwise VELMORA_PASSWORD, or a question on the terminal."),
@@ -306,6 +311,10 @@ private:
         tr("Start each logger once its write verified; a logger whose write did not verify is never started.") };
     const QCommandLineOption yes { QStringLiteral("yes"),
         tr("Start without asking (needed when no terminal can be asked).") };
+    const QCommandLineOption force { QStringLiteral("force"),
+        tr("Start a logger whose last write, as the station's records tell, did not complete (failed, cancelled, "
+           "unplugged, killed, or read back otherwise) all the same; without it such a logger is not started "
+           "(exit status 1).") };
     const QCommandLineOption timeServer { QStringLiteral("time-server"),
         tr("Set the clocks by this time server instead of the settings' choice."), tr("host") };
     const QCommandLineOption noTime { QStringLiteral("no-time"),
@@ -360,8 +369,8 @@ QString CliOptions::lUsage()
               "  history      the configuration records, and their check (--verify)\n"
               "  certificate  a record as a one-page PDF\n"
               "\n"
-              "A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger "
-              "attached.\n"
+              "A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); "
+              "without one, the only logger attached. Two paths to one device are one logger, worked on once.\n"
               "--settings FILE names the settings, and with them the records (default: vlconf in the working "
               "directory).\n"
               "Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than "

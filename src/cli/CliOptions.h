@@ -10,16 +10,17 @@
 // argument is a usage error, named in a message that never repeats a value
 // (it may be a password typed where it does not belong).
 //
-//   list        [--format text|json]
+//   list        [--format text|json] [--slow]
 //   read        [target] [--format text|json] [--password-file FILE]
 //   write       --preset FILE [--set KEY=VALUE]... [target] [--no-verify] [--start [--yes]]
 //               [--time-server HOST | --no-time] [--format text|json] [--password-file FILE]
 //   verify      --preset FILE [--set KEY=VALUE]... [target] [--time-server HOST | --no-time] ...
-//   start       [target] [--yes] [--time-server HOST | --no-time] ...
+//   start       [target] [--yes] [--force] [--time-server HOST | --no-time] ...
 //   history     [--serial S] [--since DATE] [--format text|json|csv] | --verify [--format text|json]
 //   certificate --record ID --out FILE.pdf
 //
-// A target is --port P (repeatable), --serial S or --all; without one, the
+// The commands that talk to loggers take --slow. A target is --port P
+// (repeatable), --serial S or --all; without one, the
 // one logger attached. Every command takes --settings FILE, the settings file
 // (by default "vlconf" in the working directory, as the window has it), which
 // also says where the configuration records are kept.
@@ -58,6 +59,7 @@ public:
     QString serial;
     bool all = false;
     QString passwordFile;
+    bool slow = false; // the slow reply windows, as the setting disablefast=1 gives them
 
     QString presetFile;
     QStringList settings; // KEY=VALUE, in the order given
@@ -66,6 +68,7 @@ public:
     bool noTime = false;
     bool start = false; // write: start each logger once its write verified
     bool yes = false;
+    bool force = false; // start: a logger the records call half-written too
 
     QDateTime since; // history
     bool verifyChain = false;

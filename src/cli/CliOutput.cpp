@@ -426,13 +426,13 @@ void CliOutput::printSummary(const QVector<Summary>& loggers)
     toResults(QLatin1Char('\n') + lTable(rows));
 }
 
-void CliOutput::lEnd(const QVector<Summary>& loggers, int exitCode)
+void CliOutput::lEnd(const QVector<Summary>& loggers, int exitCode, bool runInterrupted)
 {
     redraw.stop();
     if (drawnLines > 0)
         eraseProgress();
     lines.clear();
-    bool interrupted = false;
+    bool interrupted = runInterrupted;
     QStringList halfWritten;
     QStringList unchanged;
     for (const Summary& logger : loggers) {
@@ -478,8 +478,12 @@ void CliOutput::lEnd(const QVector<Summary>& loggers, int exitCode)
         if (loggers.size() > 1)
             printSummary(loggers);
     }
-    if (!interrupted)
+    if (!interrupted) {
+        // Unplugged or failed during their writes: said as an interrupted run says it.
+        if (changesLoggers && !halfWritten.isEmpty())
+            lNote(tr("Left half-written, write them again: %1.").arg(halfWritten.join(QStringLiteral(", "))));
         return;
+    }
     QString text = tr("Interrupted.");
     if (!halfWritten.isEmpty())
         text += QLatin1Char(' ')

@@ -69,7 +69,8 @@ public:
     void lIdentified(int index, const QString& serial);
     void lOutcome(const LoggerOutcome& outcome, const QList<qint64>& records);
     void lFinished(int index, int exitCode);
-    void lEnd(const QVector<Summary>& loggers, int exitCode);
+    // runInterrupted: a Ctrl+C came, whether or not an action of a logger was cut short by it.
+    void lEnd(const QVector<Summary>& loggers, int exitCode, bool runInterrupted = false);
 
     // While a question is asked on the terminal, the progress lines go.
     void lHideProgress();

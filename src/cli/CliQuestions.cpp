@@ -2,9 +2,10 @@
 
 #include "cli/PasswordSource.h"
 
-CliQuestions::CliQuestions(PasswordSource& passwordSource, StartConfirmation confirmation)
+CliQuestions::CliQuestions(PasswordSource& passwordSource, StartConfirmation confirmation, bool force)
     : passwords(passwordSource)
     , confirmStart(std::move(confirmation))
+    , forceHalfWritten(force)
 {
 }
 
@@ -22,6 +23,11 @@ bool CliQuestions::lReplaceHeldValues(const QList<SetupValueCheck::Finding>&)
 bool CliQuestions::lConfirmStart(const QString& serial)
 {
     return confirmStart && confirmStart(serial);
+}
+
+bool CliQuestions::lStartHalfWritten(const QString&)
+{
+    return forceHalfWritten;
 }
 
 SessionQuestions::UnwrittenChanges CliQuestions::lStartWithUnwrittenChanges()

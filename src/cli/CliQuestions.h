@@ -16,11 +16,13 @@ class CliQuestions : public SessionQuestions
 public:
     using StartConfirmation = std::function<bool(const QString& serial)>;
 
-    CliQuestions(PasswordSource& passwords, StartConfirmation confirmStart);
+    // forceHalfWritten: --force, a logger the records call half-written is started all the same.
+    CliQuestions(PasswordSource& passwords, StartConfirmation confirmStart, bool forceHalfWritten = false);
 
     std::optional<QString> lUnlockPassword(const UnlockRequest& request) override;
     bool lReplaceHeldValues(const QList<SetupValueCheck::Finding>& held) override;
     bool lConfirmStart(const QString& serial) override;
+    bool lStartHalfWritten(const QString& serial) override;
     UnwrittenChanges lStartWithUnwrittenChanges() override;
 
     // The logger refused a password during this session.
@@ -29,5 +31,6 @@ public:
 private:
     PasswordSource& passwords;
     StartConfirmation confirmStart;
+    bool forceHalfWritten = false;
     bool refused = false;
 };

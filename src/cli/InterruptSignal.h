@@ -10,8 +10,10 @@ class QSocketNotifier;
 // Ctrl+C (SIGINT) and SIGTERM while velmora-cli works: the handler only sets
 // a flag and writes a byte to a pipe, as nothing else is safe inside a signal
 // handler; the event loop reads the byte and tells sRaised(). The loggers are
-// then stopped between two commands, never in the middle of one. The first
-// signal resets the handler, so a second Ctrl+C ends the program at once.
+// then stopped between two commands, never in the middle of one. A second
+// signal tells sRaisedAgain(), for the program to name what it leaves
+// half-written and end at once; it also puts the default handlers back, so
+// that a third ends the program even when its event loop is stuck.
 // One at a time; the previous handlers come back when it is destroyed.
 class InterruptSignal : public QObject
 {
@@ -28,12 +30,14 @@ public:
 
 signals:
     void sRaised();
+    void sRaisedAgain();
 
 private:
     void plOnPipe();
 
     bool owner = false;
     bool installed = false;
+    int told = 0; // signals told so far
     QSocketNotifier* notifier = nullptr;
     struct sigaction previousInterrupt
     {

@@ -24,6 +24,7 @@ struct JobPlan
     bool verifyWrites = true;
     bool startAfterWrite = false; // write --start
     bool startConfirmed = false; // --yes
+    bool forceHalfWritten = false; // start --force
     ReferenceSnapshot reference;
     bool sendClock = false; // a time server gave the reference
     std::optional<PresetRecord> preset; // write, verify

@@ -47,10 +47,10 @@ int zoneOfClock(const QVector<TimeZoneEntry>& zones, const QDateTime& deviceTime
 }
 }
 
-LoggerJob::LoggerJob(const JobPlan& jobPlan, PasswordSource& passwordSource, StartQuestion question)
+LoggerJob::LoggerJob(const JobPlan& jobPlan, PasswordSource& passwordSource, MainThread onMainThread)
     : plan(jobPlan)
     , passwords(passwordSource)
-    , askStart(std::move(question))
+    , mainThread(std::move(onMainThread))
 {
     qRegisterMetaType<LoggerOutcome>();
     qRegisterMetaType<SessionRecord>();
@@ -72,6 +72,15 @@ void LoggerJob::report(LoggerOutcome outcome)
     emit sOutcome(outcome);
 }
 
+QString LoggerJob::lateReply(const QString& message) const
+{
+    if (!plan.fastMode)
+        return message;
+    return message + QLatin1Char(' ')
+        + tr("If the loggers answer late (a busy computer), try again with --slow, or set disablefast=1 in the "
+             "settings.");
+}
+
 bool LoggerJob::interrupted(Action action, const QString& message)
 {
     if (!InterruptSignal::lIsRaised())
@@ -90,8 +99,12 @@ void LoggerJob::lRun()
     link->lSetFastMode(plan.fastMode);
     {
         LoggerSession session(link);
-        CliQuestions answers(passwords,
-            [this](const QString&) { return plan.startConfirmed || (askStart && askStart(plan.index, identity)); });
+        CliQuestions answers(
+            passwords,
+            [this](const QString&) {
+                return plan.startConfirmed || (mainThread.askStart && mainThread.askStart(plan.index, identity));
+            },
+            plan.forceHalfWritten);
         questions = &answers;
         session.lSetQuestions(&answers);
         session.lSetReference(plan.reference);
@@ -102,6 +115,12 @@ void LoggerJob::lRun()
             });
         connect(&session, &LoggerSession::sRecord, this,
             [this](const SessionRecord& record) { emit sRecord(plan.index, record); });
+        if (mainThread.keepBegun)
+            session.lSetBeginKeeper([this](const SessionRecord& begun, QString* problem) {
+                return mainThread.keepBegun(plan.index, begun, problem);
+            });
+        if (mainThread.lastWrite)
+            session.lSetLastWriteCheck(mainThread.lastWrite);
         running = &session;
         identity.port = plan.target.kind == LoggerSession::ConnectTarget::Kind::Port ? plan.target.value : QString();
         work(session, *link);
@@ -158,7 +177,7 @@ void LoggerJob::work(LoggerSession& session, VelmoraInterface& link)
                    "reference): it is refused."));
         else if (read.result == ReadResult::Locked && read.unlock == Unlock::Failed)
             failed = made(Action::Read, QStringLiteral("unlock-failed"), CliExit::DeviceFailure,
-                tr("The logger did not answer the password."));
+                lateReply(tr("The logger did not answer the password.")));
         else if (read.result == ReadResult::Locked)
             failed = made(Action::Read, QStringLiteral("locked"), CliExit::Locked,
                 questions && questions->lPasswordRefused()
@@ -167,7 +186,7 @@ void LoggerJob::work(LoggerSession& session, VelmoraInterface& link)
                          "VELMORA_PASSWORD or the terminal)."));
         else if (read.result == ReadResult::LockUnknown)
             failed = made(Action::Read, QStringLiteral("lock-unknown"), CliExit::DeviceFailure,
-                tr("The logger did not tell whether it is locked."));
+                lateReply(tr("The logger did not tell whether it is locked.")));
         else if (read.result == ReadResult::Finished)
             failed = made(Action::Read, QStringLiteral("finished"), CliExit::DeviceFailure,
                 tr("The logger is in the FINISHED state: unlocked, it offers its reports and is not configured."));
@@ -180,7 +199,7 @@ void LoggerJob::work(LoggerSession& session, VelmoraInterface& link)
             failed.interrupted = true;
         } else
             failed = made(Action::Read, QStringLiteral("read-failed"), CliExit::DeviceFailure,
-                tr("The read failed: the logger did not answer every query."));
+                lateReply(tr("The read failed: the logger did not answer every query.")));
         report(failed);
         return;
     }
@@ -256,7 +275,7 @@ void LoggerJob::list(VelmoraInterface& link)
     }
     if (!answered) {
         report(made(Action::List, QStringLiteral("no-answer"), CliExit::DeviceFailure,
-            tr("The logger did not answer every query.")));
+            lateReply(tr("The logger did not answer every query."))));
         return;
     }
     report(made(Action::List, QStringLiteral("listed"), CliExit::Success, QString()));
@@ -309,14 +328,20 @@ void LoggerJob::write(LoggerSession& session)
         break;
     case WriteResult::VerificationFailed:
         done.outcome = QStringLiteral("verification-failed");
+        done.message = lateReply(done.message);
         break;
     case WriteResult::Incomplete:
         done.outcome = QStringLiteral("incomplete");
         done.halfWritten = true;
+        if (written.sequence.failure.sent && !written.sequence.failure.answered)
+            done.message = lateReply(done.message);
         break;
     case WriteResult::Failed:
         done.outcome = QStringLiteral("write-failed");
         done.halfWritten = true;
+        // The logger's own answer is no late reply; none may be.
+        if (written.sequence.failure.sent && !written.sequence.failure.answered)
+            done.message = lateReply(done.message);
         break;
     case WriteResult::Cancelled:
         done.outcome = QStringLiteral("interrupted");
@@ -326,6 +351,9 @@ void LoggerJob::write(LoggerSession& session)
     case WriteResult::Disconnected:
         done.outcome = QStringLiteral("disconnected");
         done.halfWritten = written.disconnectedWhile == LoggerSession::Activity::Writing;
+        // In the words an interrupted run has for it.
+        if (done.halfWritten)
+            done.message += QLatin1Char(' ') + tr("It is left half-written: write it again once it is back.");
         break;
     case WriteResult::NotSent:
         done.outcome = QStringLiteral("not-written");
@@ -366,6 +394,7 @@ void LoggerJob::verify(LoggerSession& session)
         break;
     case WriteVerification::Result::Failed:
         done.outcome = QStringLiteral("verification-failed");
+        done.message = lateReply(done.message);
         break;
     case WriteVerification::Result::Disconnected:
         done.outcome = QStringLiteral("disconnected");
@@ -401,11 +430,21 @@ void LoggerJob::start(LoggerSession& session, bool afterWrite)
     case StartResult::WriteFailed:
         done.outcome = QStringLiteral("not-started");
         break;
+    case StartResult::HalfWritten:
+        done.outcome = QStringLiteral("half-written");
+        done.message = tr("Not started: the last write to this logger did not complete: write it again before "
+                          "starting (or give --force).");
+        break;
     case StartResult::SoftwareStartDisabled:
         done.outcome = QStringLiteral("start-disabled");
         break;
     case StartResult::PolicyQueryFailed:
         done.outcome = QStringLiteral("start-unknown");
+        done.message = lateReply(done.message);
+        break;
+    case StartResult::ReadFailed:
+        done.outcome = QStringLiteral("read-failed");
+        done.message = lateReply(done.message);
         break;
     case StartResult::Refused:
         done.outcome = QStringLiteral("start-refused");

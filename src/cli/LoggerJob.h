@@ -28,10 +28,18 @@ class LoggerJob : public QObject
     Q_OBJECT
 
 public:
-    // Asked on the main thread, blocking this one; true: start.
-    using StartQuestion = std::function<bool(int index, const LoggerIdentity& logger)>;
+    // What the main thread does for this one, which waits meanwhile.
+    struct MainThread
+    {
+        // True: start.
+        std::function<bool(int index, const LoggerIdentity& logger)> askStart;
+        // The "write begun" record: true once it is on the disk, false with the reason.
+        std::function<bool(int index, const SessionRecord& begun, QString* problem)> keepBegun;
+        // What the station's records say of the last write to this serial.
+        std::function<SessionRecord::LastWrite(const QString& serial)> lastWrite;
+    };
 
-    LoggerJob(const JobPlan& plan, PasswordSource& passwords, StartQuestion askStart);
+    LoggerJob(const JobPlan& plan, PasswordSource& passwords, MainThread mainThread);
     ~LoggerJob() override;
 
 public slots:
@@ -55,10 +63,13 @@ private:
     DeviceConfiguration wanted(const LoggerSession& session) const;
     void report(LoggerOutcome outcome);
     bool interrupted(LoggerOutcome::Action action, const QString& message);
+    // A failure a late reply may cause, with the slow reply windows suggested
+    // when they are not in use already.
+    QString lateReply(const QString& message) const;
 
     const JobPlan plan;
     PasswordSource& passwords;
-    StartQuestion askStart;
+    MainThread mainThread;
     LoggerIdentity identity;
     QPointer<LoggerSession> running;
     CliQuestions* questions = nullptr; // while lRun() runs

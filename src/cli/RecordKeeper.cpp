@@ -44,6 +44,11 @@ RecordKeeper::Kept RecordKeeper::lKeep(const SessionRecord& done)
     return kept;
 }
 
+SessionRecord::LastWrite RecordKeeper::lLastWrite(const QString& serial)
+{
+    return book ? StationRecords::lLastWrite(*book, serial) : SessionRecord::LastWrite::Unknown;
+}
+
 QString RecordKeeper::lFinish()
 {
     if (!book || book->lWaitingCount() == 0)

@@ -35,6 +35,8 @@ public:
     bool lOpen(const PresetStorage& settings, const QString& settingsFile, QString* error);
     bool lIsOpen() const;
     Kept lKeep(const SessionRecord& record);
+    // What the records say of the last write to this serial; Unknown without records.
+    SessionRecord::LastWrite lLastWrite(const QString& serial);
     // At the end of the run: stores what is held and sends what waits, as far
     // as that goes now; a sentence on what is left, or nothing.
     QString lFinish();

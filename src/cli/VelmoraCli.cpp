@@ -24,6 +24,9 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 const QString DefaultZoneName = QStringLiteral("GMT");
 
@@ -59,6 +62,21 @@ private:
 bool isLoggerCommand(CliOptions::Command command)
 {
     return command != CliOptions::Command::History && command != CliOptions::Command::Certificate;
+}
+
+// The device a path leads to: a character device by its number, so that
+// /dev/serial/by-id/..., a symbolic link and the node itself are one logger;
+// anything else by the path its links resolve to. A path that leads nowhere
+// stays as given, for the connection to say so.
+QString deviceOf(const QString& path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode))
+        return QStringLiteral("device %1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
 }
 }
 
@@ -191,9 +209,10 @@ bool VelmoraCli::targets(const CliOptions& options, const SerialPortDescriptorLi
         if (VelmoraInterface::lMatchesLogger(port))
             loggerPorts.append(port.portName);
     }
+    // --all with --port: every logger attached, and the ports named besides (a pseudo-terminal no lister finds).
     QStringList ports = options.ports;
     if (options.all || (options.command == CliOptions::Command::List && options.ports.isEmpty()))
-        ports = loggerPorts;
+        ports = loggerPorts + options.ports;
     if (!options.serial.isEmpty()) {
         found->append(LoggerSession::ConnectTarget::lSerial(options.serial));
         labels->append(tr("serial %1").arg(options.serial));
@@ -216,11 +235,20 @@ bool VelmoraCli::targets(const CliOptions& options, const SerialPortDescriptorLi
         }
         ports = loggerPorts;
     }
+    // One logger, one session: two threads writing one logger at once would
+    // leave it with a mix of both, and the second would fail on a port held.
+    QStringList devices;
     for (const QString& port : ports) {
-        if (!labels->contains(port)) {
-            found->append(LoggerSession::ConnectTarget::lPort(port));
-            labels->append(port);
+        const QString device = deviceOf(port);
+        const int first = devices.indexOf(device);
+        if (first >= 0) {
+            output.lNote(tr("%1 is the logger %2 again: it is worked on once.")
+                             .arg(LogText::escaped(port), LogText::escaped(labels->at(first))));
+            continue;
         }
+        devices.append(device);
+        found->append(LoggerSession::ConnectTarget::lPort(port));
+        labels->append(port);
     }
     return true;
 }
@@ -333,11 +361,12 @@ int VelmoraCli::loggerCommand(const CliOptions& options, ToolContext& context, C
         plan.command = options.command;
         plan.target = found.at(i);
         plan.listed = listed;
-        plan.fastMode = settings.lIsFastEnabled();
+        plan.fastMode = settings.lIsFastEnabled() && !options.slow;
         // A start follows only a write proven by reading it back.
         plan.verifyWrites = options.start || (!options.noVerify && settings.lVerifiesWrites());
         plan.startAfterWrite = options.start;
         plan.startConfirmed = options.yes;
+        plan.forceHalfWritten = options.force;
         plan.reference = snapshot;
         plan.sendClock = sendClock;
         if (usesPreset)

@@ -62,7 +62,15 @@ LoggerReturnWatch::Found LoggerReturnWatch::identify()
     triedPorts = link.lLoggerPortNames();
     pollsSinceTry = 0;
     QString serial;
-    const bool answered = link.lAutoConnect() && link.lGetSerialNumber(&serial);
+    bool locked = false;
+    // Its firmware tells whether it has a lock to ask about (the link knows
+    // only the firmware of the logger it read last); older firmware has none,
+    // and a locked logger is not asked its serial.
+    bool answered = link.lAutoConnect() && link.lGetIdentity();
+    if (answered && link.lIsExtendedFirmware())
+        answered = link.lGetLockState(&locked);
+    if (answered && !locked)
+        answered = link.lGetSerialNumber(&serial);
     looking = false;
     if (!answered) {
         // A port that opened but did not identify is left open by the link.
@@ -70,6 +78,10 @@ LoggerReturnWatch::Found LoggerReturnWatch::identify()
         return Found::Nothing;
     }
     timer.stop();
+    if (locked) {
+        qDebug().noquote() << QStringLiteral("Locked logger attached");
+        return Found::LockedLogger;
+    }
     qDebug().noquote() << QStringLiteral("Logger attached: ") + LogText::escaped(serial);
     return !lostSerial.isEmpty() && serial == lostSerial ? Found::SameLogger : Found::OtherLogger;
 }

@@ -13,7 +13,10 @@ class VelmoraInterface;
 // lists the ports (through the link's port lister, as a connection does);
 // when one that looks like a logger appears, it connects, asks the serial
 // number and tells whether it is the logger that went or another one. The
-// link is then left connected for the caller to go on with.
+// link is then left connected for the caller to go on with. A logger that
+// comes back locked tells nothing but its unlock, its serial number neither:
+// it is found as a locked logger, for the caller to unlock before its serial
+// can tell.
 //
 // A port that appears and does not answer is tried again only when the list
 // changes or after RetryPolls polls, so a stale or foreign port costs almost
@@ -29,6 +32,7 @@ public:
         Nothing,
         SameLogger, // the serial number of the logger that went
         OtherLogger, // another serial number, or no logger was named
+        LockedLogger, // a locked logger: which one it is, only its unlock lets it tell
     };
     Q_ENUM(Found)
 

@@ -53,6 +53,14 @@ public:
     // The port hung up since the last connection: every command since failed for that reason.
     bool lHasHungUp() const { return hungUp; }
     QString lReplyBuffer() const { return replyBuffer; }
+    // Something arrived in the last command's reply window (lReplyBuffer() may
+    // still be empty: a reply of blanks).
+    bool lReplyReceived() const { return replyReceived; }
+    // The last command that went out to the port, and how many have gone out
+    // since the link was made. A password ("!", "?") is cut off, so that it
+    // reaches no log and no record from here.
+    QString lLastCommand() const { return lastCommand; }
+    quint64 lCommandsSent() const { return commandsSent; }
     QString lPortName() const;
     // The last reply's first ","-separated field is the logger's own name.
     bool lReplyIdentifiesLogger() const;
@@ -113,9 +121,16 @@ public:
     static bool lTemperatureThousandths(float degrees, qint64* thousandths);
 
     // Firmware and clock judgement
+    enum class ClockJudgement
+    {
+        Plausible, // multiuse, or within PlausibleClockDriftSecs of the reference
+        Implausible, // single-use and further off: it cannot be right
+        NotAnswered, // "m" went unanswered: nothing is known either way
+    };
     int lGetFirmwareNumber() const;
     bool lIsExtendedFirmware() const;
-    bool lIsClockPlausible(const QDateTime& reference);
+    ClockJudgement lJudgeClock(const QDateTime& reference);
+    bool lIsClockPlausible(const QDateTime& reference) { return lJudgeClock(reference) == ClockJudgement::Plausible; }
 
     // The device record
     QHash<int, QString> lReportTexts() const { return reportTexts; }
@@ -161,6 +176,8 @@ private:
 
     QSerialPort* port = nullptr;
     QString replyBuffer;
+    QString lastCommand;
+    quint64 commandsSent = 0;
     bool connected = false;
     bool hungUp = false;
 

@@ -315,12 +315,12 @@ bool VelmoraInterface::lIsExtendedFirmware() const
     return lGetFirmwareNumber() > ExtendedFirmwareThreshold;
 }
 
-bool VelmoraInterface::lIsClockPlausible(const QDateTime& reference)
+VelmoraInterface::ClockJudgement VelmoraInterface::lJudgeClock(const QDateTime& reference)
 {
     if (!lGetMultiuse())
-        return false;
+        return ClockJudgement::NotAnswered;
     if (multiuse)
-        return true;
+        return ClockJudgement::Plausible;
     const qint64 drift = reference.secsTo(deviceClock->lTime());
-    return qAbs(drift) <= PlausibleClockDriftSecs;
+    return qAbs(drift) <= PlausibleClockDriftSecs ? ClockJudgement::Plausible : ClockJudgement::Implausible;
 }

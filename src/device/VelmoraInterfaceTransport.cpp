@@ -24,6 +24,9 @@ bool VelmoraInterface::lSendCommand(const QString& command, int waitMs)
     // (too late for its own window, and not yet seen by the event loop) is
     // no reply to this command: it goes before this command is written.
     dropWaitingInput();
+    const bool secret = command.startsWith(QLatin1Char('!')) || command.startsWith(QLatin1Char('?'));
+    lastCommand = secret ? command.left(1) : command;
+    ++commandsSent;
     if (port->write(bytes) != bytes.size())
         return false;
     // Push the bytes out now rather than on the next write notification, so

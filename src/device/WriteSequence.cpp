@@ -1,6 +1,9 @@
 #include "device/WriteSequence.h"
 
+#include "common/LogText.h"
 #include "device/VelmoraInterface.h"
+
+#include <QDebug>
 
 namespace {
 struct TextCommand
@@ -27,6 +30,11 @@ WriteSequence::WriteSequence(VelmoraInterface& link, const DeviceConfiguration& 
 {
 }
 
+void WriteSequence::lSetBeforeFirstCommand(std::function<void()> hook)
+{
+    beforeFirstCommand = std::move(hook);
+}
+
 void WriteSequence::lSetClock(const ClockFunction& newClock)
 {
     clock = newClock;
@@ -51,9 +59,51 @@ ScheduleValidator::Verdict WriteSequence::lCheckDates() const
         configuration.stopDate, configuration.timeZoneOffset, now);
 }
 
+QString WriteSequence::lKey(Step step)
+{
+    switch (step) {
+    case Step::None:
+        break;
+    case Step::TempRange:
+        return QStringLiteral("tempRange");
+    case Step::TimeZoneOffset:
+        return QStringLiteral("timeZoneOffset");
+    case Step::Clock:
+        return QStringLiteral("clock");
+    case Step::SamplingTime:
+        return QStringLiteral("samplingTime");
+    case Step::StartDelay:
+        return QStringLiteral("startDelay");
+    case Step::ButtonLock:
+        return QStringLiteral("buttonLock");
+    case Step::SenderText:
+        return QStringLiteral("senderText");
+    case Step::RecipientText:
+        return QStringLiteral("recipientText");
+    case Step::InformationText:
+        return QStringLiteral("informationText");
+    case Step::BarcodeText:
+        return QStringLiteral("barcodeText");
+    case Step::ShipmentType:
+        return QStringLiteral("shipmentType");
+    case Step::Commit:
+        return QStringLiteral("commit");
+    case Step::Policies:
+        return QStringLiteral("policies");
+    case Step::StartDate:
+        return QStringLiteral("startDate");
+    case Step::StopDate:
+        return QStringLiteral("stopDate");
+    case Step::Password:
+        return QStringLiteral("password");
+    }
+    return QString();
+}
+
 WriteSequence::Outcome WriteSequence::lRun()
 {
     sinceStart.start();
+    sentBeforeStep = link.lCommandsSent();
     if (clock)
         startMs = clock();
     Outcome outcome;
@@ -63,6 +113,10 @@ WriteSequence::Outcome WriteSequence::lRun()
         return outcome;
     }
 
+    // The clock goes on being carried forward from the start of the run, the
+    // time the hook takes included.
+    if (beforeFirstCommand)
+        beforeFirstCommand();
     const bool extended = link.lIsExtendedFirmware();
     if (!send(
             Step::TempRange, link.lSetTempRange(configuration.minTemperature, configuration.maxTemperature), &outcome))
@@ -101,20 +155,51 @@ bool WriteSequence::send(Step step, bool acknowledged, Outcome* outcome)
     if (!acknowledged) {
         outcome->result = Result::Failed;
         outcome->failedStep = step;
+        noteFailure(step, outcome);
         return false;
     }
+    // Acknowledged, whatever comes next: the logger holds this value.
     if (cancelRequested) {
+        outcome->acknowledged.append(step);
         outcome->result = Result::Cancelled;
         return false;
     }
-    advance(step);
+    advance(step, outcome);
     return true;
 }
 
-void WriteSequence::advance(Step step)
+void WriteSequence::advance(Step step, Outcome* outcome)
 {
+    outcome->acknowledged.append(step);
+    sentBeforeStep = link.lCommandsSent();
     emit sProgress(++progress);
     emit sStepDone(step);
+}
+
+// What the link knows of the command that was not acknowledged: each step
+// sends at most one, so a count that moved means it went out.
+void WriteSequence::noteFailure(Step step, Outcome* outcome)
+{
+    Failure& failure = outcome->failure;
+    failure.step = step;
+    failure.sent = link.lCommandsSent() != sentBeforeStep;
+    failure.command = failure.sent ? link.lLastCommand() : QString();
+    failure.disconnected = link.lHasHungUp();
+    failure.answered = failure.sent && !failure.disconnected && link.lReplyReceived();
+    failure.answer = failure.answered ? link.lReplyBuffer() : QString();
+    sentBeforeStep = link.lCommandsSent();
+    QString what;
+    if (!failure.sent)
+        what = failure.disconnected ? QStringLiteral("not sent, the port hung up")
+                                    : QStringLiteral("its value was refused before sending");
+    else if (failure.disconnected)
+        what = QStringLiteral("command \"%1\", the port hung up").arg(LogText::escaped(failure.command));
+    else if (failure.answered)
+        what = QStringLiteral("command \"%1\", answered \"%2\"")
+                   .arg(LogText::escaped(failure.command), LogText::escaped(failure.answer));
+    else
+        what = QStringLiteral("command \"%1\", no answer").arg(LogText::escaped(failure.command));
+    qWarning().noquote() << QStringLiteral("Velmora: write step %1 failed: %2").arg(lKey(step), what);
 }
 
 bool WriteSequence::sendClock(Outcome* outcome)
@@ -147,15 +232,18 @@ void WriteSequence::sendReportTexts(Outcome* outcome)
         const QString text = ReportText::lAsSent(command.slot, configuration.lReportText(command.slot));
         if (!link.lSetTextField(command.slot, text, command.width)) {
             outcome->failedTextSlot = command.slot;
+            noteFailure(command.step, outcome);
             for (const TextCommand& skipped : ReportTextOrder) {
                 if (skipped.step >= command.step)
                     outcome->unwrittenTextSlots.append(skipped.slot);
             }
             return;
         }
-        if (cancelRequested)
+        if (cancelRequested) {
+            outcome->acknowledged.append(command.step);
             return;
-        advance(command.step);
+        }
+        advance(command.step, outcome);
     }
 }
 

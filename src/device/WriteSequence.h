@@ -9,6 +9,8 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 class VelmoraInterface;
 
 // What a write tells the logger, in which order, and which failures end it.
@@ -68,10 +70,28 @@ public:
     };
     Q_ENUM(Result)
 
+    // The command a write stopped at (or the report text that failed in an
+    // incomplete write), as far as the link can tell.
+    struct Failure
+    {
+        Step step = Step::None;
+        // The command went out; otherwise its value was refused before
+        // sending (a range narrower than a degree, a policies word too wide).
+        bool sent = false;
+        QString command; // as it went out, a password cut off
+        bool answered = false; // something came back in its reply window
+        QString answer; // what came back, as the link kept it
+        bool disconnected = false; // the port hung up on it
+    };
+
     struct Outcome
     {
         Result result = Result::Failed;
         Step failedStep = Step::None;
+        // The steps the logger acknowledged, in the order they were sent.
+        QList<Step> acknowledged;
+        // failedStep's command, or the report text's that failed; step None when none failed.
+        Failure failure;
         // A report text that failed; it and the later texts were not sent and
         // the write went on with the shipment type.
         int failedTextSlot = -1;
@@ -92,6 +112,11 @@ public:
     // dates and a monotonic timer carries the clock forward.
     void lSetClock(const ClockFunction& clock);
 
+    // Runs once in lRun(), after its own check of the dates and right before
+    // the first setter leaves: whatever must be done before the logger may
+    // hold part of the configuration (the record that the write began).
+    void lSetBeforeFirstCommand(std::function<void()> hook);
+
     // Valid on older firmware, which has no automatic dates.
     ScheduleValidator::Verdict lCheckDates() const;
     Outcome lRun();
@@ -99,6 +124,9 @@ public:
     bool lLoggerVanished() const;
     // The clock that "u" carried, valid once it was sent (see sStepDone(Clock)).
     QDateTime lSentClock() const { return sentClock; }
+
+    // A stable name of the step for records and logs ("samplingTime", "commit"...).
+    static QString lKey(Step step);
 
 public slots:
     void lCancel();
@@ -110,7 +138,8 @@ signals:
 private:
     // False, with the outcome set, when the command failed or Cancel was pressed.
     bool send(Step step, bool acknowledged, Outcome* outcome);
-    void advance(Step step);
+    void advance(Step step, Outcome* outcome);
+    void noteFailure(Step step, Outcome* outcome);
     bool sendClock(Outcome* outcome);
     void sendReportTexts(Outcome* outcome);
     bool sendSecurityAndSchedule(Outcome* outcome);
@@ -121,8 +150,10 @@ private:
     const DeviceConfiguration configuration;
     QElapsedTimer sinceStart;
     ClockFunction clock;
+    std::function<void()> beforeFirstCommand;
     qint64 startMs = 0;
     QDateTime sentClock;
     bool cancelRequested = false;
     int progress = -1;
+    quint64 sentBeforeStep = 0; // the link's count of commands when the step began
 };

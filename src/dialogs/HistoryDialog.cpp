@@ -309,6 +309,8 @@ QString HistoryDialog::detailsText(const ConfigurationRecord& record) const
     lines << tr("Action: %1, outcome: %2").arg(words.lAction(record.action), words.lOutcome(record.outcome));
     if (!record.message.trimmed().isEmpty())
         lines << tr("Message: %1").arg(record.message);
+    if (record.progress)
+        lines << tr("Write: %1").arg(words.lWriteProgress(record));
     lines << tr("Password: %1").arg(words.lPassword(record));
     lines << tr("Read-back: %1").arg(words.lVerificationSummary(record));
     lines << tr("Hash: %1").arg(record.hash.isEmpty() ? tr("not given yet (waiting for the server)") : record.hash);

@@ -10,6 +10,8 @@
 #include "dialogs/SettingsDialog.h"
 #include "mainwindow/ReportTextCleaner.h"
 #include "mainwindow/StatusMessageKeeper.h"
+#include "records/RecordBook.h"
+#include "records/StationRecords.h"
 #include "session/ReferenceTime.h"
 #include "session/ToolContext.h"
 #include "storage/PresetStorage.h"
@@ -99,6 +101,13 @@ MainWindow::MainWindow(std::unique_ptr<ToolContext> owned, ToolContext* shared, 
     session = std::make_unique<LoggerSession>(deviceLink);
     session->lSetQuestions(this);
     connect(session.get(), &LoggerSession::sRecord, this, &MainWindow::keepRecord, Qt::DirectConnection);
+    session->lSetBeginKeeper(
+        [this](const SessionRecord& begun, QString* problem) { return keepBegun(begun, problem); });
+    session->lSetLastWriteCheck([this](const QString& serial) {
+        QString ignored;
+        RecordBook* book = stationRecords(&ignored);
+        return book ? StationRecords::lLastWrite(*book, serial) : SessionRecord::LastWrite::Unknown;
+    });
     session->lSetClock(context->lClock());
     timeZoneDialog->lSetTimeManager(timeManager);
     plSettingsAccepted();

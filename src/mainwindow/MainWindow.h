@@ -171,6 +171,9 @@ private:
     void readNewLogger();
     void lookForLostLogger();
     void resumeLostLogger();
+    void unlockReturnedLogger();
+    // The link is connected to a logger that is not the one being edited: read it as a new one.
+    void readOtherLogger(const QString& serial);
     void showLoggerLost();
     bool isIdleForWatch() const;
     void showConnectButton(bool connected);
@@ -180,6 +183,7 @@ private:
     std::optional<QString> lUnlockPassword(const UnlockRequest& request) override;
     bool lReplaceHeldValues(const QList<SetupValueCheck::Finding>& held) override;
     bool lConfirmStart(const QString& serial) override;
+    bool lStartHalfWritten(const QString& serial) override;
     UnwrittenChanges lStartWithUnwrittenChanges() override;
     void endReadOfVanishedLogger();
     void endReadWithUnknownLock();
@@ -227,7 +231,9 @@ private:
     // History
     void connectHistory();
     RecordBook* stationRecords(QString* whyNot);
-    void keepRecord(const SessionRecord& done);
+    // True once the record is on the disk (stored, or waiting for the server).
+    bool keepRecord(const SessionRecord& done);
+    bool keepBegun(const SessionRecord& begun, QString* problem);
     void showRecordsWaiting(int count);
     // A record that could not be kept is said after the workflow's own outcome.
     void showRecordProblem();
@@ -291,6 +297,8 @@ private:
     QSharedPointer<HistoryDialog> historyDialog;
     QLabel* recordsWaiting = nullptr; // in the status bar while records wait for the server
     QString recordProblem;
+    // Said with the record problem: a write began without its record on the disk.
+    QString beginWarning;
     // The record of the last write of this logger that succeeded (verified,
     // when verification is on): its certificate is offered after the start.
     std::optional<ConfigurationRecord> certificateRecord;

@@ -75,6 +75,9 @@ void MainWindow::readNewLogger()
     // Pulled out on the way: the read has said so.
     if (loggerLost)
         return;
+    // Unlocked before its read (it came back locked): the password goes out again with a write.
+    if (deviceLink->lIsConnected() && advancedDialog->lPasswordText().isEmpty())
+        advancedDialog->lSetPasswordText(session->lLastRead().password);
     if (!read && connectionValid) {
         QMessageBox::warning(this, tr("Notice"),
             tr("<p>Connected to device, but failed to read it correctly.<br>Please retry the Read operation.<br>If "
@@ -185,6 +188,10 @@ void MainWindow::lookForLostLogger()
 
 void MainWindow::plOnLoggerFound(LoggerReturnWatch::Found found)
 {
+    if (found == LoggerReturnWatch::Found::LockedLogger) {
+        unlockReturnedLogger();
+        return;
+    }
     const QString serial = deviceLink->lSerialNumber();
     if (found == LoggerReturnWatch::Found::SameLogger) {
         const auto answer = askPlain(this, tr("Logger attached again"),
@@ -198,6 +205,11 @@ void MainWindow::plOnLoggerFound(LoggerReturnWatch::Found found)
         deviceLink->lDisconnect();
         return;
     }
+    readOtherLogger(serial);
+}
+
+void MainWindow::readOtherLogger(const QString& serial)
+{
     if (pendingModifications) {
         const auto answer = askPlain(this, tr("Another logger attached"),
             tr("Another logger (%1) is attached.\nReading it replaces your edits, which were not written to the "
@@ -216,11 +228,51 @@ void MainWindow::plOnLoggerFound(LoggerReturnWatch::Found found)
     readNewLogger();
 }
 
+// Unplugged while unlocked, a logger may come back locked, and then it does
+// not tell its serial: unlocked, its serial tells whether it is the one the
+// edits are for. With nothing being edited it is simply read, unlock and all.
+void MainWindow::unlockReturnedLogger()
+{
+    if (returnWatch->lLostSerial().isEmpty()) {
+        readOtherLogger(QString());
+        return;
+    }
+    const auto answer = askPlain(this, tr("Locked logger attached"),
+        tr("A locked logger was attached: unlock it to see whether it is the one you were editing.\nDo you wish to "
+           "unlock it?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes) {
+        // Left alone; Connect looks for it again.
+        deviceLink->lDisconnect();
+        return;
+    }
+    unlockAsked = false;
+    const std::optional<QString> serial = session->lUnlockAttached();
+    if (!serial) {
+        offeredPassword.clear();
+        deviceLink->lDisconnect();
+        // A refused password has had its own boxes.
+        if (!unlockAsked)
+            QMessageBox::warning(this, tr("Warning"),
+                tr("Reconnecting to the logger failed.\nYour edits are kept: press Connect to try again."));
+        showLoggerLost();
+        return;
+    }
+    if (*serial == returnWatch->lLostSerial()) {
+        resumeLostLogger();
+        return;
+    }
+    offeredPassword.clear();
+    readOtherLogger(*serial);
+}
+
 // The logger that went is back: the panels still hold the user's edits. It
 // may have locked itself again, or been started by its button meanwhile.
 void MainWindow::resumeLostLogger()
 {
-    unlockAsked = false;
+    // Unlocked on its return already (unlockReturnedLogger): that password is the one to keep.
+    const bool unlockedBefore = unlockAsked && !offeredPassword.isEmpty();
+    unlockAsked = unlockedBefore;
     const bool resumed = session->lResume();
     if (unlockAsked && resumed)
         advancedDialog->lSetPasswordText(offeredPassword.left(DeviceConfiguration::MaxPasswordLength));

@@ -46,15 +46,15 @@ RecordBook* MainWindow::stationRecords(QString* whyNot)
     return recordBook.data();
 }
 
-// Every write, verification and start the session did. The configuration
-// work goes on whatever happens to its record.
-void MainWindow::keepRecord(const SessionRecord& done)
+// Every write, verification and start the session did, and every write it
+// began. The configuration work goes on whatever happens to its record.
+bool MainWindow::keepRecord(const SessionRecord& done)
 {
     QString why;
     RecordBook* book = stationRecords(&why);
     if (!book) {
         recordProblem = tr("The configuration records cannot be opened, so this was not recorded: %1").arg(why);
-        return;
+        return false;
     }
     const RecordBook::Appended appended = book->lAppend(StationRecords::lRecordOf(done));
     switch (appended.status) {
@@ -80,6 +80,20 @@ void MainWindow::keepRecord(const SessionRecord& done)
     if (historyDialog->isVisible())
         historyDialog->lRefresh();
     showRecordsWaiting(book->lWaitingCount());
+    return appended.status == RecordBook::Appended::Status::Stored
+        || appended.status == RecordBook::Appended::Status::Waiting;
+}
+
+// The session sends the first setter once this returns: the record is on
+// the disk by then, or the user is told after the write that it was not.
+bool MainWindow::keepBegun(const SessionRecord& begun, QString* problem)
+{
+    if (keepRecord(begun))
+        return true;
+    *problem = recordProblem;
+    beginWarning = tr("The record that this write began was not stored first: had the program ended during the "
+                      "write, nothing would show that the logger may be half-written.");
+    return false;
 }
 
 void MainWindow::showRecordsWaiting(int count)
@@ -95,10 +109,14 @@ void MainWindow::showRecordsWaiting(int count)
 
 void MainWindow::showRecordProblem()
 {
-    if (recordProblem.isEmpty())
+    if (recordProblem.isEmpty() && beginWarning.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Warning, tr("Configuration records"), recordProblem, QMessageBox::Ok, this);
+    QStringList problems { recordProblem, beginWarning };
+    problems.removeAll(QString());
+    QMessageBox box(QMessageBox::Warning, tr("Configuration records"), problems.join(QStringLiteral("\n\n")),
+        QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     recordProblem.clear();
+    beginWarning.clear();
     box.exec();
 }

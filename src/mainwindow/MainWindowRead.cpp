@@ -157,6 +157,8 @@ bool MainWindow::showReadOutcome(const LoggerSession::ReadOutcome& outcome)
         ui->statusBar->showMessage(tr("Disconnected from %1").arg(port));
         return result;
     }
+    // The session has asked the records about this logger's last write by now.
+    showDeviceState();
     markHeldValues(outcome.heldValues);
     if (!heldValues.isEmpty()) {
         QMessageBox::warning(this, tr("Values not shown exactly"),
@@ -369,6 +371,9 @@ void MainWindow::showDeviceState()
         name = tr("Unknown (%1)").arg(deviceState);
         break;
     }
+    // What it holds may be part of a configuration: a start asks first.
+    if (notice.isEmpty() && session->lIsConnected() && session->lIsHalfWritten())
+        notice = tr("The last write to this logger did not complete: write it again before starting.");
     ui->labelDeviceState->setText(name);
     ui->labelDeviceNotice->setText(
         notice.isEmpty() ? QString() : QStringLiteral("<b>") + notice + QStringLiteral("</b>"));

@@ -43,6 +43,7 @@ void MainWindow::plStartLogger()
         // The write has said what went wrong; a logger that went has said so too.
         if (loggerLost)
             return;
+        showDeviceState();
         const QString notStarted = tr("The device was not started, because the write did not complete.");
         showFailureStatus(notStarted);
         QMessageBox::information(this, tr("Start"), notStarted);
@@ -73,6 +74,20 @@ SessionQuestions::UnwrittenChanges MainWindow::lStartWithUnwrittenChanges()
         return confirmWritingWithoutPassword(configurationToWrite()) ? UnwrittenChanges::WriteAndStart
                                                                      : UnwrittenChanges::Cancel;
     return UnwrittenChanges::Cancel;
+}
+
+// The logger may hold part of a configuration: No is the default, and what
+// Enter gives.
+bool MainWindow::lStartHalfWritten(const QString& /*serial*/)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Starting logger"),
+        tr("The last write to this logger did not complete: write it again before starting.") + QLatin1Char('\n')
+            + tr("Do you wish to start it all the same?"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool MainWindow::lConfirmStart(const QString& /*serial*/)
@@ -133,6 +148,13 @@ void MainWindow::showStartOutcome(const LoggerSession::StartOutcome& outcome)
         showFailureStatus(tr("Start failed: software START is disabled"));
         QMessageBox::warning(this, tr("Software START is disabled"), tr("Software START is disabled on this logger."));
         break;
+    case Result::ReadFailed:
+        showFailureStatus(tr("Start failed"));
+        QMessageBox::warning(this, tr("Error"),
+            tr("<p>The device was read again before the start, to record what it holds, and the read failed, so it "
+               "was not started.<br>Please retry the Start operation.<br>If the issue persists, select <b>Disable "
+               "fast Read/Write</b> under the <b>Settings</b> menu.</p>"));
+        break;
     case Result::PolicyQueryFailed:
         // Whether this tool may start the logger is unknown, so it is not started.
         showFailureStatus(tr("Start failed"));
@@ -144,6 +166,9 @@ void MainWindow::showStartOutcome(const LoggerSession::StartOutcome& outcome)
         QMessageBox::warning(this, tr("Warning"),
             tr("The logger was disconnected during the start.\nWhether it started is unknown: plug it in again to see "
                "its state."));
+        break;
+    case Result::HalfWritten:
+        showFailureStatus(tr("Not started: the last write did not complete"));
         break;
     case Result::Declined:
     case Result::WriteFailed:

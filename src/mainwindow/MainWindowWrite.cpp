@@ -50,6 +50,9 @@ MainWindow::WriteEnd MainWindow::writeToDevice()
     if (progress)
         progress->close();
     const WriteEnd end = showWriteEnd(outcome);
+    // A write that completed clears the notice of one that did not; one that did not sets it.
+    if (!loggerLost)
+        showDeviceState();
     showRecordProblem();
     return end;
 }

@@ -15,12 +15,20 @@ const Word<ConfigurationRecord::Action> ActionWords[] = {
     { ConfigurationRecord::Action::Write, "write" },
     { ConfigurationRecord::Action::Verify, "verify" },
     { ConfigurationRecord::Action::Start, "start" },
+    { ConfigurationRecord::Action::Begin, "begin" },
 };
 const Word<ConfigurationRecord::Outcome> OutcomeWords[] = {
     { ConfigurationRecord::Outcome::Succeeded, "succeeded" },
     { ConfigurationRecord::Outcome::Failed, "failed" },
     { ConfigurationRecord::Outcome::Mismatch, "mismatch" },
     { ConfigurationRecord::Outcome::Cancelled, "cancelled" },
+};
+const Word<ConfigurationRecord::WriteProgress::Failure> FailureWords[] = {
+    { ConfigurationRecord::WriteProgress::Failure::None, "none" },
+    { ConfigurationRecord::WriteProgress::Failure::Refused, "refused" },
+    { ConfigurationRecord::WriteProgress::Failure::NoAnswer, "no answer" },
+    { ConfigurationRecord::WriteProgress::Failure::Disconnected, "disconnected" },
+    { ConfigurationRecord::WriteProgress::Failure::NotSent, "not sent" },
 };
 const Word<ConfigurationRecord::TimeSource> TimeSourceWords[] = {
     { ConfigurationRecord::TimeSource::TimeServer, "time server" },
@@ -47,9 +55,24 @@ template <typename Enum, size_t N> bool valueFor(const Word<Enum> (&words)[N], c
     return false;
 }
 
-QJsonValue configurationValue(const std::optional<DeviceConfiguration>& configuration)
+const QString ProgressKey = QStringLiteral("progress");
+
+QJsonValue configurationValue(const std::optional<DeviceConfiguration>& configuration,
+    const std::optional<ConfigurationRecord::WriteProgress>& progress = std::nullopt)
 {
-    return configuration ? QJsonValue(ConfigurationJson::lToJson(*configuration)) : QJsonValue(QJsonValue::Null);
+    if (!configuration)
+        return QJsonValue(QJsonValue::Null);
+    QJsonObject object = ConfigurationJson::lToJson(*configuration);
+    if (progress) {
+        QJsonArray acknowledged;
+        for (const QString& step : progress->acknowledged)
+            acknowledged.append(step);
+        object.insert(ProgressKey,
+            QJsonObject { { "acknowledged", acknowledged }, { "step", progress->failedStep },
+                { "command", progress->command }, { "answer", progress->answer },
+                { "failure", wordFor(FailureWords, progress->failure) } });
+    }
+    return object;
 }
 
 bool readConfiguration(const QJsonValue& value, std::optional<DeviceConfiguration>* configuration)
@@ -60,6 +83,29 @@ bool readConfiguration(const QJsonValue& value, std::optional<DeviceConfiguratio
     DeviceConfiguration read;
     const bool ok = value.isObject() && ConfigurationJson::lFromJson(value.toObject(), &read);
     *configuration = read;
+    return ok;
+}
+
+bool readProgress(const QJsonValue& after, std::optional<ConfigurationRecord::WriteProgress>* progress)
+{
+    progress->reset();
+    const QJsonValue value = after.toObject().value(ProgressKey);
+    if (value.isUndefined())
+        return true;
+    const QJsonObject object = value.toObject();
+    ConfigurationRecord::WriteProgress read;
+    bool ok = value.isObject() && object.value(QLatin1String("acknowledged")).isArray();
+    for (const QJsonValue& step : object.value(QLatin1String("acknowledged")).toArray()) {
+        ok = ok && step.isString();
+        read.acknowledged.append(step.toString());
+    }
+    for (const char* key : { "step", "command", "answer" })
+        ok = ok && object.value(QLatin1String(key)).isString();
+    read.failedStep = object.value(QLatin1String("step")).toString();
+    read.command = object.value(QLatin1String("command")).toString();
+    read.answer = object.value(QLatin1String("answer")).toString();
+    ok = valueFor(FailureWords, object.value(QLatin1String("failure")), &read.failure) && ok;
+    *progress = read;
     return ok;
 }
 
@@ -147,7 +193,7 @@ QJsonObject ConfigurationRecord::lToJson() const
         { "kind", multiuse ? QStringLiteral("multiuse") : QStringLiteral("single-use") },
         { "state", deviceState == UnknownState ? QJsonValue(QJsonValue::Null) : QJsonValue(deviceState) },
         { "before", configurationValue(before) },
-        { "after", configurationValue(after) },
+        { "after", configurationValue(after, progress) },
         { "checks", checksValue(checks) },
         { "passwordSet", passwordSet },
         { "passwordChanged", passwordChanged },
@@ -192,6 +238,7 @@ bool ConfigurationRecord::lFromJson(const QJsonObject& object, ConfigurationReco
     ok = ok && (value("state").isNull() || value("state").isDouble());
     ok = readConfiguration(value("before"), &r.before) && ok;
     ok = readConfiguration(value("after"), &r.after) && ok;
+    ok = readProgress(value("after"), &r.progress) && ok;
     ok = readChecks(value("checks"), &r.checks) && ok;
     r.passwordSet = value("passwordSet").toBool();
     r.passwordChanged = value("passwordChanged").toBool();
@@ -209,6 +256,11 @@ QString ConfigurationRecord::lActionName(Action action)
 QString ConfigurationRecord::lOutcomeName(Outcome outcome)
 {
     return wordFor(OutcomeWords, outcome);
+}
+
+QString ConfigurationRecord::lFailureName(WriteProgress::Failure failure)
+{
+    return wordFor(FailureWords, failure);
 }
 
 QString ConfigurationRecord::lTimeSourceName(TimeSource source)

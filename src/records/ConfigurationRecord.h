@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -32,13 +33,27 @@
 //   serial, firmware  "serial", "firmware"  the logger's serial number and firmware as it reports it
 //   multiuse          "kind"            "multiuse" or "single-use"
 //   deviceState       "state"           the logger's state code, null when not read
-//   before, after     "before", "after" the configuration as read and as written (ConfigurationJson), or null
+//   before, after     "before", "after" the configuration as read and as written (ConfigurationJson), or null:
+//                                       before is what the logger held before the action as the tool knew
+//                                       it, after what a write sent or a verification compared; for a
+//                                       start both are what the logger records with (what a verified write
+//                                       sent, or a complete read), as a start changes no setting
+//   progress          "after"."progress" a write that did not end as sent (failed, cancelled, its logger
+//                                       unplugged, texts left unwritten): {"acknowledged": [step...],
+//                                       "answer", "command", "failure", "step"}, inside the after object and
+//                                       only then, so that earlier records keep their canonical form; after
+//                                       is what was meant, acknowledged the steps the logger took, in order
+//                                       (WriteSequence::lKey); step the one that failed with its command as
+//                                       sent (a password cut off) and the logger's answer; failure
+//                                       "refused", "no answer", "disconnected", "not sent" or "none"
 //   checks            "checks"          the read-back comparison: [{"field","found","matches","wanted"}...],
 //                                       with "checked": false on a field that cannot be read back (only
 //                                       then, so that earlier records keep their canonical form)
 //   passwordSet       "passwordSet"     the action left a password on the logger; the password itself is
 //   passwordChanged   "passwordChanged" never recorded, only whether it was set or changed
-//   action            "action"          "write", "verify" or "start"
+//   action            "action"          "write", "verify", "start" or "begin" (a write began: on the disk
+//                                       before its first setter leaves; outcome "succeeded"; before, after
+//                                       and the password flags as the write means them)
 //   outcome           "outcome"         "succeeded", "failed", "mismatch" (verification) or "cancelled"
 //   message           "message"         the outcome as the user was told it
 //   (format)          "format"          1: the layout described here
@@ -57,6 +72,9 @@ struct ConfigurationRecord
         Write,
         Verify,
         Start,
+        // Kept before a write's first setter leaves: without the write's own
+        // record after it, the logger may hold part of `after`.
+        Begin,
     };
     enum class Outcome
     {
@@ -69,6 +87,30 @@ struct ConfigurationRecord
     {
         TimeServer,
         ComputerClock,
+    };
+
+    // How far a write got that did not end as sent.
+    struct WriteProgress
+    {
+        enum class Failure
+        {
+            None, // cancelled between two commands
+            Refused, // answered with anything but "ok"
+            NoAnswer,
+            Disconnected,
+            NotSent, // the value was refused before it was sent
+        };
+        QStringList acknowledged;
+        QString failedStep;
+        QString command;
+        QString answer;
+        Failure failure = Failure::None;
+
+        bool operator==(const WriteProgress& other) const
+        {
+            return acknowledged == other.acknowledged && failedStep == other.failedStep && command == other.command
+                && answer == other.answer && failure == other.failure;
+        }
     };
 
     // One field of the read-back comparison, the values as the user sees them.
@@ -112,6 +154,7 @@ struct ConfigurationRecord
     std::optional<DeviceConfiguration> before;
     std::optional<DeviceConfiguration> after;
     QVector<FieldCheck> checks;
+    std::optional<WriteProgress> progress; // kept only with after
     bool passwordSet = false;
     bool passwordChanged = false;
     Action action = Action::Write;
@@ -134,6 +177,7 @@ struct ConfigurationRecord
     static QString lActionName(Action action);
     static QString lOutcomeName(Outcome outcome);
     static QString lTimeSourceName(TimeSource source);
+    static QString lFailureName(WriteProgress::Failure failure);
     // The text of the time member, and back (invalid for a bad text).
     static QString lTimeText(const QDateTime& time);
     static QDateTime lTimeFrom(const QString& text);

@@ -394,6 +394,51 @@ QString ConfigurationWords::lCheckValue(const QString& field, const QString& val
     return value;
 }
 
+QString ConfigurationWords::lStepName(const QString& step) const
+{
+    if (step == QLatin1String("tempRange"))
+        return tr("Temperature range");
+    if (step == QLatin1String("commit"))
+        return tr("Commit of the texts");
+    return lCheckName(step);
+}
+
+QString ConfigurationWords::lWriteProgress(const ConfigurationRecord& record) const
+{
+    if (!record.progress)
+        return QString();
+    const ConfigurationRecord::WriteProgress& progress = *record.progress;
+    QStringList taken;
+    for (const QString& step : progress.acknowledged)
+        taken.append(lStepName(step));
+    QString text = taken.isEmpty() ? tr("The logger acknowledged none of the settings written.")
+                                   : tr("The logger acknowledged: %1.").arg(taken.join(QStringLiteral(", ")));
+    if (progress.failedStep.isEmpty())
+        return text + QLatin1Char(' ') + tr("The write was stopped after that.");
+    QString where = lStepName(progress.failedStep);
+    if (!progress.command.isEmpty())
+        where = tr("%1 (command \"%2\")").arg(where, progress.command);
+    QString failure;
+    switch (progress.failure) {
+    case ConfigurationRecord::WriteProgress::Failure::Refused:
+        failure = tr("It stopped at %1: the logger answered \"%2\".").arg(where, progress.answer);
+        break;
+    case ConfigurationRecord::WriteProgress::Failure::NoAnswer:
+        failure = tr("It stopped at %1: no answer.").arg(where);
+        break;
+    case ConfigurationRecord::WriteProgress::Failure::Disconnected:
+        failure = tr("It stopped at %1: the logger was disconnected.").arg(where);
+        break;
+    case ConfigurationRecord::WriteProgress::Failure::NotSent:
+        failure = tr("It stopped at %1: its value cannot be sent.").arg(where);
+        break;
+    case ConfigurationRecord::WriteProgress::Failure::None:
+        failure = tr("It stopped at %1.").arg(where);
+        break;
+    }
+    return text + QLatin1Char(' ') + failure;
+}
+
 QString ConfigurationWords::lAction(ConfigurationRecord::Action action) const
 {
     switch (action) {
@@ -403,6 +448,8 @@ QString ConfigurationWords::lAction(ConfigurationRecord::Action action) const
         return tr("Verification");
     case ConfigurationRecord::Action::Start:
         return tr("Start");
+    case ConfigurationRecord::Action::Begin:
+        return tr("Write begun");
     }
     return QString();
 }

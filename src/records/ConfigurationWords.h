@@ -69,6 +69,13 @@ public:
     // not in the form its field gives is shown as it stands.
     QString lCheckValue(const QString& field, const QString& value) const;
 
+    // How far a write got that did not end as sent, in one sentence: the
+    // steps the logger acknowledged and the command it stopped at with the
+    // logger's answer; empty for a record without it.
+    QString lWriteProgress(const ConfigurationRecord& record) const;
+    // A write's step (WriteSequence::lKey) as the user knows it.
+    QString lStepName(const QString& step) const;
+
     QString lAction(ConfigurationRecord::Action action) const;
     QString lOutcome(ConfigurationRecord::Outcome outcome) const;
     QString lKind(bool multiuse) const;

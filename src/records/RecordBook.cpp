@@ -283,6 +283,95 @@ RecordVerification RecordBook::lVerify()
     return verification;
 }
 
+namespace {
+bool isWrite(const ConfigurationRecord& record)
+{
+    return record.action == ConfigurationRecord::Action::Write || record.action == ConfigurationRecord::Action::Begin;
+}
+
+// The records of one logger, newest first: the last write's record and what
+// came after it decide.
+RecordBook::LastWrite lastWriteIn(const QVector<ConfigurationRecord>& newestFirst)
+{
+    using State = RecordBook::LastWrite::State;
+    RecordBook::LastWrite last;
+    last.state = State::NotRecorded;
+    for (int i = 0; i < newestFirst.size(); ++i) {
+        const ConfigurationRecord& record = newestFirst.at(i);
+        if (!isWrite(record))
+            continue;
+        last.record = record;
+        if (record.action == ConfigurationRecord::Action::Begin
+            || record.outcome != ConfigurationRecord::Outcome::Succeeded) {
+            last.state = State::HalfWritten;
+            return last;
+        }
+        // Its own verification follows it from the same station, comparing
+        // what it wrote; a later comparison of some preset is none.
+        last.state = State::Complete;
+        for (int j = i - 1; j >= 0; --j) {
+            const ConfigurationRecord& later = newestFirst.at(j);
+            if (later.action != ConfigurationRecord::Action::Verify || later.station != record.station || !later.after
+                || !record.after
+                || later.lToJson().value(QLatin1String("after")) != record.lToJson().value(QLatin1String("after")))
+                continue;
+            if (later.outcome != ConfigurationRecord::Outcome::Succeeded)
+                last.state = State::HalfWritten;
+            break;
+        }
+        return last;
+    }
+    return last;
+}
+}
+
+RecordBook::LastWrite RecordBook::lLastWrite(const QString& serial)
+{
+    LastWrite last;
+    if (!lIsOpen()) {
+        last.error = tr("The configuration records are not open.");
+        return last;
+    }
+    // Those on their way are the newest of this station's.
+    QVector<ConfigurationRecord> waiting;
+    QString error;
+    if (!lWaitingRecords(&waiting, &error)) {
+        last.error = error;
+        return last;
+    }
+    QVector<ConfigurationRecord> records;
+    QStringList waitingUids;
+    for (auto record = waiting.crbegin(); record != waiting.crend(); ++record) {
+        if (record->serial != serial)
+            continue;
+        records.append(*record);
+        waitingUids.append(record->uid);
+    }
+    RecordFilter filter;
+    filter.serial = serial;
+    filter.newestFirst = true;
+    const bool read = lEachRow(
+        filter,
+        [&records, &waitingUids](const RecordRow& row) {
+            ConfigurationRecord record;
+            row.lToRecord(&record);
+            // Delivered a moment ago, and not yet out of the outbox.
+            if (!waitingUids.contains(record.uid))
+                records.append(record);
+            return !isWrite(record);
+        },
+        &error);
+    std::stable_sort(records.begin(), records.end(),
+        [](const ConfigurationRecord& a, const ConfigurationRecord& b) { return a.time > b.time; });
+    last = lastWriteIn(records);
+    // Without the stored ones, only a write still waiting can tell.
+    if (!read && last.state == LastWrite::State::NotRecorded) {
+        last.state = LastWrite::State::Unknown;
+        last.error = error;
+    }
+    return last;
+}
+
 QString RecordBook::lCurrentUser()
 {
 #ifdef Q_OS_UNIX

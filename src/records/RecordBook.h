@@ -52,6 +52,21 @@ public:
         int retryIntervalMs = DefaultRetryIntervalMs;
     };
 
+    // What the records say of the last write to one logger.
+    struct LastWrite
+    {
+        enum class State
+        {
+            Unknown, // the records could not be read: error
+            NotRecorded, // no write to this logger is recorded
+            Complete, // written whole, and its verification (if one followed) matched
+            HalfWritten, // see lLastWrite
+        };
+        State state = State::Unknown;
+        ConfigurationRecord record; // the record that tells: the write or its beginning
+        QString error;
+    };
+
     struct Appended
     {
         enum class Status
@@ -103,6 +118,17 @@ public:
     bool lLoggerRecordsAround(
         const ConfigurationRecord& record, int reach, QVector<ConfigurationRecord>* records, QString* error);
     RecordVerification lVerify();
+
+    // The one rule both front ends go by: the last write to this serial leaves
+    // the logger half-written when its newest write record is a "write
+    // begun" without the write's own record after it (a crash, a kill, a
+    // power cut), a write that failed, was cancelled, lost its logger or left
+    // texts unwritten, or a write whose verification found other values or
+    // could not read them back. A write that verified after it clears it; a
+    // comparison alone (velmora-cli verify) changes nothing. Records waiting
+    // for the server count with those on it; with a server that cannot be
+    // reached, this waits as lQuery() does and then goes by the waiting ones.
+    LastWrite lLastWrite(const QString& serial);
 
     static QString lCurrentUser();
     static QString lToolVersion();

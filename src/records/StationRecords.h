@@ -23,4 +23,7 @@ public:
 
     // The record a session's write, verification or start is kept as.
     static ConfigurationRecord lRecordOf(const SessionRecord& done);
+    // What the book says of the last write to this logger, as the session
+    // asks it (RecordBook::lLastWrite has the rule).
+    static SessionRecord::LastWrite lLastWrite(RecordBook& book, const QString& serial);
 };

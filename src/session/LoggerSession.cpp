@@ -52,6 +52,94 @@ QString fieldNames(const QVector<WriteVerification::Check>& checks)
     return names.join(QStringLiteral(", "));
 }
 
+// The step as a sentence names it.
+QString stepName(WriteSequence::Step step)
+{
+    using Step = WriteSequence::Step;
+    switch (step) {
+    case Step::None:
+        break;
+    case Step::TempRange:
+        return LoggerSession::tr("the temperature range");
+    case Step::TimeZoneOffset:
+        return LoggerSession::tr("the time zone");
+    case Step::Clock:
+        return LoggerSession::tr("the clock");
+    case Step::SamplingTime:
+        return LoggerSession::tr("the sampling time");
+    case Step::StartDelay:
+        return LoggerSession::tr("the start delay");
+    case Step::ButtonLock:
+        return LoggerSession::tr("the button lock");
+    case Step::SenderText:
+        return LoggerSession::tr("the sender");
+    case Step::RecipientText:
+        return LoggerSession::tr("the recipient");
+    case Step::InformationText:
+        return LoggerSession::tr("the information");
+    case Step::BarcodeText:
+        return LoggerSession::tr("the barcode");
+    case Step::ShipmentType:
+        return LoggerSession::tr("the shipment type");
+    case Step::Commit:
+        return LoggerSession::tr("the commit of the texts");
+    case Step::Policies:
+        return LoggerSession::tr("the policies");
+    case Step::StartDate:
+        return LoggerSession::tr("the automatic START");
+    case Step::StopDate:
+        return LoggerSession::tr("the automatic STOP");
+    case Step::Password:
+        return LoggerSession::tr("the password");
+    }
+    return QString();
+}
+
+// The logger's answer in a sentence: a reply of any length from a logger that
+// keeps talking is cut, the record keeps it whole.
+constexpr int AnswerInMessage = 80;
+
+// The step a write stopped at, with its command when it went out:
+// "the start delay (command "Sd00000600")".
+QString stepAndCommand(const WriteSequence::Failure& failure)
+{
+    const QString step = stepName(failure.step);
+    return failure.sent ? LoggerSession::tr("%1 (command \"%2\")").arg(step, failure.command) : step;
+}
+
+// Where a write stopped and what the link saw of it, in a sentence's words:
+// "the start delay (command "Sd00000600"): the logger answered "err"".
+QString failureText(const WriteSequence::Failure& failure)
+{
+    const QString where = stepAndCommand(failure);
+    if (failure.disconnected)
+        return LoggerSession::tr("%1: the logger was disconnected").arg(where);
+    if (!failure.sent)
+        return LoggerSession::tr("%1: its value cannot be sent").arg(where);
+    if (failure.answered)
+        return LoggerSession::tr("%1: the logger answered \"%2\"").arg(where, failure.answer.left(AnswerInMessage));
+    return LoggerSession::tr("%1: no answer").arg(where);
+}
+
+SessionRecord::WriteProgress progressOf(const WriteSequence::Outcome& sequence)
+{
+    using Failure = SessionRecord::WriteProgress::Failure;
+    SessionRecord::WriteProgress progress;
+    for (const WriteSequence::Step step : sequence.acknowledged)
+        progress.acknowledged.append(WriteSequence::lKey(step));
+    const WriteSequence::Failure& failed = sequence.failure;
+    if (failed.step == WriteSequence::Step::None)
+        return progress;
+    progress.failedStep = WriteSequence::lKey(failed.step);
+    progress.command = failed.command;
+    progress.answer = failed.answer;
+    progress.failure = failed.disconnected ? Failure::Disconnected
+        : !failed.sent                     ? Failure::NotSent
+        : failed.answered                  ? Failure::Refused
+                                           : Failure::NoAnswer;
+    return progress;
+}
+
 DeviceConfiguration withoutPassword(DeviceConfiguration configuration)
 {
     configuration.password.clear();
@@ -78,6 +166,16 @@ LoggerSession::~LoggerSession() = default;
 void LoggerSession::lSetQuestions(SessionQuestions* newQuestions)
 {
     questions = newQuestions;
+}
+
+void LoggerSession::lSetBeginKeeper(BeginKeeper keeper)
+{
+    beginKeeper = std::move(keeper);
+}
+
+void LoggerSession::lSetLastWriteCheck(LastWriteCheck check)
+{
+    lastWriteCheck = std::move(check);
 }
 
 void LoggerSession::lSetVerifiesWrites(bool verify)
@@ -131,12 +229,15 @@ void LoggerSession::setConnectionState(ConnectionState state)
 void LoggerSession::forgetLogger()
 {
     lastRead = DeviceConfiguration();
+    held.reset();
     knownPassword.clear();
     deviceState = DeviceState::NotRead;
     hasRead = false;
     heldValues.clear();
     hasWritten = false;
     lastWriteResult = WriteOutcome::Result::NotSent;
+    recordsSayHalfWritten = false;
+    ownWriteIncomplete = false;
 }
 
 void LoggerSession::closeConnection()
@@ -279,9 +380,9 @@ ReadSequence::UnlockResult LoggerSession::unlock(ReadOutcome* outcome)
     return { false, request.deviceState };
 }
 
-bool LoggerSession::isPlausible()
+VelmoraInterface::ClockJudgement LoggerSession::judgeClock()
 {
-    return link->lIsClockPlausible(lReferenceNow());
+    return link->lJudgeClock(lReferenceNow());
 }
 
 LoggerSession::ReadOutcome LoggerSession::lRead()
@@ -291,6 +392,7 @@ LoggerSession::ReadOutcome LoggerSession::lRead()
         return outcome;
     cancelRequested = false;
     hasRead = false;
+    held.reset();
     heldValues.clear();
 
     ReadSequence read(*link);
@@ -349,9 +451,14 @@ LoggerSession::ReadOutcome LoggerSession::lRead()
         break;
     }
     // As the window does after every read: a clock that cannot be right
-    // refuses the logger, whatever else the read got.
-    if (!isPlausible()) {
-        outcome.invalidDevice = true;
+    // refuses the logger, whatever else the read got. A question that goes
+    // unanswered is a failed read, not a clock found wrong.
+    const VelmoraInterface::ClockJudgement judged = judgeClock();
+    if (judged != VelmoraInterface::ClockJudgement::Plausible) {
+        outcome.invalidDevice = judged == VelmoraInterface::ClockJudgement::Implausible;
+        outcome.clockUnanswered = judged == VelmoraInterface::ClockJudgement::NotAnswered;
+        if (outcome.clockUnanswered && outcome.result == ReadOutcome::Result::Read)
+            outcome.result = ReadOutcome::Result::Failed;
         outcome.connectionClosed = true;
         closeConnection();
         return outcome;
@@ -365,22 +472,51 @@ LoggerSession::ReadOutcome LoggerSession::lRead()
     lastRead.password = knownPassword;
     deviceState = lastRead.deviceState;
     hasRead = true;
+    held = lastRead;
     heldValues = read.lHeldValues();
     outcome.heldValues = heldValues;
+    recordsSayHalfWritten
+        = lastWriteCheck && lastWriteCheck(lastRead.serialNumber) == SessionRecord::LastWrite::HalfWritten;
     return outcome;
 }
 
 bool LoggerSession::lRecheckClock()
 {
-    if (!lIsConnected() || isPlausible())
+    if (!lIsConnected() || judgeClock() != VelmoraInterface::ClockJudgement::Implausible)
         return true;
     closeConnection();
     return false;
 }
 
+std::optional<QString> LoggerSession::lUnlockAttached()
+{
+    attachedPassword.clear();
+    const QString knownBefore = knownPassword;
+    ReadOutcome asked;
+    ReadSequence access(*link);
+    access.lSetUnlockHandler([this, &asked]() { return unlock(&asked); });
+    QString serial;
+    const ReadSequence::Access opened = link->lIsConnected() ? access.lPrepare() : ReadSequence::Access::StillLocked;
+    if ((opened != ReadSequence::Access::Open && opened != ReadSequence::Access::Finished)
+        || !link->lGetSerialNumber(&serial)) {
+        knownPassword = knownBefore;
+        return std::nullopt;
+    }
+    if (asked.unlock == ReadOutcome::Unlock::Unlocked)
+        attachedPassword = knownPassword;
+    // Another logger's password is not the lost one's, which may yet come back.
+    if (serial != lastRead.serialNumber)
+        knownPassword = knownBefore;
+    return serial;
+}
+
 void LoggerSession::lAdoptConnection()
 {
+    const QString unlockedWith = attachedPassword;
     forgetLogger();
+    // The logger the read is about to show was unlocked with it: a write sends it again.
+    knownPassword = unlockedWith;
+    attachedPassword.clear();
     setConnectionState(link->lIsConnected() ? ConnectionState::Connected : ConnectionState::Disconnected);
 }
 
@@ -396,6 +532,8 @@ bool LoggerSession::lResume()
     }
     deviceState = state;
     lastRead.deviceState = state;
+    // Away, it may have been configured elsewhere: a start reads it again.
+    held.reset();
     setConnectionState(ConnectionState::Connected);
     return true;
 }
@@ -463,6 +601,13 @@ LoggerSession::WriteOutcome LoggerSession::lWrite(const DeviceConfiguration& con
     WriteOutcome outcome = write(configuration);
     hasWritten = true;
     lastWriteResult = outcome.result;
+    // As the records' rule has it: what reached the logger and did not end
+    // whole and verified leaves it half-written; a write that did clears it.
+    if (outcome.result != WriteOutcome::Result::NotSent) {
+        ownWriteIncomplete = !outcome.lSucceeded();
+        if (outcome.lSucceeded())
+            recordsSayHalfWritten = false;
+    }
     return outcome;
 }
 
@@ -496,6 +641,11 @@ LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& conf
     if (outcome.refusal != WriteOutcome::Refusal::None)
         return outcome;
 
+    // What the logger held before this write, for its records; from here on
+    // it holds what the write sent only once the read-back confirms it.
+    const std::optional<DeviceConfiguration> before = heldBefore();
+    const std::optional<DeviceConfiguration> heldWas = held;
+    held.reset();
     const bool extended = link->lIsExtendedFirmware();
     const int total = writeSteps(outcome.sent, extended);
     int step = 0;
@@ -505,6 +655,7 @@ LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& conf
             sentAtMs = clock();
         emit sProgress(Activity::Writing, ++step, total);
     });
+    sequence.lSetBeforeFirstCommand([&]() { recordBegin(&outcome, before); });
     cancelRequested = false;
     running = &sequence;
     outcome.sequence = sequence.lRun();
@@ -513,7 +664,9 @@ LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& conf
 
     switch (outcome.sequence.result) {
     case WriteSequence::Result::DatesInvalid:
-        // Checked a moment ago: only a write begun right at the limit gets here.
+        // Checked a moment ago: only a write begun right at the limit gets
+        // here, and it sent nothing (nor began its record).
+        held = heldWas;
         outcome.refusal = WriteOutcome::Refusal::DatesInvalid;
         outcome.dates = outcome.sequence.dates;
         return outcome;
@@ -533,7 +686,7 @@ LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& conf
     if (sequence.lLoggerVanished())
         outcome.result = WriteOutcome::Result::Disconnected;
 
-    recordWrite(outcome);
+    recordWrite(outcome, before);
     const bool reached
         = outcome.result == WriteOutcome::Result::Written || outcome.result == WriteOutcome::Result::Incomplete;
     if (reached) {
@@ -544,11 +697,16 @@ LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& conf
         lastRead.password = knownPassword;
     }
     if (verifyWrites && outcome.result == WriteOutcome::Result::Written)
-        verify(&outcome, sequence.lSentClock(), sentAtMs);
+        verify(&outcome, sequence.lSentClock(), sentAtMs, before);
+    if (outcome.result == WriteOutcome::Result::Verified) {
+        held = outcome.sent;
+        held->password = knownPassword;
+    }
     return outcome;
 }
 
-void LoggerSession::verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs)
+void LoggerSession::verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs,
+    const std::optional<DeviceConfiguration>& before)
 {
     WriteVerification check(*link, outcome->sent, clock);
     if (outcome->sent.sendClock)
@@ -572,7 +730,7 @@ void LoggerSession::verify(WriteOutcome* outcome, const QDateTime& sentClock, qi
         outcome->disconnectedWhile = Activity::Verifying;
         break;
     }
-    recordVerification(outcome->verification, outcome->sent);
+    recordVerification(outcome->verification, outcome->sent, before);
 }
 
 WriteVerification::Outcome LoggerSession::lVerify(const DeviceConfiguration& configuration)
@@ -585,7 +743,7 @@ WriteVerification::Outcome LoggerSession::lVerify(const DeviceConfiguration& con
     connect(&check, &WriteVerification::sProgress, this,
         [this](int step, int total) { emit sProgress(Activity::Verifying, step, total); });
     outcome = check.lRun();
-    recordVerification(outcome, compared);
+    recordVerification(outcome, compared, heldBefore());
     return outcome;
 }
 
@@ -619,6 +777,11 @@ LoggerSession::StartOutcome LoggerSession::lStart(const StartOptions& options)
         }
         writeFirst = choice == SessionQuestions::UnwrittenChanges::WriteAndStart;
     }
+    // A write first decides anew: it starts the logger only when it completes.
+    if (!writeFirst && lIsHalfWritten() && !(questions && questions->lStartHalfWritten(lastRead.serialNumber))) {
+        outcome.result = StartOutcome::Result::HalfWritten;
+        return outcome;
+    }
     if (!questions || !questions->lConfirmStart(lastRead.serialNumber)) {
         outcome.result = StartOutcome::Result::Declined;
         return outcome;
@@ -639,9 +802,42 @@ LoggerSession::StartOutcome LoggerSession::lStart(const StartOptions& options)
     return started;
 }
 
+// The logger is read again when what it holds is not known: its start record
+// is to say what it records with, not what a write only meant to send.
+bool LoggerSession::readHeld()
+{
+    if (held)
+        return true;
+    ReadOutcome ignored;
+    ReadSequence read(*link);
+    read.lSetClock(clock);
+    read.lSetUnlockHandler([this, &ignored]() { return unlock(&ignored); });
+    int step = 0;
+    const int total = CommonReadSteps + (link->lIsExtendedFirmware() ? ExtendedReadSteps : 0);
+    connect(&read, &ReadSequence::sStepDone, this,
+        [&](ReadSequence::Step) { emit sProgress(Activity::Reading, qMin(++step, total), total); });
+    if (read.lPrepare() != ReadSequence::Access::Open || !read.lRun().configurationComplete)
+        return false;
+    lastRead = read.lConfiguration();
+    lastRead.password = knownPassword;
+    deviceState = lastRead.deviceState;
+    heldValues = read.lHeldValues();
+    held = lastRead;
+    return true;
+}
+
 LoggerSession::StartOutcome LoggerSession::start()
 {
     StartOutcome outcome;
+    if (!readHeld()) {
+        outcome.result = link->lHasHungUp() ? StartOutcome::Result::Disconnected : StartOutcome::Result::ReadFailed;
+        SessionRecord done = baseRecord(SessionRecord::Action::Start, std::nullopt);
+        done.outcome = SessionRecord::Outcome::Failed;
+        done.message = lDescribe(outcome);
+        done.passwordSet = !knownPassword.isEmpty();
+        emit sRecord(done);
+        return outcome;
+    }
     emit sProgress(Activity::Starting, 0, 1);
     StartSequence sequence(*link);
     switch (sequence.lRun()) {
@@ -667,7 +863,9 @@ LoggerSession::StartOutcome LoggerSession::start()
     }
     emit sProgress(Activity::Starting, 1, 1);
 
-    SessionRecord done = baseRecord(SessionRecord::Action::Start);
+    // A start changes no setting: before and after are what the logger records with.
+    SessionRecord done = baseRecord(SessionRecord::Action::Start, held);
+    done.after = done.before;
     done.outcome = outcome.result == StartOutcome::Result::Started ? SessionRecord::Outcome::Succeeded
                                                                    : SessionRecord::Outcome::Failed;
     done.message = lDescribe(outcome);
@@ -676,7 +874,17 @@ LoggerSession::StartOutcome LoggerSession::start()
     return outcome;
 }
 
-SessionRecord LoggerSession::baseRecord(SessionRecord::Action action) const
+std::optional<DeviceConfiguration> LoggerSession::heldBefore() const
+{
+    if (held)
+        return held;
+    if (hasRead)
+        return lastRead;
+    return std::nullopt;
+}
+
+SessionRecord LoggerSession::baseRecord(
+    SessionRecord::Action action, const std::optional<DeviceConfiguration>& before) const
 {
     SessionRecord done;
     done.action = action;
@@ -686,14 +894,36 @@ SessionRecord LoggerSession::baseRecord(SessionRecord::Action action) const
     done.firmware = lastRead.firmwareVersion;
     done.multiuse = lastRead.multiuse;
     done.deviceState = deviceState;
-    if (hasRead)
-        done.before = withoutPassword(lastRead);
+    if (before)
+        done.before = withoutPassword(*before);
     return done;
 }
 
-void LoggerSession::recordWrite(const WriteOutcome& outcome)
+void LoggerSession::recordBegin(WriteOutcome* outcome, const std::optional<DeviceConfiguration>& before)
 {
-    SessionRecord done = baseRecord(SessionRecord::Action::Write);
+    SessionRecord begun = baseRecord(SessionRecord::Action::Begin, before);
+    begun.outcome = SessionRecord::Outcome::Succeeded;
+    begun.message = tr("Write begun: until the write's own record follows, the logger may hold part of this "
+                       "configuration.");
+    begun.after = withoutPassword(outcome->sent);
+    // The password flags as the write means them, as for its after.
+    const bool sendsPassword = link->lIsExtendedFirmware();
+    begun.passwordSet = !(sendsPassword ? outcome->sent.password : knownPassword).isEmpty();
+    begun.passwordChanged = sendsPassword && outcome->sent.password != knownPassword;
+    if (!beginKeeper) {
+        emit sRecord(begun);
+        return;
+    }
+    outcome->beginStored = beginKeeper(begun, &outcome->beginProblem);
+    if (outcome->beginStored)
+        outcome->beginProblem.clear();
+    else if (outcome->beginProblem.isEmpty())
+        outcome->beginProblem = tr("The record could not be stored.");
+}
+
+void LoggerSession::recordWrite(const WriteOutcome& outcome, const std::optional<DeviceConfiguration>& before)
+{
+    SessionRecord done = baseRecord(SessionRecord::Action::Write, before);
     const bool written = outcome.result == WriteOutcome::Result::Written;
     done.outcome = written                                  ? SessionRecord::Outcome::Succeeded
         : outcome.result == WriteOutcome::Result::Cancelled ? SessionRecord::Outcome::Cancelled
@@ -702,6 +932,9 @@ void LoggerSession::recordWrite(const WriteOutcome& outcome)
     // "not verified" of a write whose verification is the very next record.
     done.message = written && verifyWrites ? tr("Written; the next record is its verification.") : lDescribe(outcome);
     done.after = withoutPassword(outcome.sent);
+    // What the logger took, apart from what was only meant, when it did not take it all.
+    if (!written)
+        done.progress = progressOf(outcome.sequence);
     // Only extended firmware keeps a password, and only a write that got past
     // the texts reached the password, which is sent last.
     const bool passwordSent
@@ -712,9 +945,10 @@ void LoggerSession::recordWrite(const WriteOutcome& outcome)
     emit sRecord(done);
 }
 
-void LoggerSession::recordVerification(const WriteVerification::Outcome& outcome, const DeviceConfiguration& compared)
+void LoggerSession::recordVerification(const WriteVerification::Outcome& outcome, const DeviceConfiguration& compared,
+    const std::optional<DeviceConfiguration>& before)
 {
-    SessionRecord done = baseRecord(SessionRecord::Action::Verify);
+    SessionRecord done = baseRecord(SessionRecord::Action::Verify, before);
     done.outcome = outcome.result == WriteVerification::Result::Matches ? SessionRecord::Outcome::Succeeded
         : outcome.result == WriteVerification::Result::Mismatch         ? SessionRecord::Outcome::Mismatch
                                                                         : SessionRecord::Outcome::Failed;
@@ -748,16 +982,28 @@ QString LoggerSession::lDescribe(const WriteOutcome& outcome)
         QVector<WriteVerification::Check> texts;
         for (const int slot : outcome.sequence.unwrittenTextSlots)
             texts.append({ textField(slot), QString(), QString(), false });
-        return tr("Write incomplete: these report texts were not written: %1.").arg(fieldNames(texts));
+        QString text = tr("Write incomplete: these report texts were not written: %1.").arg(fieldNames(texts));
+        if (outcome.sequence.failure.step != WriteSequence::Step::None)
+            text += QLatin1Char(' ') + tr("It stopped at %1.").arg(failureText(outcome.sequence.failure));
+        return text;
     }
     case Result::Failed:
+        if (outcome.sequence.failure.step != WriteSequence::Step::None)
+            return tr("Write failed at %1. The logger may hold some of the new values.")
+                .arg(failureText(outcome.sequence.failure));
         return tr("Write failed: the logger may hold some of the new values.");
     case Result::Cancelled:
+        if (!outcome.sequence.acknowledged.isEmpty())
+            return tr("Write cancelled after %1: the logger may hold some of the new values.")
+                .arg(stepName(outcome.sequence.acknowledged.last()));
         return tr("Write cancelled: the logger may hold some of the new values.");
     case Result::Disconnected:
-        return outcome.disconnectedWhile == Activity::Verifying
-            ? tr("Written, but the logger was disconnected during the verification.")
-            : tr("The logger was disconnected during the write.");
+        if (outcome.disconnectedWhile == Activity::Verifying)
+            return tr("Written, but the logger was disconnected during the verification.");
+        if (outcome.sequence.failure.step != WriteSequence::Step::None)
+            return tr("The logger was disconnected during the write, at %1.")
+                .arg(stepAndCommand(outcome.sequence.failure));
+        return tr("The logger was disconnected during the write.");
     case Result::NotSent:
         if (outcome.refusal == WriteOutcome::Refusal::ClockBeyondLogger)
             return tr("Nothing was written: the reference time lies after 2038-01-19, which the logger's clock "
@@ -802,10 +1048,14 @@ QString LoggerSession::lDescribe(const StartOutcome& outcome)
     case Result::LastWriteFailed:
     case Result::WriteFailed:
         return tr("Not started, because the write did not succeed.");
+    case Result::HalfWritten:
+        return tr("Not started: the last write to this logger did not complete: write it again before starting.");
     case Result::SoftwareStartDisabled:
         return tr("Not started: software START is disabled on this logger.");
     case Result::PolicyQueryFailed:
         return tr("Not started: the logger did not tell whether this tool may start it.");
+    case Result::ReadFailed:
+        return tr("Not started: the logger was read again to record what it holds, and that read failed.");
     case Result::Refused:
         return outcome.reason.isEmpty() ? tr("The logger refused to start.")
                                         : tr("The logger refused to start: %1").arg(outcome.reason);

@@ -6,6 +6,7 @@
 #include "device/ScheduleValidator.h"
 #include "device/SetupValueCheck.h"
 #include "device/StartSequence.h"
+#include "device/VelmoraInterface.h"
 #include "device/WriteSequence.h"
 #include "session/ReferenceSnapshot.h"
 #include "session/SessionQuestions.h"
@@ -20,7 +21,8 @@
 #include <QString>
 #include <QStringList>
 
-class VelmoraInterface;
+#include <functional>
+#include <optional>
 
 // One logger, from connecting to starting it: what a front end does with it,
 // and every decision on the way, without widgets. The window and the command
@@ -61,7 +63,12 @@ class VelmoraInterface;
 // to now send nothing; held values (SetupValueCheck) are replaced only when the
 // question says so; software START is checked against the policies first; a
 // port that hangs up (the logger pulled out) ends what runs with Disconnected
-// and leaves the connection Lost.
+// and leaves the connection Lost. A write hands its "write begun" record to
+// the begin keeper before its first setter; a logger whose last write did not
+// complete (the station's records, or this session's own write) is started
+// only when the question says so; a start records what the logger records
+// with, reading it again when a write since the last read did not verify; a
+// logger that comes back locked is unlocked before its serial is asked.
 class LoggerSession : public QObject
 {
     Q_OBJECT
@@ -140,9 +147,13 @@ public:
         Result result = Result::NotConnected;
         Unlock unlock = Unlock::NotLocked;
         ReadSequence::Outcome sequence;
-        // The clock check refused the logger (single-use, more than 48 h off
-        // the reference, or "m" unanswered); also after a failed read.
+        // The clock check refused the logger: single-use, more than 48 h off
+        // the reference; also after a failed read.
         bool invalidDevice = false;
+        // The clock check's question ("m") went unanswered: nothing is known
+        // of the clock, and the read counts as Failed (a reply missed, as on
+        // a busy computer, never a fault of the logger's).
+        bool clockUnanswered = false;
         // The session ended the connection: invalid device, incomplete
         // configuration, lock unknown, locked, finished.
         bool connectionClosed = false;
@@ -181,6 +192,10 @@ public:
         DeviceConfiguration sent; // as sent: texts cleaned, password cut
         bool verificationRan = false;
         WriteVerification::Outcome verification;
+        // The "write begun" record went to the begin keeper before the first
+        // setter: stored, or why not (see lSetBeginKeeper).
+        bool beginStored = false;
+        QString beginProblem;
 
         bool lSucceeded() const { return result == Result::Verified || result == Result::Written; }
     };
@@ -194,9 +209,13 @@ public:
             NotConnected,
             ReadOnlyLogger, // recording, done or finished: nothing sent
             LastWriteFailed, // refused by lStart(StartOptions::afterSucceededWriteOnly)
+            HalfWritten, // the last write did not complete, and the question said no (lIsHalfWritten)
             WriteFailed, // write and start: the write did not succeed, so no start (write)
             SoftwareStartDisabled,
             PolicyQueryFailed, // whether the tool may start it is unknown: not started
+            // What the logger holds was not known (a write since the last read did not verify) and reading it
+            // again failed: not started, as its record could not say what it records with.
+            ReadFailed,
             Refused, // the logger answered "a" with anything but "ok": reason
             Disconnected, // the port hung up: whether it started is unknown
         };
@@ -216,9 +235,26 @@ public:
         const DeviceConfiguration* unwrittenChanges = nullptr;
     };
 
+    // Keeps the "write begun" record and returns once it is on the disk: true
+    // when it is, false with the reason. Runs on the session's thread.
+    using BeginKeeper = std::function<bool(const SessionRecord& begun, QString* problem)>;
+    // What the station's records say of the last write to the logger with this serial.
+    using LastWriteCheck = std::function<SessionRecord::LastWrite(const QString& serial)>;
+
     explicit LoggerSession(QSharedPointer<VelmoraInterface> link, QObject* parent = nullptr);
     ~LoggerSession() override;
 
+    // Where the "write begun" record goes: a write hands it over before its
+    // first setter and sends nothing until the keeper returns, so that a
+    // crash, a kill or a power cut during the write still leaves the trail
+    // that the logger may be half-written. A record that could not be stored
+    // is said in the outcome (beginProblem); the write goes on. Without a
+    // keeper it goes out through sRecord as the others do, and whether it was
+    // stored is not known.
+    void lSetBeginKeeper(BeginKeeper keeper);
+    // Asked after every complete read (lIsHalfWritten); without one only this
+    // session's own writes count.
+    void lSetLastWriteCheck(LastWriteCheck check);
     void lSetQuestions(SessionQuestions* questions);
     void lSetVerifiesWrites(bool verify);
     bool lVerifiesWrites() const { return verifyWrites; }
@@ -245,14 +281,23 @@ public:
     StartOutcome lStart();
     StartOutcome lStart(const StartOptions& options);
     // With a new reference: false when the logger's clock can no longer be
-    // right; the session has then disconnected it.
+    // right; the session has then disconnected it. A check that goes
+    // unanswered proves nothing: true, and the next read checks again.
     bool lRecheckClock();
     // The link was reconnected to the logger that was lost (LoggerReturnWatch
     // said SameLogger): unlocks it again if it locked itself, asks its state.
     // False: not resumed, disconnected.
     bool lResume();
+    // The link was connected to a locked logger (LoggerReturnWatch found one
+    // where one was lost): asks the unlock question and, once it is unlocked,
+    // its serial number, which tells whether it is the logger that was lost
+    // (lResume) or another one (lAdoptConnection, then lRead). The password
+    // that unlocked it is kept for either. None: not unlocked (declined,
+    // refused) or it did not answer; the link is left as it is.
+    std::optional<QString> lUnlockAttached();
     // The link was connected to a logger by someone else (LoggerReturnWatch
-    // found another logger): the session takes it as a new, unread one.
+    // found another logger): the session takes it as a new, unread one, the
+    // password that lUnlockAttached unlocked it with kept.
     void lAdoptConnection();
     void lDisconnect();
 
@@ -268,6 +313,11 @@ public:
     QList<SetupValueCheck::Finding> lHeldValues() const { return heldValues; }
     WriteOutcome::Result lLastWriteResult() const { return lastWriteResult; }
     bool lHasWritten() const { return hasWritten; }
+    // The last write to the connected logger did not complete: the station's
+    // records said so at the last read, or a write of this session did not
+    // end written whole (and verified, when verifying). A write that does
+    // clears it. A start asks first (SessionQuestions::lStartHalfWritten).
+    bool lIsHalfWritten() const { return recordsSayHalfWritten || ownWriteIncomplete; }
 
     // By the reference: now in UTC, and the wall clock of a logger in a zone
     // this many seconds east of UTC (what a write sends as deviceTime).
@@ -291,7 +341,8 @@ signals:
     // is not a registered meta type, so that another layer may declare it.
     void sReadStep(ReadSequence::Step step, const DeviceConfiguration& configuration);
     void sConnectionStateChanged(LoggerSession::ConnectionState state);
-    // After every write, verification and start.
+    // After every write, verification and start; before every write that
+    // sends anything, unless a begin keeper takes that record.
     void sRecord(const SessionRecord& record);
 
 private:
@@ -301,20 +352,27 @@ private:
     void forgetLogger();
     void closeConnection();
     ReadSequence::UnlockResult unlock(ReadOutcome* outcome);
-    bool isPlausible();
+    VelmoraInterface::ClockJudgement judgeClock();
     DeviceConfiguration prepared(const DeviceConfiguration& configuration) const;
     bool replacesHeldValues(const DeviceConfiguration& configuration) const;
     bool clockFitsLogger(const DeviceConfiguration& configuration) const;
     WriteOutcome write(const DeviceConfiguration& configuration);
     WriteOutcome::Refusal writeRefusal(const WriteSequence& sequence, WriteOutcome* outcome) const;
-    void verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs);
+    void verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs,
+        const std::optional<DeviceConfiguration>& before);
     StartOutcome start();
-    SessionRecord baseRecord(SessionRecord::Action action) const;
-    void recordWrite(const WriteOutcome& outcome);
-    void recordVerification(const WriteVerification::Outcome& outcome, const DeviceConfiguration& compared);
+    bool readHeld();
+    std::optional<DeviceConfiguration> heldBefore() const;
+    SessionRecord baseRecord(SessionRecord::Action action, const std::optional<DeviceConfiguration>& before) const;
+    void recordBegin(WriteOutcome* outcome, const std::optional<DeviceConfiguration>& before);
+    void recordWrite(const WriteOutcome& outcome, const std::optional<DeviceConfiguration>& before);
+    void recordVerification(const WriteVerification::Outcome& outcome, const DeviceConfiguration& compared,
+        const std::optional<DeviceConfiguration>& before);
 
     QSharedPointer<VelmoraInterface> link;
     SessionQuestions* questions = nullptr;
+    BeginKeeper beginKeeper;
+    LastWriteCheck lastWriteCheck;
     bool verifyWrites = true;
     ReferenceSnapshot reference;
     ClockFunction clock = systemClockMSecs;
@@ -322,12 +380,20 @@ private:
     int deviceState = DeviceState::NotRead;
     bool hasRead = false;
     DeviceConfiguration lastRead;
+    // What the logger holds as far as the session knows it: the last complete
+    // read, or what a write sent and its read-back confirmed. Empty after a
+    // write that did not verify, and after a resume, until the next read.
+    std::optional<DeviceConfiguration> held;
     QList<SetupValueCheck::Finding> heldValues;
     // The password the logger holds as far as the session knows: the one that
     // unlocked it, or the one written since. Empty: none known.
     QString knownPassword;
+    // The password lUnlockAttached unlocked the link's logger with, until lAdoptConnection takes it.
+    QString attachedPassword;
     bool hasWritten = false;
     WriteOutcome::Result lastWriteResult = WriteOutcome::Result::NotSent;
+    bool recordsSayHalfWritten = false;
+    bool ownWriteIncomplete = false;
     QPointer<QObject> running; // the sequence lCancel() reaches
     bool cancelRequested = false;
 };

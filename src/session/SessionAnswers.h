@@ -17,11 +17,13 @@ public:
         ReplaceHeldValues,
         ConfirmStart,
         StartWithUnwrittenChanges,
+        StartHalfWritten,
     };
 
     QStringList passwords;
     bool replaceHeldValues = false;
     bool confirmStart = false;
+    bool startHalfWritten = false;
     UnwrittenChanges unwrittenChanges = UnwrittenChanges::Cancel;
 
     QList<Question> asked;
@@ -46,6 +48,12 @@ public:
     {
         asked.append(Question::ConfirmStart);
         return confirmStart;
+    }
+
+    bool lStartHalfWritten(const QString&) override
+    {
+        asked.append(Question::StartHalfWritten);
+        return startHalfWritten;
     }
 
     UnwrittenChanges lStartWithUnwrittenChanges() override

@@ -47,5 +47,9 @@ public:
     virtual bool lReplaceHeldValues(const QList<SetupValueCheck::Finding>& held) = 0;
     // Starting cannot be undone. True: start.
     virtual bool lConfirmStart(const QString& serial) = 0;
+    // The last write to this logger did not complete (the station's records
+    // say so, or this session's write did not verify): it may hold part of a
+    // configuration. True: start it all the same.
+    virtual bool lStartHalfWritten(const QString& serial) = 0;
     virtual UnwrittenChanges lStartWithUnwrittenChanges() = 0;
 };

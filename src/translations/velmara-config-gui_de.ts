@@ -344,6 +344,26 @@ Ihre Eingabe wurde gekürzt.</translation>
         <source>Password of the locked logger on %1: </source>
         <translation>Passwort des gesperrten Loggers an %1: </translation>
     </message>
+    <message>
+        <source>write&apos;s beginning</source>
+        <translation>Beginn des Schreibens</translation>
+    </message>
+    <message>
+        <source>No configuration records are kept for this command.</source>
+        <translation>Für diesen Befehl werden keine Konfigurationseinträge geführt.</translation>
+    </message>
+    <message>
+        <source>%1: the record that its write began could not be kept (%2): had the program ended during the write, nothing would show that the logger may be half-written.</source>
+        <translation>%1: Der Eintrag, dass sein Schreiben begann, konnte nicht gespeichert werden (%2): Hätte das Programm während des Schreibens geendet, würde nichts zeigen, dass der Logger halb geschrieben sein kann.</translation>
+    </message>
+    <message>
+        <source>Interrupted: each logger stops after the command it is running; the verifications running are finished first, so that their records say what the loggers hold: %1.</source>
+        <translation>Unterbrochen: Jeder Logger hält nach dem Befehl an, den er gerade ausführt; laufende Prüfungen werden zuerst zu Ende geführt, damit ihre Einträge sagen, was die Logger enthalten: %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
+        <translation>Erneut unterbrochen: Das Programm endet jetzt, ohne auf die Logger zu warten.</translation>
+    </message>
 </context>
 <context>
     <name>ChainReport</name>
@@ -397,10 +417,6 @@ Ihre Eingabe wurde gekürzt.</translation>
     <message>
         <source>--serial names one logger; give --port several times for several.</source>
         <translation>--serial nennt einen Logger; für mehrere geben Sie --port mehrmals an.</translation>
-    </message>
-    <message>
-        <source>Give one kind of target: --port (several times if need be), --serial or --all.</source>
-        <translation>Geben Sie eine Art von Ziel an: --port (bei Bedarf mehrmals), --serial oder --all.</translation>
     </message>
     <message>
         <source>--port and --serial need a value.</source>
@@ -571,6 +587,18 @@ Ihre Eingabe wurde gekürzt.</translation>
         <translation>Die Einstellungsdatei, die auch sagt, wo die Konfigurationseinträge liegen (Vorgabe: vlconf im Arbeitsverzeichnis, wie beim Fenster).</translation>
     </message>
     <message>
+        <source>Give one kind of target: --port (several times if need be) or --all, or --serial.</source>
+        <translation>Geben Sie eine Art von Ziel an: --port (bei Bedarf mehrmals) oder --all, oder --serial.</translation>
+    </message>
+    <message>
+        <source>Wait longer for each reply (the slow reply windows, as the setting disablefast=1 gives them): for a busy computer, on which late replies fail reads and writes.</source>
+        <translation>Auf jede Antwort länger warten (die langsamen Antwortfenster, wie die Einstellung disablefast=1 sie gibt): für einen ausgelasteten Rechner, auf dem verspätete Antworten Lese- und Schreibvorgänge scheitern lassen.</translation>
+    </message>
+    <message>
+        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
+        <translation>Einen Logger trotzdem starten, dessen letztes Schreiben laut den Einträgen des Arbeitsplatzes nicht vollständig war (gescheitert, abgebrochen, abgezogen, Programm beendet oder anders zurückgelesen); ohne sie wird ein solcher Logger nicht gestartet (Exit-Status 1).</translation>
+    </message>
+    <message>
         <source>Usage: %1 &lt;command&gt; [options]
 
 Commands:
@@ -582,7 +610,7 @@ Commands:
   history      the configuration records, and their check (--verify)
   certificate  a record as a one-page PDF
 
-A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
 --settings FILE names the settings, and with them the records (default: vlconf in the working directory).
 Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
 &quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
@@ -597,7 +625,7 @@ Befehle:
   history      die Konfigurationseinträge und ihre Prüfung (--verify)
   certificate  ein Eintrag als einseitiges PDF
 
-Ein Ziel ist --port PFAD (wiederholbar), --serial SERIENNUMMER oder --all; ohne Ziel der einzige angeschlossene Logger.
+Ein Ziel ist --port PFAD (wiederholbar), --serial SERIENNUMMER oder --all (mit --port: diese Schnittstellen dazu); ohne Ziel der einzige angeschlossene Logger. Zwei Pfade zu einem Gerät sind ein Logger, der einmal bearbeitet wird.
 --settings DATEI nennt die Einstellungen und mit ihnen die Einträge (Vorgabe: vlconf im Arbeitsverzeichnis).
 Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 ein Logger hält andere Werte als geschrieben, 4 ein Logger blieb gesperrt.
 „%1 &lt;Befehl&gt; --help“ listet die Optionen eines Befehls.</translation>
@@ -1315,6 +1343,54 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <source>refused</source>
         <translation>abgelehnt</translation>
     </message>
+    <message>
+        <source>Temperature range</source>
+        <translation>Temperaturbereich</translation>
+    </message>
+    <message>
+        <source>Commit of the texts</source>
+        <translation>Übernahme der Texte</translation>
+    </message>
+    <message>
+        <source>The logger acknowledged none of the settings written.</source>
+        <translation>Der Logger hat keine der geschriebenen Einstellungen bestätigt.</translation>
+    </message>
+    <message>
+        <source>The logger acknowledged: %1.</source>
+        <translation>Der Logger hat bestätigt: %1.</translation>
+    </message>
+    <message>
+        <source>The write was stopped after that.</source>
+        <translation>Danach wurde das Schreiben angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 (command &quot;%2&quot;)</source>
+        <translation>%1 (Befehl „%2“)</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: the logger answered &quot;%2&quot;.</source>
+        <translation>Angehalten beim Schritt %1: Der Logger antwortete „%2“.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: no answer.</source>
+        <translation>Angehalten beim Schritt %1: keine Antwort.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: the logger was disconnected.</source>
+        <translation>Angehalten beim Schritt %1: Der Logger wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: its value cannot be sent.</source>
+        <translation>Angehalten beim Schritt %1: Sein Wert lässt sich nicht senden.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1.</source>
+        <translation>Angehalten beim Schritt %1.</translation>
+    </message>
+    <message>
+        <source>Write begun</source>
+        <translation>Schreiben begonnen</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>
@@ -1616,6 +1692,10 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <source>The records of the configuration could not be read: %1</source>
         <translation>Die Einträge der Konfiguration konnten nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>Write: %1</source>
+        <translation>Schreiben: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1742,6 +1822,18 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <source>Not started: the question was answered no.</source>
         <translation>Nicht gestartet: Die Frage wurde mit Nein beantwortet.</translation>
     </message>
+    <message>
+        <source>If the loggers answer late (a busy computer), try again with --slow, or set disablefast=1 in the settings.</source>
+        <translation>Wenn die Logger verspätet antworten (ein ausgelasteter Rechner), versuchen Sie es erneut mit --slow, oder setzen Sie disablefast=1 in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>It is left half-written: write it again once it is back.</source>
+        <translation>Er ist halb geschrieben geblieben: Schreiben Sie ihn erneut, sobald er wieder da ist.</translation>
+    </message>
+    <message>
+        <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
+        <translation>Nicht gestartet: Das letzte Schreiben in diesen Logger war nicht vollständig: Schreiben Sie ihn erneut, bevor Sie ihn starten (oder geben Sie --force an).</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -1856,6 +1948,122 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>Verified: the logger holds every value compared (not checkable by read-back: %1).</source>
         <translation>Geprüft: Der Logger enthält jeden verglichenen Wert (nicht durch Zurücklesen prüfbar: %1).</translation>
+    </message>
+    <message>
+        <source>the temperature range</source>
+        <translation>dem Temperaturbereich</translation>
+    </message>
+    <message>
+        <source>the time zone</source>
+        <translation>der Zeitzone</translation>
+    </message>
+    <message>
+        <source>the clock</source>
+        <translation>der Uhr</translation>
+    </message>
+    <message>
+        <source>the sampling time</source>
+        <translation>dem Messintervall</translation>
+    </message>
+    <message>
+        <source>the start delay</source>
+        <translation>der Startverzögerung</translation>
+    </message>
+    <message>
+        <source>the button lock</source>
+        <translation>der Tastensperre</translation>
+    </message>
+    <message>
+        <source>the sender</source>
+        <translation>dem Absender</translation>
+    </message>
+    <message>
+        <source>the recipient</source>
+        <translation>dem Empfänger</translation>
+    </message>
+    <message>
+        <source>the information</source>
+        <translation>den Informationen</translation>
+    </message>
+    <message>
+        <source>the barcode</source>
+        <translation>dem Barcode</translation>
+    </message>
+    <message>
+        <source>the shipment type</source>
+        <translation>der Versandart</translation>
+    </message>
+    <message>
+        <source>the commit of the texts</source>
+        <translation>der Übernahme der Texte</translation>
+    </message>
+    <message>
+        <source>the policies</source>
+        <translation>den Richtlinien</translation>
+    </message>
+    <message>
+        <source>the automatic START</source>
+        <translation>dem automatischen START</translation>
+    </message>
+    <message>
+        <source>the automatic STOP</source>
+        <translation>dem automatischen STOP</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>das Passwort</translation>
+    </message>
+    <message>
+        <source>%1 (command &quot;%2&quot;)</source>
+        <translation>%1 (Befehl „%2“)</translation>
+    </message>
+    <message>
+        <source>%1: the logger was disconnected</source>
+        <translation>%1: Der Logger wurde getrennt</translation>
+    </message>
+    <message>
+        <source>%1: its value cannot be sent</source>
+        <translation>%1: Sein Wert lässt sich nicht senden</translation>
+    </message>
+    <message>
+        <source>%1: the logger answered &quot;%2&quot;</source>
+        <translation>%1: Der Logger antwortete „%2“</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1: keine Antwort</translation>
+    </message>
+    <message>
+        <source>Write begun: until the write&apos;s own record follows, the logger may hold part of this configuration.</source>
+        <translation>Schreiben begonnen: Bis der Eintrag des Schreibens selbst folgt, enthält der Logger möglicherweise einen Teil dieser Konfiguration.</translation>
+    </message>
+    <message>
+        <source>The record could not be stored.</source>
+        <translation>Der Eintrag konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1.</source>
+        <translation>Angehalten bei %1.</translation>
+    </message>
+    <message>
+        <source>Write failed at %1. The logger may hold some of the new values.</source>
+        <translation>Schreiben fehlgeschlagen bei %1. Der Logger enthält möglicherweise einen Teil der neuen Werte.</translation>
+    </message>
+    <message>
+        <source>Write cancelled after %1: the logger may hold some of the new values.</source>
+        <translation>Schreiben abgebrochen nach %1: Der Logger enthält möglicherweise einen Teil der neuen Werte.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write, at %1.</source>
+        <translation>Der Logger wurde während des Schreibens getrennt, bei %1.</translation>
+    </message>
+    <message>
+        <source>Not started: the last write to this logger did not complete: write it again before starting.</source>
+        <translation>Nicht gestartet: Das letzte Schreiben in diesen Logger war nicht vollständig: Schreiben Sie ihn erneut, bevor Sie ihn starten.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
+        <translation>Nicht gestartet: Der Logger wurde erneut gelesen, um festzuhalten, was er enthält, und dieses Lesen ist gescheitert.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +3016,36 @@ Er wird aufbewahrt und so bald wie möglich gespeichert; er geht verloren, wenn 
         <source>Unable to fetch date and time from %1. %2.</source>
         <translation>Datum und Uhrzeit konnten nicht von %1 abgerufen werden. %2.</translation>
     </message>
+    <message>
+        <source>Locked logger attached</source>
+        <translation>Gesperrter Logger angeschlossen</translation>
+    </message>
+    <message>
+        <source>A locked logger was attached: unlock it to see whether it is the one you were editing.
+Do you wish to unlock it?</source>
+        <translation>Ein gesperrter Logger wurde angeschlossen: Entsperren Sie ihn, um zu sehen, ob es der ist, den Sie bearbeitet haben.
+Möchten Sie ihn entsperren?</translation>
+    </message>
+    <message>
+        <source>The record that this write began was not stored first: had the program ended during the write, nothing would show that the logger may be half-written.</source>
+        <translation>Der Eintrag, dass dieses Schreiben begann, wurde nicht zuerst gespeichert: Hätte das Programm während des Schreibens geendet, würde nichts zeigen, dass der Logger halb geschrieben sein kann.</translation>
+    </message>
+    <message>
+        <source>The last write to this logger did not complete: write it again before starting.</source>
+        <translation>Das letzte Schreiben in diesen Logger war nicht vollständig: Schreiben Sie ihn erneut, bevor Sie ihn starten.</translation>
+    </message>
+    <message>
+        <source>Do you wish to start it all the same?</source>
+        <translation>Möchten Sie ihn trotzdem starten?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device was read again before the start, to record what it holds, and the read failed, so it was not started.&lt;br&gt;Please retry the Start operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Gerät wurde vor dem Start erneut gelesen, um festzuhalten, was es enthält, und das Lesen ist gescheitert; es wurde daher nicht gestartet.&lt;br&gt;Bitte wiederholen Sie den Startvorgang.&lt;br&gt;Wenn das Problem weiterhin besteht, aktivieren Sie in den &lt;b&gt;Einstellungen&lt;/b&gt; die Option &lt;b&gt;Schnelles Lesen/Schreiben deaktivieren&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Not started: the last write did not complete</source>
+        <translation>Nicht gestartet: Das letzte Schreiben war nicht vollständig</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3379,6 +3617,10 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>%1 (%2): the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
         <translation>%1 (bei %2): Uhren und Zeitzonen der Logger werden nicht gestellt, und die Einträge nutzen die Uhr dieses Computers.</translation>
+    </message>
+    <message>
+        <source>%1 is the logger %2 again: it is worked on once.</source>
+        <translation>%1 ist noch einmal der Logger %2: Er wird nur einmal bearbeitet.</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,26 @@ Se ha truncado el texto introducido.</translation>
         <source>Password of the locked logger on %1: </source>
         <translation>Contraseña del registrador bloqueado en %1: </translation>
     </message>
+    <message>
+        <source>write&apos;s beginning</source>
+        <translation>escritura iniciada</translation>
+    </message>
+    <message>
+        <source>No configuration records are kept for this command.</source>
+        <translation>Para este comando no se guardan registros de configuración.</translation>
+    </message>
+    <message>
+        <source>%1: the record that its write began could not be kept (%2): had the program ended during the write, nothing would show that the logger may be half-written.</source>
+        <translation>%1: no se pudo guardar el registro del inicio de su escritura (%2): si el programa hubiera terminado durante la escritura, nada mostraría que el registrador puede haber quedado a medio escribir.</translation>
+    </message>
+    <message>
+        <source>Interrupted: each logger stops after the command it is running; the verifications running are finished first, so that their records say what the loggers hold: %1.</source>
+        <translation>Interrumpido: cada registrador se detiene tras el comando que está ejecutando; las verificaciones en curso se terminan antes, para que sus registros digan qué contienen los registradores: %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
+        <translation>Interrumpido de nuevo: el programa termina ahora, sin esperar a los registradores.</translation>
+    </message>
 </context>
 <context>
     <name>ChainReport</name>
@@ -397,10 +417,6 @@ Se ha truncado el texto introducido.</translation>
     <message>
         <source>--serial names one logger; give --port several times for several.</source>
         <translation>--serial designa un registrador; para varios, indique --port varias veces.</translation>
-    </message>
-    <message>
-        <source>Give one kind of target: --port (several times if need be), --serial or --all.</source>
-        <translation>Indique un solo tipo de destino: --port (varias veces si hace falta), --serial o --all.</translation>
     </message>
     <message>
         <source>--port and --serial need a value.</source>
@@ -571,6 +587,18 @@ Se ha truncado el texto introducido.</translation>
         <translation>El archivo de configuración, que también indica dónde se guardan los registros de configuración (predeterminado: vlconf en el directorio de trabajo, como en la ventana).</translation>
     </message>
     <message>
+        <source>Give one kind of target: --port (several times if need be) or --all, or --serial.</source>
+        <translation>Indique un solo tipo de destino: --port (varias veces si hace falta) o --all, o bien --serial.</translation>
+    </message>
+    <message>
+        <source>Wait longer for each reply (the slow reply windows, as the setting disablefast=1 gives them): for a busy computer, on which late replies fail reads and writes.</source>
+        <translation>Espera más cada respuesta (las ventanas de respuesta lentas, como las da el ajuste disablefast=1): para un ordenador ocupado, en el que las respuestas tardías hacen fallar lecturas y escrituras.</translation>
+    </message>
+    <message>
+        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
+        <translation>Inicia de todos modos un registrador cuya última escritura, según los registros del puesto, no se completó (fallida, cancelada, desconectado, programa terminado o releída distinta); sin ella, tal registrador no se inicia (estado de salida 1).</translation>
+    </message>
+    <message>
         <source>Usage: %1 &lt;command&gt; [options]
 
 Commands:
@@ -582,7 +610,7 @@ Commands:
   history      the configuration records, and their check (--verify)
   certificate  a record as a one-page PDF
 
-A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
 --settings FILE names the settings, and with them the records (default: vlconf in the working directory).
 Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
 &quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
@@ -597,7 +625,7 @@ Comandos:
   history      los registros de configuración y su comprobación (--verify)
   certificate  un registro como PDF de una página
 
-Un destino es --port RUTA (repetible), --serial NÚMERO o --all; sin destino, el único registrador conectado.
+Un destino es --port RUTA (repetible), --serial NÚMERO o --all (con --port: también esos puertos); sin destino, el único registrador conectado. Dos rutas a un mismo dispositivo son un solo registrador, tratado una vez.
 --settings ARCHIVO indica la configuración y con ella los registros (predeterminado: vlconf en el directorio de trabajo).
 Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un registrador tiene otros valores que los escritos, 4 un registrador siguió bloqueado.
 «%1 &lt;comando&gt; --help» muestra las opciones de un comando.</translation>
@@ -1315,6 +1343,54 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <source>refused</source>
         <translation>rechazada</translation>
     </message>
+    <message>
+        <source>Temperature range</source>
+        <translation>Rango de temperatura</translation>
+    </message>
+    <message>
+        <source>Commit of the texts</source>
+        <translation>Confirmación de los textos</translation>
+    </message>
+    <message>
+        <source>The logger acknowledged none of the settings written.</source>
+        <translation>El registrador no confirmó ninguno de los ajustes escritos.</translation>
+    </message>
+    <message>
+        <source>The logger acknowledged: %1.</source>
+        <translation>El registrador confirmó: %1.</translation>
+    </message>
+    <message>
+        <source>The write was stopped after that.</source>
+        <translation>Después se detuvo la escritura.</translation>
+    </message>
+    <message>
+        <source>%1 (command &quot;%2&quot;)</source>
+        <translation>%1 (comando «%2»)</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: the logger answered &quot;%2&quot;.</source>
+        <translation>Se detuvo en el paso %1: el registrador respondió «%2».</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: no answer.</source>
+        <translation>Se detuvo en el paso %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: the logger was disconnected.</source>
+        <translation>Se detuvo en el paso %1: el registrador se desconectó.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: its value cannot be sent.</source>
+        <translation>Se detuvo en el paso %1: su valor no se puede enviar.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1.</source>
+        <translation>Se detuvo en el paso %1.</translation>
+    </message>
+    <message>
+        <source>Write begun</source>
+        <translation>Escritura iniciada</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>
@@ -1616,6 +1692,10 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <source>The records of the configuration could not be read: %1</source>
         <translation>No se pudieron leer los registros de la configuración: %1</translation>
     </message>
+    <message>
+        <source>Write: %1</source>
+        <translation>Escritura: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1742,6 +1822,18 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <source>Not started: the question was answered no.</source>
         <translation>No iniciado: se respondió que no a la pregunta.</translation>
     </message>
+    <message>
+        <source>If the loggers answer late (a busy computer), try again with --slow, or set disablefast=1 in the settings.</source>
+        <translation>Si los registradores responden tarde (un ordenador ocupado), inténtelo de nuevo con --slow, o ponga disablefast=1 en la configuración.</translation>
+    </message>
+    <message>
+        <source>It is left half-written: write it again once it is back.</source>
+        <translation>Ha quedado a medio escribir: vuelva a escribirlo cuando esté de vuelta.</translation>
+    </message>
+    <message>
+        <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
+        <translation>No iniciado: la última escritura en este registrador no se completó: vuelva a escribirlo antes de iniciarlo (o indique --force).</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -1856,6 +1948,122 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>Verified: the logger holds every value compared (not checkable by read-back: %1).</source>
         <translation>Verificado: el registrador contiene todos los valores comparados (no comprobable por relectura: %1).</translation>
+    </message>
+    <message>
+        <source>the temperature range</source>
+        <translation>el rango de temperatura</translation>
+    </message>
+    <message>
+        <source>the time zone</source>
+        <translation>la zona horaria</translation>
+    </message>
+    <message>
+        <source>the clock</source>
+        <translation>el reloj</translation>
+    </message>
+    <message>
+        <source>the sampling time</source>
+        <translation>el intervalo de muestreo</translation>
+    </message>
+    <message>
+        <source>the start delay</source>
+        <translation>el retardo de inicio</translation>
+    </message>
+    <message>
+        <source>the button lock</source>
+        <translation>el bloqueo del botón</translation>
+    </message>
+    <message>
+        <source>the sender</source>
+        <translation>el remitente</translation>
+    </message>
+    <message>
+        <source>the recipient</source>
+        <translation>el destinatario</translation>
+    </message>
+    <message>
+        <source>the information</source>
+        <translation>la información</translation>
+    </message>
+    <message>
+        <source>the barcode</source>
+        <translation>el código de barras</translation>
+    </message>
+    <message>
+        <source>the shipment type</source>
+        <translation>el tipo de envío</translation>
+    </message>
+    <message>
+        <source>the commit of the texts</source>
+        <translation>la confirmación de los textos</translation>
+    </message>
+    <message>
+        <source>the policies</source>
+        <translation>las políticas</translation>
+    </message>
+    <message>
+        <source>the automatic START</source>
+        <translation>el START automático</translation>
+    </message>
+    <message>
+        <source>the automatic STOP</source>
+        <translation>el STOP automático</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>la contraseña</translation>
+    </message>
+    <message>
+        <source>%1 (command &quot;%2&quot;)</source>
+        <translation>%1 (comando «%2»)</translation>
+    </message>
+    <message>
+        <source>%1: the logger was disconnected</source>
+        <translation>%1: el registrador se desconectó</translation>
+    </message>
+    <message>
+        <source>%1: its value cannot be sent</source>
+        <translation>%1: su valor no se puede enviar</translation>
+    </message>
+    <message>
+        <source>%1: the logger answered &quot;%2&quot;</source>
+        <translation>%1: el registrador respondió «%2»</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1: sin respuesta</translation>
+    </message>
+    <message>
+        <source>Write begun: until the write&apos;s own record follows, the logger may hold part of this configuration.</source>
+        <translation>Escritura iniciada: hasta que siga el registro de la propia escritura, el registrador puede contener parte de esta configuración.</translation>
+    </message>
+    <message>
+        <source>The record could not be stored.</source>
+        <translation>No se pudo guardar el registro.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1.</source>
+        <translation>Se detuvo en %1.</translation>
+    </message>
+    <message>
+        <source>Write failed at %1. The logger may hold some of the new values.</source>
+        <translation>La escritura falló en %1. El registrador puede contener parte de los valores nuevos.</translation>
+    </message>
+    <message>
+        <source>Write cancelled after %1: the logger may hold some of the new values.</source>
+        <translation>Escritura cancelada tras %1: el registrador puede contener parte de los valores nuevos.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write, at %1.</source>
+        <translation>El registrador se desconectó durante la escritura, en %1.</translation>
+    </message>
+    <message>
+        <source>Not started: the last write to this logger did not complete: write it again before starting.</source>
+        <translation>No iniciado: la última escritura en este registrador no se completó: vuelva a escribirlo antes de iniciarlo.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
+        <translation>No iniciado: el registrador se volvió a leer para registrar qué contiene, y esa lectura falló.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +3016,36 @@ Se conserva y se guardará en cuanto sea posible; se perderá si el programa ter
         <source>Unable to fetch date and time from %1. %2.</source>
         <translation>No se pueden obtener la fecha y la hora de %1. %2.</translation>
     </message>
+    <message>
+        <source>Locked logger attached</source>
+        <translation>Registrador bloqueado conectado</translation>
+    </message>
+    <message>
+        <source>A locked logger was attached: unlock it to see whether it is the one you were editing.
+Do you wish to unlock it?</source>
+        <translation>Se ha conectado un registrador bloqueado: desbloquéelo para ver si es el que estaba editando.
+¿Desea desbloquearlo?</translation>
+    </message>
+    <message>
+        <source>The record that this write began was not stored first: had the program ended during the write, nothing would show that the logger may be half-written.</source>
+        <translation>El registro del inicio de esta escritura no se guardó antes: si el programa hubiera terminado durante la escritura, nada mostraría que el registrador puede haber quedado a medio escribir.</translation>
+    </message>
+    <message>
+        <source>The last write to this logger did not complete: write it again before starting.</source>
+        <translation>La última escritura en este registrador no se completó: vuelva a escribirlo antes de iniciarlo.</translation>
+    </message>
+    <message>
+        <source>Do you wish to start it all the same?</source>
+        <translation>¿Desea iniciarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device was read again before the start, to record what it holds, and the read failed, so it was not started.&lt;br&gt;Please retry the Start operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El dispositivo se volvió a leer antes del inicio, para registrar qué contiene, y la lectura falló, así que no se inició.&lt;br&gt;Repita la operación de inicio.&lt;br&gt;Si el problema persiste, marque &lt;b&gt;Desactivar lectura/escritura rápida&lt;/b&gt; en &lt;b&gt;Configuración&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Not started: the last write did not complete</source>
+        <translation>No iniciado: la última escritura no se completó</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3379,6 +3617,10 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>%1 (%2): the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
         <translation>%1 (%2): no se ajustan los relojes ni las zonas horarias de los registradores, y los registros usan el reloj de este ordenador.</translation>
+    </message>
+    <message>
+        <source>%1 is the logger %2 again: it is worked on once.</source>
+        <translation>%1 es otra vez el registrador %2: se trata una sola vez.</translation>
     </message>
 </context>
 <context>

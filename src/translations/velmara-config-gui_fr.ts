@@ -344,6 +344,26 @@ Votre saisie a été tronquée.</translation>
         <source>Password of the locked logger on %1: </source>
         <translation>Mot de passe de l’enregistreur verrouillé sur %1 : </translation>
     </message>
+    <message>
+        <source>write&apos;s beginning</source>
+        <translation>écriture commencée</translation>
+    </message>
+    <message>
+        <source>No configuration records are kept for this command.</source>
+        <translation>Aucun enregistrement de configuration n’est conservé pour cette commande.</translation>
+    </message>
+    <message>
+        <source>%1: the record that its write began could not be kept (%2): had the program ended during the write, nothing would show that the logger may be half-written.</source>
+        <translation>%1 : l’enregistrement du début de son écriture n’a pas pu être conservé (%2) : si le programme s’était arrêté pendant l’écriture, rien ne montrerait que l’enregistreur est peut-être à moitié écrit.</translation>
+    </message>
+    <message>
+        <source>Interrupted: each logger stops after the command it is running; the verifications running are finished first, so that their records say what the loggers hold: %1.</source>
+        <translation>Interrompu : chaque enregistreur s’arrête après la commande en cours ; les vérifications en cours sont d’abord menées à terme, afin que leurs enregistrements disent ce que contiennent les enregistreurs : %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
+        <translation>Interrompu de nouveau : le programme se termine maintenant, sans attendre les enregistreurs.</translation>
+    </message>
 </context>
 <context>
     <name>ChainReport</name>
@@ -397,10 +417,6 @@ Votre saisie a été tronquée.</translation>
     <message>
         <source>--serial names one logger; give --port several times for several.</source>
         <translation>--serial désigne un seul enregistreur ; pour plusieurs, répétez --port.</translation>
-    </message>
-    <message>
-        <source>Give one kind of target: --port (several times if need be), --serial or --all.</source>
-        <translation>Indiquez un seul type de cible : --port (plusieurs fois si besoin), --serial ou --all.</translation>
     </message>
     <message>
         <source>--port and --serial need a value.</source>
@@ -571,6 +587,18 @@ Votre saisie a été tronquée.</translation>
         <translation>Le fichier des paramètres, qui indique aussi où sont conservés les enregistrements de configuration (par défaut : vlconf dans le répertoire de travail, comme pour la fenêtre).</translation>
     </message>
     <message>
+        <source>Give one kind of target: --port (several times if need be) or --all, or --serial.</source>
+        <translation>Indiquez un seul type de cible : --port (plusieurs fois si besoin) ou --all, ou bien --serial.</translation>
+    </message>
+    <message>
+        <source>Wait longer for each reply (the slow reply windows, as the setting disablefast=1 gives them): for a busy computer, on which late replies fail reads and writes.</source>
+        <translation>Attend plus longtemps chaque réponse (les fenêtres de réponse lentes, telles que les donne le paramètre disablefast=1) : pour un ordinateur chargé, sur lequel des réponses tardives font échouer lectures et écritures.</translation>
+    </message>
+    <message>
+        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
+        <translation>Démarre quand même un enregistreur dont la dernière écriture, d’après les enregistrements du poste, n’a pas abouti (échouée, annulée, débranché, programme tué ou relue autrement) ; sans elle, un tel enregistreur n’est pas démarré (code de sortie 1).</translation>
+    </message>
+    <message>
         <source>Usage: %1 &lt;command&gt; [options]
 
 Commands:
@@ -582,7 +610,7 @@ Commands:
   history      the configuration records, and their check (--verify)
   certificate  a record as a one-page PDF
 
-A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
 --settings FILE names the settings, and with them the records (default: vlconf in the working directory).
 Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
 &quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
@@ -597,7 +625,7 @@ Commandes :
   history      les enregistrements de configuration et leur contrôle (--verify)
   certificate  un enregistrement en PDF d’une page
 
-Une cible est --port CHEMIN (répétable), --serial NUMÉRO ou --all ; sans cible, le seul enregistreur branché.
+Une cible est --port CHEMIN (répétable), --serial NUMÉRO ou --all (avec --port : ces ports en plus) ; sans cible, le seul enregistreur branché. Deux chemins vers un même appareil sont un seul enregistreur, traité une fois.
 --settings FICHIER désigne les paramètres et avec eux les enregistrements (par défaut : vlconf dans le répertoire de travail).
 Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’utilisation, 3 un enregistreur contient d’autres valeurs que celles écrites, 4 un enregistreur est resté verrouillé.
 « %1 &lt;commande&gt; --help » liste les options d’une commande.</translation>
@@ -1315,6 +1343,54 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <source>refused</source>
         <translation>refusé</translation>
     </message>
+    <message>
+        <source>Temperature range</source>
+        <translation>Plage de température</translation>
+    </message>
+    <message>
+        <source>Commit of the texts</source>
+        <translation>Validation des textes</translation>
+    </message>
+    <message>
+        <source>The logger acknowledged none of the settings written.</source>
+        <translation>L’enregistreur n’a confirmé aucun des réglages écrits.</translation>
+    </message>
+    <message>
+        <source>The logger acknowledged: %1.</source>
+        <translation>L’enregistreur a confirmé : %1.</translation>
+    </message>
+    <message>
+        <source>The write was stopped after that.</source>
+        <translation>L’écriture a ensuite été arrêtée.</translation>
+    </message>
+    <message>
+        <source>%1 (command &quot;%2&quot;)</source>
+        <translation>%1 (commande « %2 »)</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: the logger answered &quot;%2&quot;.</source>
+        <translation>Elle s’est arrêtée à l’étape %1 : l’enregistreur a répondu « %2 ».</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: no answer.</source>
+        <translation>Elle s’est arrêtée à l’étape %1 : aucune réponse.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: the logger was disconnected.</source>
+        <translation>Elle s’est arrêtée à l’étape %1 : l’enregistreur a été déconnecté.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: its value cannot be sent.</source>
+        <translation>Elle s’est arrêtée à l’étape %1 : sa valeur ne peut pas être envoyée.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1.</source>
+        <translation>Elle s’est arrêtée à l’étape %1.</translation>
+    </message>
+    <message>
+        <source>Write begun</source>
+        <translation>Écriture commencée</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>
@@ -1616,6 +1692,10 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <source>The records of the configuration could not be read: %1</source>
         <translation>Les enregistrements de la configuration n&apos;ont pas pu être lus : %1</translation>
     </message>
+    <message>
+        <source>Write: %1</source>
+        <translation>Écriture : %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1742,6 +1822,18 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <source>Not started: the question was answered no.</source>
         <translation>Non démarré : la réponse à la question a été non.</translation>
     </message>
+    <message>
+        <source>If the loggers answer late (a busy computer), try again with --slow, or set disablefast=1 in the settings.</source>
+        <translation>Si les enregistreurs répondent en retard (un ordinateur chargé), réessayez avec --slow, ou mettez disablefast=1 dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>It is left half-written: write it again once it is back.</source>
+        <translation>Il reste à moitié écrit : écrivez-le à nouveau une fois rebranché.</translation>
+    </message>
+    <message>
+        <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
+        <translation>Non démarré : la dernière écriture dans cet enregistreur n’a pas abouti : écrivez-le à nouveau avant de le démarrer (ou indiquez --force).</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -1856,6 +1948,122 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>Verified: the logger holds every value compared (not checkable by read-back: %1).</source>
         <translation>Vérifié : l&apos;enregistreur contient toutes les valeurs comparées (non vérifiable par relecture : %1).</translation>
+    </message>
+    <message>
+        <source>the temperature range</source>
+        <translation>la plage de température</translation>
+    </message>
+    <message>
+        <source>the time zone</source>
+        <translation>le fuseau horaire</translation>
+    </message>
+    <message>
+        <source>the clock</source>
+        <translation>l’horloge</translation>
+    </message>
+    <message>
+        <source>the sampling time</source>
+        <translation>l’intervalle d’échantillonnage</translation>
+    </message>
+    <message>
+        <source>the start delay</source>
+        <translation>le délai de démarrage</translation>
+    </message>
+    <message>
+        <source>the button lock</source>
+        <translation>le verrouillage du bouton</translation>
+    </message>
+    <message>
+        <source>the sender</source>
+        <translation>l’expéditeur</translation>
+    </message>
+    <message>
+        <source>the recipient</source>
+        <translation>le destinataire</translation>
+    </message>
+    <message>
+        <source>the information</source>
+        <translation>les informations</translation>
+    </message>
+    <message>
+        <source>the barcode</source>
+        <translation>le code-barres</translation>
+    </message>
+    <message>
+        <source>the shipment type</source>
+        <translation>le type d’expédition</translation>
+    </message>
+    <message>
+        <source>the commit of the texts</source>
+        <translation>la validation des textes</translation>
+    </message>
+    <message>
+        <source>the policies</source>
+        <translation>les règles</translation>
+    </message>
+    <message>
+        <source>the automatic START</source>
+        <translation>le START automatique</translation>
+    </message>
+    <message>
+        <source>the automatic STOP</source>
+        <translation>le STOP automatique</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>le mot de passe</translation>
+    </message>
+    <message>
+        <source>%1 (command &quot;%2&quot;)</source>
+        <translation>%1 (commande « %2 »)</translation>
+    </message>
+    <message>
+        <source>%1: the logger was disconnected</source>
+        <translation>%1 : l’enregistreur a été déconnecté</translation>
+    </message>
+    <message>
+        <source>%1: its value cannot be sent</source>
+        <translation>%1 : sa valeur ne peut pas être envoyée</translation>
+    </message>
+    <message>
+        <source>%1: the logger answered &quot;%2&quot;</source>
+        <translation>%1 : l’enregistreur a répondu « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1 : aucune réponse</translation>
+    </message>
+    <message>
+        <source>Write begun: until the write&apos;s own record follows, the logger may hold part of this configuration.</source>
+        <translation>Écriture commencée : tant que l’enregistrement de l’écriture elle-même ne suit pas, l’enregistreur contient peut-être une partie de cette configuration.</translation>
+    </message>
+    <message>
+        <source>The record could not be stored.</source>
+        <translation>L’enregistrement n’a pas pu être stocké.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1.</source>
+        <translation>Elle s’est arrêtée à cette étape : %1.</translation>
+    </message>
+    <message>
+        <source>Write failed at %1. The logger may hold some of the new values.</source>
+        <translation>L’écriture a échoué à cette étape : %1. L’enregistreur contient peut-être une partie des nouvelles valeurs.</translation>
+    </message>
+    <message>
+        <source>Write cancelled after %1: the logger may hold some of the new values.</source>
+        <translation>Écriture annulée après %1 : l’enregistreur contient peut-être une partie des nouvelles valeurs.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write, at %1.</source>
+        <translation>L’enregistreur a été déconnecté pendant l’écriture, à cette étape : %1.</translation>
+    </message>
+    <message>
+        <source>Not started: the last write to this logger did not complete: write it again before starting.</source>
+        <translation>Non démarré : la dernière écriture dans cet enregistreur n’a pas abouti : écrivez-le à nouveau avant de le démarrer.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
+        <translation>Non démarré : l’enregistreur a été relu pour enregistrer ce qu’il contient, et cette lecture a échoué.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +3016,36 @@ Il est conservé et stocké dès que possible ; il sera perdu si le programme se
         <source>Unable to fetch date and time from %1. %2.</source>
         <translation>Impossible de récupérer la date et l&apos;heure auprès de %1. %2.</translation>
     </message>
+    <message>
+        <source>Locked logger attached</source>
+        <translation>Enregistreur verrouillé branché</translation>
+    </message>
+    <message>
+        <source>A locked logger was attached: unlock it to see whether it is the one you were editing.
+Do you wish to unlock it?</source>
+        <translation>Un enregistreur verrouillé a été branché : déverrouillez-le pour voir si c’est celui que vous modifiiez.
+Voulez-vous le déverrouiller ?</translation>
+    </message>
+    <message>
+        <source>The record that this write began was not stored first: had the program ended during the write, nothing would show that the logger may be half-written.</source>
+        <translation>L’enregistrement du début de cette écriture n’a pas été stocké d’abord : si le programme s’était arrêté pendant l’écriture, rien ne montrerait que l’enregistreur est peut-être à moitié écrit.</translation>
+    </message>
+    <message>
+        <source>The last write to this logger did not complete: write it again before starting.</source>
+        <translation>La dernière écriture dans cet enregistreur n’a pas abouti : écrivez-le à nouveau avant de le démarrer.</translation>
+    </message>
+    <message>
+        <source>Do you wish to start it all the same?</source>
+        <translation>Voulez-vous le démarrer quand même ?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device was read again before the start, to record what it holds, and the read failed, so it was not started.&lt;br&gt;Please retry the Start operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L’appareil a été relu avant le démarrage, pour enregistrer ce qu’il contient, et la lecture a échoué ; il n’a donc pas été démarré.&lt;br&gt;Veuillez relancer le démarrage.&lt;br&gt;Si le problème persiste, cochez &lt;b&gt;Désactiver la lecture/écriture rapide&lt;/b&gt; dans les &lt;b&gt;Paramètres&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Not started: the last write did not complete</source>
+        <translation>Non démarré : la dernière écriture n’a pas abouti</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3379,6 +3617,10 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>%1 (%2): the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
         <translation>%1 (%2) : les horloges et fuseaux horaires des enregistreurs ne sont pas réglés, et les enregistrements utilisent l’horloge de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 is the logger %2 again: it is worked on once.</source>
+        <translation>%1 est à nouveau l’enregistreur %2 : il n’est traité qu’une fois.</translation>
     </message>
 </context>
 <context>

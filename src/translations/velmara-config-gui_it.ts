@@ -344,6 +344,26 @@ Il testo inserito è stato troncato.</translation>
         <source>Password of the locked logger on %1: </source>
         <translation>Password del logger bloccato su %1: </translation>
     </message>
+    <message>
+        <source>write&apos;s beginning</source>
+        <translation>scrittura iniziata</translation>
+    </message>
+    <message>
+        <source>No configuration records are kept for this command.</source>
+        <translation>Per questo comando non si conservano record di configurazione.</translation>
+    </message>
+    <message>
+        <source>%1: the record that its write began could not be kept (%2): had the program ended during the write, nothing would show that the logger may be half-written.</source>
+        <translation>%1: non è stato possibile conservare il record dell’inizio della sua scrittura (%2): se il programma fosse terminato durante la scrittura, nulla mostrerebbe che il logger potrebbe essere scritto a metà.</translation>
+    </message>
+    <message>
+        <source>Interrupted: each logger stops after the command it is running; the verifications running are finished first, so that their records say what the loggers hold: %1.</source>
+        <translation>Interrotto: ogni logger si ferma dopo il comando in corso; le verifiche in corso vengono prima portate a termine, perché i loro record dicano che cosa contengono i logger: %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
+        <translation>Interrotto di nuovo: il programma termina ora, senza attendere i logger.</translation>
+    </message>
 </context>
 <context>
     <name>ChainReport</name>
@@ -397,10 +417,6 @@ Il testo inserito è stato troncato.</translation>
     <message>
         <source>--serial names one logger; give --port several times for several.</source>
         <translation>--serial indica un solo logger; per più logger ripetere --port.</translation>
-    </message>
-    <message>
-        <source>Give one kind of target: --port (several times if need be), --serial or --all.</source>
-        <translation>Indicare un solo tipo di destinazione: --port (più volte se serve), --serial o --all.</translation>
     </message>
     <message>
         <source>--port and --serial need a value.</source>
@@ -571,6 +587,18 @@ Il testo inserito è stato troncato.</translation>
         <translation>Il file delle impostazioni, che indica anche dove sono conservati i record di configurazione (predefinito: vlconf nella cartella di lavoro, come per la finestra).</translation>
     </message>
     <message>
+        <source>Give one kind of target: --port (several times if need be) or --all, or --serial.</source>
+        <translation>Indicare un solo tipo di destinazione: --port (più volte se serve) o --all, oppure --serial.</translation>
+    </message>
+    <message>
+        <source>Wait longer for each reply (the slow reply windows, as the setting disablefast=1 gives them): for a busy computer, on which late replies fail reads and writes.</source>
+        <translation>Attende più a lungo ogni risposta (le finestre di risposta lente, come le dà l’impostazione disablefast=1): per un computer occupato, sul quale le risposte in ritardo fanno fallire letture e scritture.</translation>
+    </message>
+    <message>
+        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
+        <translation>Avvia comunque un logger la cui ultima scrittura, secondo i record della postazione, non è stata completata (non riuscita, annullata, scollegato, programma terminato o riletta diversa); senza, un tale logger non viene avviato (stato di uscita 1).</translation>
+    </message>
+    <message>
         <source>Usage: %1 &lt;command&gt; [options]
 
 Commands:
@@ -582,7 +610,7 @@ Commands:
   history      the configuration records, and their check (--verify)
   certificate  a record as a one-page PDF
 
-A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
 --settings FILE names the settings, and with them the records (default: vlconf in the working directory).
 Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
 &quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
@@ -597,7 +625,7 @@ Comandi:
   history      i record di configurazione e il loro controllo (--verify)
   certificate  un record come PDF di una pagina
 
-Una destinazione è --port PERCORSO (ripetibile), --serial NUMERO o --all; senza, l’unico logger collegato.
+Una destinazione è --port PERCORSO (ripetibile), --serial NUMERO o --all (con --port: anche quelle porte); senza, l’unico logger collegato. Due percorsi verso un solo dispositivo sono un solo logger, trattato una volta.
 --settings FILE indica le impostazioni e con esse i record (predefinito: vlconf nella cartella di lavoro).
 Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso, 3 un logger contiene valori diversi da quelli scritti, 4 un logger è rimasto bloccato.
 «%1 &lt;comando&gt; --help» elenca le opzioni di un comando.</translation>
@@ -1315,6 +1343,54 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <source>refused</source>
         <translation>rifiutata</translation>
     </message>
+    <message>
+        <source>Temperature range</source>
+        <translation>Intervallo di temperatura</translation>
+    </message>
+    <message>
+        <source>Commit of the texts</source>
+        <translation>Conferma dei testi</translation>
+    </message>
+    <message>
+        <source>The logger acknowledged none of the settings written.</source>
+        <translation>Il logger non ha confermato nessuna delle impostazioni scritte.</translation>
+    </message>
+    <message>
+        <source>The logger acknowledged: %1.</source>
+        <translation>Il logger ha confermato: %1.</translation>
+    </message>
+    <message>
+        <source>The write was stopped after that.</source>
+        <translation>Dopo di ciò la scrittura è stata fermata.</translation>
+    </message>
+    <message>
+        <source>%1 (command &quot;%2&quot;)</source>
+        <translation>%1 (comando «%2»)</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: the logger answered &quot;%2&quot;.</source>
+        <translation>Si è fermata al passo %1: il logger ha risposto «%2».</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: no answer.</source>
+        <translation>Si è fermata al passo %1: nessuna risposta.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: the logger was disconnected.</source>
+        <translation>Si è fermata al passo %1: il logger è stato scollegato.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: its value cannot be sent.</source>
+        <translation>Si è fermata al passo %1: il suo valore non può essere inviato.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1.</source>
+        <translation>Si è fermata al passo %1.</translation>
+    </message>
+    <message>
+        <source>Write begun</source>
+        <translation>Scrittura iniziata</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>
@@ -1616,6 +1692,10 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <source>The records of the configuration could not be read: %1</source>
         <translation>Impossibile leggere i record della configurazione: %1</translation>
     </message>
+    <message>
+        <source>Write: %1</source>
+        <translation>Scrittura: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1742,6 +1822,18 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <source>Not started: the question was answered no.</source>
         <translation>Non avviato: alla domanda è stato risposto di no.</translation>
     </message>
+    <message>
+        <source>If the loggers answer late (a busy computer), try again with --slow, or set disablefast=1 in the settings.</source>
+        <translation>Se i logger rispondono in ritardo (un computer occupato), riprovare con --slow, oppure impostare disablefast=1 nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>It is left half-written: write it again once it is back.</source>
+        <translation>È rimasto scritto a metà: scriverlo di nuovo quando torna.</translation>
+    </message>
+    <message>
+        <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
+        <translation>Non avviato: l’ultima scrittura su questo logger non è stata completata: scriverlo di nuovo prima di avviarlo (oppure indicare --force).</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -1856,6 +1948,122 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>Verified: the logger holds every value compared (not checkable by read-back: %1).</source>
         <translation>Verificato: il logger contiene ogni valore confrontato (non verificabile rileggendo: %1).</translation>
+    </message>
+    <message>
+        <source>the temperature range</source>
+        <translation>l’intervallo di temperatura</translation>
+    </message>
+    <message>
+        <source>the time zone</source>
+        <translation>il fuso orario</translation>
+    </message>
+    <message>
+        <source>the clock</source>
+        <translation>l’orologio</translation>
+    </message>
+    <message>
+        <source>the sampling time</source>
+        <translation>l’intervallo di campionamento</translation>
+    </message>
+    <message>
+        <source>the start delay</source>
+        <translation>il ritardo di avvio</translation>
+    </message>
+    <message>
+        <source>the button lock</source>
+        <translation>il blocco del pulsante</translation>
+    </message>
+    <message>
+        <source>the sender</source>
+        <translation>il mittente</translation>
+    </message>
+    <message>
+        <source>the recipient</source>
+        <translation>il destinatario</translation>
+    </message>
+    <message>
+        <source>the information</source>
+        <translation>le informazioni</translation>
+    </message>
+    <message>
+        <source>the barcode</source>
+        <translation>il codice a barre</translation>
+    </message>
+    <message>
+        <source>the shipment type</source>
+        <translation>il tipo di spedizione</translation>
+    </message>
+    <message>
+        <source>the commit of the texts</source>
+        <translation>la conferma dei testi</translation>
+    </message>
+    <message>
+        <source>the policies</source>
+        <translation>le regole</translation>
+    </message>
+    <message>
+        <source>the automatic START</source>
+        <translation>lo START automatico</translation>
+    </message>
+    <message>
+        <source>the automatic STOP</source>
+        <translation>lo STOP automatico</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>la password</translation>
+    </message>
+    <message>
+        <source>%1 (command &quot;%2&quot;)</source>
+        <translation>%1 (comando «%2»)</translation>
+    </message>
+    <message>
+        <source>%1: the logger was disconnected</source>
+        <translation>%1: il logger è stato scollegato</translation>
+    </message>
+    <message>
+        <source>%1: its value cannot be sent</source>
+        <translation>%1: il suo valore non può essere inviato</translation>
+    </message>
+    <message>
+        <source>%1: the logger answered &quot;%2&quot;</source>
+        <translation>%1: il logger ha risposto «%2»</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1: nessuna risposta</translation>
+    </message>
+    <message>
+        <source>Write begun: until the write&apos;s own record follows, the logger may hold part of this configuration.</source>
+        <translation>Scrittura iniziata: finché non segue il record della scrittura stessa, il logger potrebbe contenere una parte di questa configurazione.</translation>
+    </message>
+    <message>
+        <source>The record could not be stored.</source>
+        <translation>Non è stato possibile salvare il record.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1.</source>
+        <translation>Si è fermata a questo passo: %1.</translation>
+    </message>
+    <message>
+        <source>Write failed at %1. The logger may hold some of the new values.</source>
+        <translation>Scrittura non riuscita a questo passo: %1. Il logger potrebbe contenere una parte dei nuovi valori.</translation>
+    </message>
+    <message>
+        <source>Write cancelled after %1: the logger may hold some of the new values.</source>
+        <translation>Scrittura annullata dopo %1: il logger potrebbe contenere una parte dei nuovi valori.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write, at %1.</source>
+        <translation>Il logger è stato scollegato durante la scrittura, a questo passo: %1.</translation>
+    </message>
+    <message>
+        <source>Not started: the last write to this logger did not complete: write it again before starting.</source>
+        <translation>Non avviato: l’ultima scrittura su questo logger non è stata completata: scriverlo di nuovo prima di avviarlo.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
+        <translation>Non avviato: il logger è stato riletto per registrare che cosa contiene, e quella lettura non è riuscita.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +3016,36 @@ Viene conservato e salvato appena possibile; andrà perso se il programma termin
         <source>Unable to fetch date and time from %1. %2.</source>
         <translation>Impossibile recuperare data e ora da %1. %2.</translation>
     </message>
+    <message>
+        <source>Locked logger attached</source>
+        <translation>Logger bloccato collegato</translation>
+    </message>
+    <message>
+        <source>A locked logger was attached: unlock it to see whether it is the one you were editing.
+Do you wish to unlock it?</source>
+        <translation>È stato collegato un logger bloccato: sbloccalo per vedere se è quello che stavi modificando.
+Vuoi sbloccarlo?</translation>
+    </message>
+    <message>
+        <source>The record that this write began was not stored first: had the program ended during the write, nothing would show that the logger may be half-written.</source>
+        <translation>Il record dell’inizio di questa scrittura non è stato salvato prima: se il programma fosse terminato durante la scrittura, nulla mostrerebbe che il logger potrebbe essere scritto a metà.</translation>
+    </message>
+    <message>
+        <source>The last write to this logger did not complete: write it again before starting.</source>
+        <translation>L’ultima scrittura su questo logger non è stata completata: scrivilo di nuovo prima di avviarlo.</translation>
+    </message>
+    <message>
+        <source>Do you wish to start it all the same?</source>
+        <translation>Vuoi avviarlo comunque?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device was read again before the start, to record what it holds, and the read failed, so it was not started.&lt;br&gt;Please retry the Start operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il dispositivo è stato riletto prima dell’avvio, per registrare che cosa contiene, e la lettura non è riuscita, quindi non è stato avviato.&lt;br&gt;Ripeti l’operazione di avvio.&lt;br&gt;Se il problema persiste, seleziona &lt;b&gt;Disattiva lettura/scrittura veloce&lt;/b&gt; nelle &lt;b&gt;Impostazioni&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Not started: the last write did not complete</source>
+        <translation>Non avviato: l’ultima scrittura non è stata completata</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3379,6 +3617,10 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>%1 (%2): the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
         <translation>%1 (%2): orologi e fusi orari dei logger non vengono impostati, e i record usano l’orologio di questo computer.</translation>
+    </message>
+    <message>
+        <source>%1 is the logger %2 again: it is worked on once.</source>
+        <translation>%1 è di nuovo il logger %2: viene trattato una sola volta.</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,26 @@ O texto digitado foi truncado.</translation>
         <source>Password of the locked logger on %1: </source>
         <translation>Senha do registrador bloqueado em %1: </translation>
     </message>
+    <message>
+        <source>write&apos;s beginning</source>
+        <translation>gravação iniciada</translation>
+    </message>
+    <message>
+        <source>No configuration records are kept for this command.</source>
+        <translation>Para este comando não se guardam registros de configuração.</translation>
+    </message>
+    <message>
+        <source>%1: the record that its write began could not be kept (%2): had the program ended during the write, nothing would show that the logger may be half-written.</source>
+        <translation>%1: não foi possível guardar o registro do início da sua gravação (%2): se o programa tivesse terminado durante a gravação, nada mostraria que o registrador pode ter ficado gravado pela metade.</translation>
+    </message>
+    <message>
+        <source>Interrupted: each logger stops after the command it is running; the verifications running are finished first, so that their records say what the loggers hold: %1.</source>
+        <translation>Interrompido: cada registrador para após o comando em execução; as verificações em andamento são concluídas antes, para que seus registros digam o que os registradores contêm: %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
+        <translation>Interrompido de novo: o programa termina agora, sem esperar pelos registradores.</translation>
+    </message>
 </context>
 <context>
     <name>ChainReport</name>
@@ -397,10 +417,6 @@ O texto digitado foi truncado.</translation>
     <message>
         <source>--serial names one logger; give --port several times for several.</source>
         <translation>--serial indica um registrador; para vários, repita --port.</translation>
-    </message>
-    <message>
-        <source>Give one kind of target: --port (several times if need be), --serial or --all.</source>
-        <translation>Indique um só tipo de alvo: --port (várias vezes, se preciso), --serial ou --all.</translation>
     </message>
     <message>
         <source>--port and --serial need a value.</source>
@@ -571,6 +587,18 @@ O texto digitado foi truncado.</translation>
         <translation>O arquivo de configurações, que também indica onde ficam os registros de configuração (padrão: vlconf no diretório de trabalho, como na janela).</translation>
     </message>
     <message>
+        <source>Give one kind of target: --port (several times if need be) or --all, or --serial.</source>
+        <translation>Indique um só tipo de alvo: --port (várias vezes, se preciso) ou --all, ou então --serial.</translation>
+    </message>
+    <message>
+        <source>Wait longer for each reply (the slow reply windows, as the setting disablefast=1 gives them): for a busy computer, on which late replies fail reads and writes.</source>
+        <translation>Espera mais por cada resposta (as janelas de resposta lentas, como as dá a configuração disablefast=1): para um computador ocupado, no qual respostas atrasadas fazem falhar leituras e gravações.</translation>
+    </message>
+    <message>
+        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
+        <translation>Inicia mesmo assim um registrador cuja última gravação, segundo os registros da estação, não foi concluída (falhou, cancelada, desconectado, programa encerrado ou relida diferente); sem ela, tal registrador não é iniciado (status de saída 1).</translation>
+    </message>
+    <message>
         <source>Usage: %1 &lt;command&gt; [options]
 
 Commands:
@@ -582,7 +610,7 @@ Commands:
   history      the configuration records, and their check (--verify)
   certificate  a record as a one-page PDF
 
-A target is --port PATH (repeatable), --serial SERIAL or --all; without one, the only logger attached.
+A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
 --settings FILE names the settings, and with them the records (default: vlconf in the working directory).
 Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
 &quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
@@ -597,7 +625,7 @@ Comandos:
   history      os registros de configuração e sua verificação (--verify)
   certificate  um registro como PDF de uma página
 
-Um alvo é --port CAMINHO (repetível), --serial NÚMERO ou --all; sem alvo, o único registrador conectado.
+Um alvo é --port CAMINHO (repetível), --serial NÚMERO ou --all (com --port: também essas portas); sem alvo, o único registrador conectado. Dois caminhos para um mesmo dispositivo são um só registrador, tratado uma vez.
 --settings ARQUIVO indica as configurações e com elas os registros (padrão: vlconf no diretório de trabalho).
 Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um registrador contém valores diferentes dos gravados, 4 um registrador continuou bloqueado.
 “%1 &lt;comando&gt; --help” lista as opções de um comando.</translation>
@@ -1315,6 +1343,54 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <source>refused</source>
         <translation>recusada</translation>
     </message>
+    <message>
+        <source>Temperature range</source>
+        <translation>Faixa de temperatura</translation>
+    </message>
+    <message>
+        <source>Commit of the texts</source>
+        <translation>Confirmação dos textos</translation>
+    </message>
+    <message>
+        <source>The logger acknowledged none of the settings written.</source>
+        <translation>O registrador não confirmou nenhuma das configurações gravadas.</translation>
+    </message>
+    <message>
+        <source>The logger acknowledged: %1.</source>
+        <translation>O registrador confirmou: %1.</translation>
+    </message>
+    <message>
+        <source>The write was stopped after that.</source>
+        <translation>Depois disso a gravação foi interrompida.</translation>
+    </message>
+    <message>
+        <source>%1 (command &quot;%2&quot;)</source>
+        <translation>%1 (comando “%2”)</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: the logger answered &quot;%2&quot;.</source>
+        <translation>Parou na etapa %1: o registrador respondeu “%2”.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: no answer.</source>
+        <translation>Parou na etapa %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: the logger was disconnected.</source>
+        <translation>Parou na etapa %1: o registrador foi desconectado.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1: its value cannot be sent.</source>
+        <translation>Parou na etapa %1: seu valor não pode ser enviado.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1.</source>
+        <translation>Parou na etapa %1.</translation>
+    </message>
+    <message>
+        <source>Write begun</source>
+        <translation>Gravação iniciada</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>
@@ -1616,6 +1692,10 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <source>The records of the configuration could not be read: %1</source>
         <translation>Não foi possível ler os registros da configuração: %1</translation>
     </message>
+    <message>
+        <source>Write: %1</source>
+        <translation>Gravação: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1742,6 +1822,18 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <source>Not started: the question was answered no.</source>
         <translation>Não iniciado: a resposta à pergunta foi não.</translation>
     </message>
+    <message>
+        <source>If the loggers answer late (a busy computer), try again with --slow, or set disablefast=1 in the settings.</source>
+        <translation>Se os registradores respondem com atraso (um computador ocupado), tente de novo com --slow, ou defina disablefast=1 nas configurações.</translation>
+    </message>
+    <message>
+        <source>It is left half-written: write it again once it is back.</source>
+        <translation>Ficou gravado pela metade: grave-o de novo quando voltar.</translation>
+    </message>
+    <message>
+        <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
+        <translation>Não iniciado: a última gravação neste registrador não foi concluída: grave-o de novo antes de iniciá-lo (ou indique --force).</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -1856,6 +1948,122 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>Verified: the logger holds every value compared (not checkable by read-back: %1).</source>
         <translation>Verificado: o registrador contém todos os valores comparados (não verificável por releitura: %1).</translation>
+    </message>
+    <message>
+        <source>the temperature range</source>
+        <translation>a faixa de temperatura</translation>
+    </message>
+    <message>
+        <source>the time zone</source>
+        <translation>o fuso horário</translation>
+    </message>
+    <message>
+        <source>the clock</source>
+        <translation>o relógio</translation>
+    </message>
+    <message>
+        <source>the sampling time</source>
+        <translation>o intervalo de amostragem</translation>
+    </message>
+    <message>
+        <source>the start delay</source>
+        <translation>o atraso de início</translation>
+    </message>
+    <message>
+        <source>the button lock</source>
+        <translation>o bloqueio do botão</translation>
+    </message>
+    <message>
+        <source>the sender</source>
+        <translation>o remetente</translation>
+    </message>
+    <message>
+        <source>the recipient</source>
+        <translation>o destinatário</translation>
+    </message>
+    <message>
+        <source>the information</source>
+        <translation>as informações</translation>
+    </message>
+    <message>
+        <source>the barcode</source>
+        <translation>o código de barras</translation>
+    </message>
+    <message>
+        <source>the shipment type</source>
+        <translation>o tipo de remessa</translation>
+    </message>
+    <message>
+        <source>the commit of the texts</source>
+        <translation>a confirmação dos textos</translation>
+    </message>
+    <message>
+        <source>the policies</source>
+        <translation>as políticas</translation>
+    </message>
+    <message>
+        <source>the automatic START</source>
+        <translation>o START automático</translation>
+    </message>
+    <message>
+        <source>the automatic STOP</source>
+        <translation>o STOP automático</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>a senha</translation>
+    </message>
+    <message>
+        <source>%1 (command &quot;%2&quot;)</source>
+        <translation>%1 (comando “%2”)</translation>
+    </message>
+    <message>
+        <source>%1: the logger was disconnected</source>
+        <translation>%1: o registrador foi desconectado</translation>
+    </message>
+    <message>
+        <source>%1: its value cannot be sent</source>
+        <translation>%1: seu valor não pode ser enviado</translation>
+    </message>
+    <message>
+        <source>%1: the logger answered &quot;%2&quot;</source>
+        <translation>%1: o registrador respondeu “%2”</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1: sem resposta</translation>
+    </message>
+    <message>
+        <source>Write begun: until the write&apos;s own record follows, the logger may hold part of this configuration.</source>
+        <translation>Gravação iniciada: até que siga o registro da própria gravação, o registrador pode conter parte desta configuração.</translation>
+    </message>
+    <message>
+        <source>The record could not be stored.</source>
+        <translation>Não foi possível guardar o registro.</translation>
+    </message>
+    <message>
+        <source>It stopped at %1.</source>
+        <translation>Parou nesta etapa: %1.</translation>
+    </message>
+    <message>
+        <source>Write failed at %1. The logger may hold some of the new values.</source>
+        <translation>A gravação falhou nesta etapa: %1. O registrador pode conter parte dos novos valores.</translation>
+    </message>
+    <message>
+        <source>Write cancelled after %1: the logger may hold some of the new values.</source>
+        <translation>Gravação cancelada após %1: o registrador pode conter parte dos novos valores.</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected during the write, at %1.</source>
+        <translation>O registrador foi desconectado durante a gravação, nesta etapa: %1.</translation>
+    </message>
+    <message>
+        <source>Not started: the last write to this logger did not complete: write it again before starting.</source>
+        <translation>Não iniciado: a última gravação neste registrador não foi concluída: grave-o de novo antes de iniciá-lo.</translation>
+    </message>
+    <message>
+        <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
+        <translation>Não iniciado: o registrador foi lido de novo para registrar o que contém, e essa leitura falhou.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +3016,36 @@ Ele é mantido e armazenado assim que possível; será perdido se o programa ter
         <source>Unable to fetch date and time from %1. %2.</source>
         <translation>Não foi possível obter data e hora de %1. %2.</translation>
     </message>
+    <message>
+        <source>Locked logger attached</source>
+        <translation>Registrador bloqueado conectado</translation>
+    </message>
+    <message>
+        <source>A locked logger was attached: unlock it to see whether it is the one you were editing.
+Do you wish to unlock it?</source>
+        <translation>Um registrador bloqueado foi conectado: desbloqueie-o para ver se é o que você estava editando.
+Deseja desbloqueá-lo?</translation>
+    </message>
+    <message>
+        <source>The record that this write began was not stored first: had the program ended during the write, nothing would show that the logger may be half-written.</source>
+        <translation>O registro do início desta gravação não foi guardado antes: se o programa tivesse terminado durante a gravação, nada mostraria que o registrador pode ter ficado gravado pela metade.</translation>
+    </message>
+    <message>
+        <source>The last write to this logger did not complete: write it again before starting.</source>
+        <translation>A última gravação neste registrador não foi concluída: grave-o de novo antes de iniciá-lo.</translation>
+    </message>
+    <message>
+        <source>Do you wish to start it all the same?</source>
+        <translation>Deseja iniciá-lo mesmo assim?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The device was read again before the start, to record what it holds, and the read failed, so it was not started.&lt;br&gt;Please retry the Start operation.&lt;br&gt;If the issue persists, select &lt;b&gt;Disable fast Read/Write&lt;/b&gt; under the &lt;b&gt;Settings&lt;/b&gt; menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O dispositivo foi lido de novo antes do início, para registrar o que contém, e a leitura falhou, então ele não foi iniciado.&lt;br&gt;Repita a operação de início.&lt;br&gt;Se o problema persistir, marque &lt;b&gt;Desativar leitura/gravação rápida&lt;/b&gt; em &lt;b&gt;Configurações&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Not started: the last write did not complete</source>
+        <translation>Não iniciado: a última gravação não foi concluída</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3379,6 +3617,10 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>%1 (%2): the loggers&apos; clocks and time zones are not set, and the records use this computer&apos;s clock.</source>
         <translation>%1 (%2): relógios e fusos horários dos registradores não são ajustados, e os registros usam o relógio deste computador.</translation>
+    </message>
+    <message>
+        <source>%1 is the logger %2 again: it is worked on once.</source>
+        <translation>%1 é de novo o registrador %2: é tratado uma só vez.</translation>
     </message>
 </context>
 <context>

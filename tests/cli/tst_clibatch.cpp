@@ -4,6 +4,9 @@
 
 #include "SntpResponder.h"
 #include "cli/CliOutput.h"
+#include "device/VelmoraInterface.h"
+#include "records/RecordBook.h"
+#include "records/RecordSettings.h"
 
 #include <QtTest>
 
@@ -35,6 +38,13 @@ private slots:
     void clockAndZoneFromTheTimeServer();
     void clockFromThePoolOnlyWhenItAgrees_data();
     void clockFromThePoolOnlyWhenItAgrees();
+    void failedWriteIsRecordedWithItsStep();
+    void startRefusesAHalfWrittenLogger_data();
+    void startRefusesAHalfWrittenLogger();
+    void unplugMidWriteIsCalledHalfWritten();
+    void lateRepliesAreNamedAsSeen();
+    void twoPathsToOneLogger_data();
+    void twoPathsToOneLogger();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -201,7 +211,8 @@ void TestCliBatch::writesAllSideBySide()
             QVERIFY(outcome.value(QStringLiteral("fieldsCompared")).toInt() >= 13);
             // The preset writes no password: whether the logger holds none cannot be read back.
             QCOMPARE(outcome.value(QStringLiteral("notChecked")).toArray(), QJsonArray { "password" });
-            QCOMPARE(outcome.value(QStringLiteral("records")).toArray().size(), 2);
+            // Its beginning, the write and the verification.
+            QCOMPARE(outcome.value(QStringLiteral("records")).toArray().size(), 3);
         } else if (word == QLatin1String("mismatch")) {
             QCOMPARE(mismatches.size(), 1);
             const QJsonObject field = mismatches.at(0).toObject();
@@ -382,10 +393,15 @@ void TestCliBatch::recordsThatCannotBeKeptChangeNothing()
     const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
     QVERIFY(fixture->lIsReady());
     const CliResult result = fixture->lRun({ "write", "--preset", preset, "--all" });
-    QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.contains(QLatin1String("The configuration records cannot be kept")), qPrintable(result.err));
     QVERIFY2(result.err.contains(QLatin1String("the record of this write could not be kept")), qPrintable(result.err));
     QVERIFY(result.out.contains(QLatin1String("Written and verified")));
+    // The logger holds the preset; the trail that a crash would have left was
+    // missing all the same, which a script must learn from the status.
+    QVERIFY2(result.err.contains(QLatin1String("the record that its write began could not be kept")),
+        qPrintable(result.err));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(fixture->lLogger(0).lModel().samplingTime, 900);
 }
 
 // --settings names another station's file: its records are kept beside it,
@@ -401,7 +417,7 @@ void TestCliBatch::recordsBesideTheSettingsNamed()
     const CliResult written = fixture->lRun({ "write", "--preset", preset, "--all", "--settings", settings });
     QVERIFY2(written.exitCode == 0, qPrintable(written.err));
     QVERIFY(QFile::exists(fixture->lPath(QStringLiteral("desk2/vlrecords.db"))));
-    QCOMPARE(fixture->lRun({ "history", "--format", "json", "--settings", settings }).lJson("record").size(), 2);
+    QCOMPARE(fixture->lRun({ "history", "--format", "json", "--settings", settings }).lJson("record").size(), 3);
     QCOMPARE(fixture->lRun({ "history", "--format", "json" }).lJson("record").size(), 0);
 }
 
@@ -438,7 +454,7 @@ void TestCliBatch::clockAndZoneFromTheTimeServer()
     // The records name the server and its stratum.
     const CliResult history = fixture->lRun({ "history", "--format", "json" });
     const QList<QJsonObject> records = history.lJson(QStringLiteral("record"));
-    QCOMPARE(records.size(), 4);
+    QCOMPARE(records.size(), 6);
     for (const QJsonObject& record : records) {
         QCOMPARE(record.value(QStringLiteral("timeSource")).toString(), QStringLiteral("time server"));
         QCOMPARE(record.value(QStringLiteral("timeServer")).toString(), QStringLiteral("127.0.0.1"));
@@ -503,6 +519,217 @@ void TestCliBatch::clockFromThePoolOnlyWhenItAgrees()
         QVERIFY2(result.err.contains(warning), qPrintable(result.err));
         QCOMPARE(offset, before);
     }
+}
+
+// The logger refuses the start delay: the run and the record name the
+// command and the answer, and the record keeps what the logger took apart
+// from what the preset meant.
+void TestCliBatch::failedWriteIsRecordedWithItsStep()
+{
+    fixture->lAddLogger([](SimulatedLogger&, SimulatorFaults& faults) {
+        faults.kind = SimulatorFaults::Kind::Fail;
+        faults.onlyCommand = "Sd";
+    });
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    const CliResult result = fixture->lRun({ "write", "--preset", preset, "--all", "--format", "json" });
+    QCOMPARE(result.exitCode, 1);
+    const QJsonObject outcome = result.lJson(QStringLiteral("outcome")).value(0);
+    QCOMPARE(outcome.value(QStringLiteral("outcome")).toString(), QStringLiteral("write-failed"));
+    QVERIFY2(outcome.value(QStringLiteral("message"))
+                 .toString()
+                 .startsWith(QLatin1String(
+                     "Write failed at the start delay (command \"Sd00000300\"): the logger answered \"err\".")),
+        qPrintable(outcome.value(QStringLiteral("message")).toString()));
+
+    const QList<QJsonObject> records = fixture->lRun({ "history", "--format", "json" }).lJson("record");
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(0).value(QStringLiteral("action")).toString(), QStringLiteral("begin"));
+    QVERIFY(!records.at(0).value(QStringLiteral("after")).toObject().contains(QStringLiteral("progress")));
+    const QJsonObject after = records.at(1).value(QStringLiteral("after")).toObject();
+    QCOMPARE(after.value(QStringLiteral("startDelay")).toInt(), 300);
+    const QJsonObject progress = after.value(QStringLiteral("progress")).toObject();
+    QCOMPARE(progress.value(QStringLiteral("acknowledged")).toArray(), (QJsonArray { "tempRange", "samplingTime" }));
+    QCOMPARE(progress.value(QStringLiteral("step")).toString(), QStringLiteral("startDelay"));
+    QCOMPARE(progress.value(QStringLiteral("command")).toString(), QStringLiteral("Sd00000300"));
+    QCOMPARE(progress.value(QStringLiteral("answer")).toString(), QStringLiteral("err"));
+    QCOMPARE(progress.value(QStringLiteral("failure")).toString(), QStringLiteral("refused"));
+    QCOMPARE(fixture->lRun({ "history", "--verify" }).exitCode, 0);
+}
+
+void TestCliBatch::startRefusesAHalfWrittenLogger_data()
+{
+    QTest::addColumn<QStringList>("before"); // what the station did to the logger earlier, in order
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<bool>("started");
+
+    QTest::newRow("never written") << QStringList() << false << true;
+    QTest::newRow("the last write failed") << QStringList { "failing write" } << false << false;
+    QTest::newRow("the last write failed, --force") << QStringList { "failing write" } << true << true;
+    QTest::newRow("the last write read back other values") << QStringList { "mismatched write" } << false << false;
+    QTest::newRow("a write begun, never ended (the program was killed)")
+        << QStringList { "verified write", "write begun" } << false << false;
+    QTest::newRow("a failed write, then a verified one")
+        << QStringList { "failing write", "verified write" } << false << true;
+    QTest::newRow("a verified write, then only a comparison that differs")
+        << QStringList { "verified write", "mismatched comparison" } << false << true;
+}
+
+// The station's records say whether the last write to a logger completed:
+// a start refuses one they leave half-written, and says why, unless --force.
+void TestCliBatch::startRefusesAHalfWrittenLogger()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, force);
+    LoggerSimulator& logger = fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    const QString other = fixture->lWritePreset(QStringLiteral("other.vpr"), { { "samplet", "1200" } });
+    QVERIFY(fixture->lIsReady());
+    for (const QString& step : before) {
+        if (step == QLatin1String("write begun")) {
+            // What a killed run leaves: the record that the write began, and no more.
+            RecordBook book;
+            QString error;
+            QVERIFY2(book.lOpen(RecordSettings(), fixture->lPath(QStringLiteral("vlrecords.db")), &error),
+                qPrintable(error));
+            ConfigurationRecord begun;
+            begun.serial = logger.lModel().serialNumber;
+            begun.action = ConfigurationRecord::Action::Begin;
+            QCOMPARE(book.lAppend(begun).status, RecordBook::Appended::Status::Stored);
+            continue;
+        }
+        SimulatorFaults& faults = logger.lFaults();
+        if (step == QLatin1String("failing write")) {
+            faults.kind = SimulatorFaults::Kind::Fail;
+            faults.onlyCommand = "Sd";
+        } else if (step == QLatin1String("mismatched write")) {
+            faults.keptSetters = { "Ss" };
+        }
+        const bool compare = step == QLatin1String("mismatched comparison");
+        const CliResult done = fixture->lRun(
+            { compare ? "verify" : "write", "--preset", compare ? other : preset, "--all", "--format", "json" });
+        QCOMPARE(done.exitCode, step == QLatin1String("verified write") ? 0 : step.startsWith("failing") ? 1 : 3);
+        faults = SimulatorFaults();
+    }
+
+    QStringList arguments { "start", "--all", "--yes" };
+    if (force)
+        arguments << QStringLiteral("--force");
+    const CliResult result = fixture->lRun(arguments);
+    QFETCH(bool, started);
+    QCOMPARE(logger.lModel().state, started ? SimulatedLogger::kStateRecording : SimulatedLogger::kStateIdle);
+    QCOMPARE(result.exitCode, started ? 0 : 1);
+    QCOMPARE(logger.lCommandLog().contains("a"), started);
+    const QString refusal = QStringLiteral("Not started: the last write to this logger did not complete: write it "
+                                           "again before starting (or give --force).");
+    QVERIFY2(result.out.contains(refusal) != started, qPrintable(result.out));
+}
+
+// Pulled out during the write: the logger's line and the end of the run say
+// what an interrupted run says, that it is left half-written.
+void TestCliBatch::unplugMidWriteIsCalledHalfWritten()
+{
+    LoggerSimulator& pulled = fixture->lAddLogger(VanishesMidWrite);
+    fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    const CliResult result = fixture->lRun({ "write", "--preset", preset, "--all" });
+    QCOMPARE(result.exitCode, 1);
+    const QString label = pulled.lSlavePath() + QStringLiteral(" (VM2026000101)");
+    QString line;
+    for (const QString& text : result.out.split(QLatin1Char('\n'))) {
+        if (text.startsWith(label + QStringLiteral(": ")))
+            line = text;
+    }
+    QVERIFY2(line.startsWith(label + QStringLiteral(": The logger was disconnected during the write, at ")),
+        qPrintable(result.out));
+    QVERIFY2(
+        line.contains(QLatin1String("It is left half-written: write it again once it is back.")), qPrintable(line));
+    QVERIFY2(result.err.contains(QStringLiteral("Left half-written, write them again: %1.").arg(label)),
+        qPrintable(result.err));
+    QVERIFY(!result.err.contains(QLatin1String("Interrupted")));
+}
+
+// A reply that comes late fails the read on a busy computer: the run says
+// what it saw, suggests the slow reply windows, and --slow reads it. A
+// question of the clock check that goes unanswered is a missed reply too,
+// never a clock found wrong.
+void TestCliBatch::lateRepliesAreNamedAsSeen()
+{
+    LoggerSimulator& late = fixture->lAddLogger([](SimulatedLogger&, SimulatorFaults& faults) {
+        faults.kind = SimulatorFaults::Kind::Late;
+        faults.onlyCommand = "Gs";
+        faults.lateByMs = (VelmoraInterface::FastReplyWindowMs + VelmoraInterface::SlowReplyWindowMs) / 2;
+    });
+    QVERIFY(fixture->lIsReady());
+    const QString slowHint
+        = QStringLiteral("If the loggers answer late (a busy computer), try again with --slow, or set disablefast=1 "
+                         "in the settings.");
+    const CliResult fast = fixture->lRun({ "read", "--all" });
+    QCOMPARE(fast.exitCode, 1);
+    QVERIFY2(fast.out.contains(QLatin1String("The read failed: the logger did not answer every query. ") + slowHint),
+        qPrintable(fast.out));
+    const CliResult slow = fixture->lRun({ "read", "--all", "--slow" });
+    QVERIFY2(slow.exitCode == 0, qPrintable(slow.out + slow.err));
+    QVERIFY(slow.out.contains(QRegularExpression(QStringLiteral("\n  Sampling time +10 minutes\n"))));
+
+    // The read is answered; the clock check's own "m" is not.
+    late.lFaults() = SimulatorFaults();
+    connect(
+        &late, &LoggerSimulator::sCommandReceived, &late,
+        [&late](const QByteArray& command) {
+            if (command != "g")
+                return;
+            late.lFaults().kind = SimulatorFaults::Kind::Silent;
+            late.lFaults().onlyCommand = "m";
+        },
+        Qt::DirectConnection);
+    const CliResult unanswered = fixture->lRun({ "read", "--all", "--format", "json" });
+    QCOMPARE(unanswered.exitCode, 1);
+    const QJsonObject outcome = unanswered.lJson(QStringLiteral("outcome")).value(0);
+    QCOMPARE(outcome.value(QStringLiteral("outcome")).toString(), QStringLiteral("read-failed"));
+    QVERIFY2(!outcome.value(QStringLiteral("message")).toString().contains(QLatin1String("clock")),
+        qPrintable(outcome.value(QStringLiteral("message")).toString()));
+    QVERIFY(outcome.value(QStringLiteral("message")).toString().endsWith(slowHint));
+}
+
+void TestCliBatch::twoPathsToOneLogger_data()
+{
+    QTest::addColumn<QStringList>("targets"); // "@port": the logger's path, "@link": a symbolic link to it
+
+    QTest::newRow("the same path twice") << QStringList { "--port", "@port", "--port", "@port" };
+    QTest::newRow("the path and a symbolic link to it") << QStringList { "--port", "@port", "--port", "@link" };
+    QTest::newRow("every logger attached, and a link to one of them") << QStringList { "--all", "--port", "@link" };
+}
+
+// Two paths that lead to one device are one logger: it is written once, by
+// one thread, and the run says which paths it took for one.
+void TestCliBatch::twoPathsToOneLogger()
+{
+    QFETCH(QStringList, targets);
+    LoggerSimulator& logger = fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    const QString link = fixture->lPath(QStringLiteral("by-id-velmora"));
+    QVERIFY(QFile::link(logger.lSlavePath(), link));
+    QVERIFY(fixture->lIsReady());
+    for (QString& target : targets) {
+        if (target == QLatin1String("@port"))
+            target = logger.lSlavePath();
+        else if (target == QLatin1String("@link"))
+            target = link;
+    }
+    const CliResult result = fixture->lRun(QStringList { "write", "--preset", preset, "--format", "json" } + targets);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
+    const QList<QJsonObject> written = result.lJson(QStringLiteral("outcome"));
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().value(QStringLiteral("outcome")).toString(), QStringLiteral("verified"));
+    QCOMPARE(written.first().value(QStringLiteral("port")).toString(), logger.lSlavePath());
+    QCOMPARE(logger.lCommandLog().count("Ss00000900"), 1);
+    const QString second = targets.last();
+    QVERIFY2(result.err.contains(
+                 QStringLiteral("%1 is the logger %2 again: it is worked on once.").arg(second, logger.lSlavePath())),
+        qPrintable(result.err));
+    QCOMPARE(result.lJson(QStringLiteral("summary")).value(0).value(QStringLiteral("loggers")).toArray().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)

@@ -51,6 +51,8 @@ void TestCliOptions::accepted_data()
         << "verify --preset a.vpr --time-server 127.0.0.1" << Command::Verify << QStringList() << QString() << false;
     QTest::newRow("start, yes") << "start --port /dev/pts/1 --yes" << Command::Start << QStringList { "/dev/pts/1" }
                                 << QString() << false;
+    QTest::newRow("every logger, and a port besides")
+        << "read --all --port /dev/pts/2" << Command::Read << QStringList { "/dev/pts/2" } << QString() << true;
     QTest::newRow("history, filters, csv") << "history --serial VM1 --since 2026-05-01 --format csv" << Command::History
                                            << QStringList() << "VM1" << false;
     QTest::newRow("history --verify") << "history --verify" << Command::History << QStringList() << QString() << false;
@@ -99,8 +101,10 @@ void TestCliOptions::refused_data()
                                     << "takes no further arguments";
     QTest::newRow("write without preset") << "write --all"
                                           << "needs --preset";
-    QTest::newRow("two kinds of target") << "read --all --port /dev/pts/1"
+    QTest::newRow("two kinds of target") << "read --all --serial VM1"
                                          << "one kind of target";
+    QTest::newRow("ports and a serial") << "write --preset a --port /dev/pts/1 --serial VM1"
+                                        << "one kind of target";
     QTest::newRow("two serials") << "read --serial A --serial B"
                                  << "names one logger";
     QTest::newRow("empty port") << "read --port="

@@ -24,6 +24,9 @@ private slots:
     void startIsRefusedOffATerminalWithoutYes();
     void startFollowsOnlyAVerifiedWrite();
     void interruptNamesTheHalfWritten();
+    void killedMidWriteLeavesTheTrail();
+    void secondInterruptNamesTheHalfWritten();
+    void interruptDuringVerificationSaysWhatRuns();
     void badInput_data();
     void badInput();
     void historyCheckAndCertificate();
@@ -282,6 +285,128 @@ void TestCliProgram::interruptNamesTheHalfWritten()
     QVERIFY(!result.out.contains(QLatin1String("Recording started.")));
 }
 
+// The program is killed (no handler runs) as the first setter reaches each
+// logger: the records still say that their writes began, so that the
+// loggers left with part of the preset are known for half-written.
+void TestCliProgram::killedMidWriteLeavesTheTrail()
+{
+    for (int i = 0; i < 3; ++i)
+        fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    qint64 pid = 0;
+    QAtomicInt reached;
+    for (int i = 0; i < 3; ++i) {
+        connect(
+            &fixture->lLogger(i), &LoggerSimulator::sCommandReceived, this,
+            [&](const QByteArray& command) {
+                // Each logger's first setter; the program dies when the last of them has one.
+                if (command.startsWith("St") && reached.fetchAndAddOrdered(1) == 2)
+                    ::kill(pid_t(pid), SIGKILL);
+            },
+            Qt::DirectConnection);
+    }
+    const CliResult killed
+        = fixture->lRunProgram(QStringList { "write", "--preset", preset } + fixture->lPortArguments(), {},
+            [&](QProcess& process) { pid = process.processId(); });
+    QCOMPARE(killed.exitCode, -1);
+    QCOMPARE(reached.loadAcquire(), 3);
+
+    const CliResult history = fixture->lRunProgram({ "history", "--format", "json" });
+    QCOMPARE(history.exitCode, 0);
+    QStringList begun;
+    for (const QJsonObject& record : history.lJson(QStringLiteral("record"))) {
+        if (record.value(QStringLiteral("action")).toString() == QLatin1String("begin"))
+            begun.append(record.value(QStringLiteral("serial")).toString());
+    }
+    begun.sort();
+    QCOMPARE(begun, (QStringList { "VM2026000101", "VM2026000102", "VM2026000103" }));
+    QCOMPARE(fixture->lRunProgram({ "history", "--verify" }).exitCode, 0);
+}
+
+// Ctrl+C twice while the loggers are written: the program ends without
+// waiting for them, and names those it leaves half-written first.
+void TestCliProgram::secondInterruptNamesTheHalfWritten()
+{
+    fixture->lAddLogger();
+    fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    qint64 pid = 0;
+    QAtomicInt interrupts;
+    connect(
+        &fixture->lLogger(0), &LoggerSimulator::sCommandReceived, this,
+        [&](const QByteArray& command) {
+            if (!command.startsWith("Sd") || interrupts.fetchAndAddOrdered(1) > 0)
+                return;
+            ::kill(pid_t(pid), SIGINT);
+            QThread::msleep(20);
+            ::kill(pid_t(pid), SIGINT);
+        },
+        Qt::DirectConnection);
+    const CliResult result = fixture->lRunProgram(
+        QStringList { "write", "--preset", preset, "--format", "json" } + fixture->lPortArguments(), {},
+        [&](QProcess& process) { pid = process.processId(); });
+    QCOMPARE(interrupts.loadAcquire(), 1);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(QLatin1String("Interrupted again: the program ends now, without waiting for the "
+                                               "loggers.")),
+        qPrintable(result.err));
+    const QJsonObject summary = result.lJson(QStringLiteral("summary")).value(0);
+    QVERIFY2(summary.value(QStringLiteral("interrupted")).toBool(), qPrintable(result.out));
+    // The logger that was being written when it began is named; so is any
+    // other whose write had begun.
+    const QJsonArray halfWritten = summary.value(QStringLiteral("halfWritten")).toArray();
+    QVERIFY2(halfWritten.contains(fixture->lLogger(0).lSlavePath()), qPrintable(result.out));
+    for (int i = 0; i < 2; ++i) {
+        LoggerSimulator& logger = fixture->lLogger(i);
+        const bool touched = receivedSetter(logger);
+        const bool finished = logger.lCommandLog().contains(QByteArray("!"));
+        if (touched && !finished)
+            QVERIFY2(halfWritten.contains(logger.lSlavePath()), qPrintable(logger.lSlavePath()));
+    }
+}
+
+// Ctrl+C while a write's verification runs: the verification is finished,
+// so that its record says what the logger holds, and the run says so; no
+// logger is started after it, and the summary says the run was interrupted.
+void TestCliProgram::interruptDuringVerificationSaysWhatRuns()
+{
+    fixture->lAddLogger();
+    const QString preset = fixture->lWritePreset(QStringLiteral("desk.vpr"));
+    QVERIFY(fixture->lIsReady());
+    qint64 pid = 0;
+    bool written = false;
+    bool interrupted = false;
+    connect(
+        &fixture->lLogger(0), &LoggerSimulator::sCommandReceived, this,
+        [&](const QByteArray& command) {
+            written = written || command.startsWith('!');
+            if (written && !interrupted && command == "Gs") {
+                interrupted = true;
+                ::kill(pid_t(pid), SIGINT);
+            }
+        },
+        Qt::DirectConnection);
+    const CliResult result = fixture->lRunProgram(
+        QStringList { "write", "--preset", preset, "--start", "--yes", "--format", "json" } + fixture->lPortArguments(),
+        {}, [&](QProcess& process) { pid = process.processId(); });
+    QVERIFY(interrupted);
+    const QString label = fixture->lLogger(0).lSlavePath() + QStringLiteral(" (VM2026000101)");
+    QVERIFY2(result.err.contains(QStringLiteral("Interrupted: each logger stops after the command it is running; the "
+                                                "verifications running are finished first, so that their records say "
+                                                "what the loggers hold: %1.")
+                                     .arg(label)),
+        qPrintable(result.err));
+    QStringList outcomes;
+    for (const QJsonObject& outcome : result.lJson(QStringLiteral("outcome")))
+        outcomes.append(outcome.value(QStringLiteral("action")).toString() + QLatin1Char('=')
+            + outcome.value(QStringLiteral("outcome")).toString());
+    QCOMPARE(outcomes, (QStringList { "write=verified", "start=interrupted" }));
+    QVERIFY(result.lJson(QStringLiteral("summary")).value(0).value(QStringLiteral("interrupted")).toBool());
+    QCOMPARE(fixture->lLogger(0).lModel().state, SimulatedLogger::kStateIdle);
+}
+
 void TestCliProgram::badInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -359,25 +484,26 @@ void TestCliProgram::historyCheckAndCertificate()
     QCOMPARE(written.exitCode, 3);
     QVERIFY(written.out.contains(silent.lSlavePath() + QStringLiteral(": No logger answers on this port.")));
 
-    // Two loggers, a write and a verification each.
+    // Two loggers, the beginning of a write, the write and its verification each.
     const CliResult text = fixture->lRunProgram({ "history" });
     QCOMPARE(text.exitCode, 0);
     const QStringList rows = text.out.trimmed().split(QLatin1Char('\n'));
-    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.size(), 7);
+    QCOMPARE(text.out.count(QRegularExpression(QStringLiteral("Write begun +Succeeded"))), 2);
     QVERIFY(rows.at(0).contains(QRegularExpression(QStringLiteral("^ID +TIME +SERIAL +ACTION +OUTCOME"))));
     QCOMPARE(text.out.count(QLatin1String("Verification  Mismatch")), 1);
 
     const CliResult bySerial = fixture->lRunProgram({ "history", "--serial", "VM2026000102", "--format", "json" });
     const QList<QJsonObject> records = bySerial.lJson(QStringLiteral("record"));
-    QCOMPARE(records.size(), 2);
-    const QJsonObject verification = records.at(1);
+    QCOMPARE(records.size(), 3);
+    const QJsonObject verification = records.at(2);
     QCOMPARE(verification.value(QStringLiteral("action")).toString(), QStringLiteral("verify"));
     QCOMPARE(verification.value(QStringLiteral("outcome")).toString(), QStringLiteral("mismatch"));
     QVERIFY(!verification.value(QStringLiteral("hash")).toString().isEmpty());
 
     const CliResult csv = fixture->lRunProgram({ "history", "--format", "csv", "--since", "2000-01-01" });
     QCOMPARE(csv.exitCode, 0);
-    QCOMPARE(csv.out.count(QLatin1String("\r\n")), 5);
+    QCOMPARE(csv.out.count(QLatin1String("\r\n")), 7);
     QVERIFY(csv.out.startsWith(QLatin1String("id,uid,station,")));
 
     QCOMPARE(fixture->lRunProgram({ "history", "--verify" }).exitCode, 0);
@@ -454,7 +580,7 @@ void TestCliProgram::outputThatFailsStopsNoLogger()
     QVERIFY2(result.err.contains(QLatin1String("The output cannot be written.")), qPrintable(result.err));
     for (int i = 0; i < 2; ++i)
         QCOMPARE(fixture->lLogger(i).lModel().minTempMilli, 2000);
-    QCOMPARE(fixture->lRunProgram({ "history", "--format", "json" }).lJson(QStringLiteral("record")).size(), 4);
+    QCOMPARE(fixture->lRunProgram({ "history", "--format", "json" }).lJson(QStringLiteral("record")).size(), 6);
 }
 
 QTEST_GUILESS_MAIN(TestCliProgram)

@@ -67,14 +67,29 @@ void TestLoggerReturnWatch::loggerPluggedInAgain_data()
 {
     QTest::addColumn<QString>("watchedSerial");
     QTest::addColumn<QString>("pluggedSerial");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("locked");
     QTest::addColumn<Found>("found");
+    QTest::addColumn<QList<QByteArray>>("commands");
 
+    const QList<QByteArray> asked { "i", "i", "#", "e" };
     QTest::newRow("the same logger") << "VM2026000123"
-                                     << "VM2026000123" << Found::SameLogger;
+                                     << "VM2026000123"
+                                     << "1.2.0" << false << Found::SameLogger << asked;
     QTest::newRow("another logger") << "VM2026000123"
-                                    << "VM2026000999" << Found::OtherLogger;
+                                    << "VM2026000999"
+                                    << "1.2.0" << false << Found::OtherLogger << asked;
     QTest::newRow("no logger named: any is another") << ""
-                                                     << "VM2026000123" << Found::OtherLogger;
+                                                     << "VM2026000123"
+                                                     << "1.2.0" << false << Found::OtherLogger << asked;
+    QTest::newRow("older firmware has no lock")
+        << "VM2026000123"
+        << "VM2026000123"
+        << "1.1.5" << false << Found::SameLogger << QList<QByteArray> { "i", "i", "e" };
+    // It tells nothing but its unlock, its serial number neither.
+    QTest::newRow("back locked") << "VM2026000123"
+                                 << "VM2026000123"
+                                 << "1.2.0" << true << Found::LockedLogger << QList<QByteArray> { "i", "i", "#" };
 }
 
 void TestLoggerReturnWatch::loggerPluggedInAgain()
@@ -82,6 +97,8 @@ void TestLoggerReturnWatch::loggerPluggedInAgain()
     QFETCH(QString, watchedSerial);
     QFETCH(QString, pluggedSerial);
     QFETCH(Found, found);
+    QFETCH(QString, firmware);
+    QFETCH(bool, locked);
     unplug();
     QSignalSpy foundSpy(watch.get(), &LoggerReturnWatch::sLoggerFound);
     watch->lStart(watchedSerial);
@@ -92,14 +109,18 @@ void TestLoggerReturnWatch::loggerPluggedInAgain()
     QVERIFY(watch->lIsWatching());
 
     simulator->lModel().serialNumber = pluggedSerial;
+    simulator->lModel().firmwareVersion = firmware;
+    simulator->lModel().password = QStringLiteral("s3cret");
+    simulator->lModel().locked = locked;
     simulator->lClearCommandLog();
     QVERIFY(simulator->lReplug());
     QTRY_COMPARE_WITH_TIMEOUT(foundSpy.count(), 1, FoundWithinMs);
     QCOMPARE(foundSpy.first().first().value<Found>(), found);
     QVERIFY(!watch->lIsWatching());
     QVERIFY(link->lIsConnected());
-    QCOMPARE(link->lSerialNumber(), pluggedSerial);
-    QCOMPARE(simulator->lCommandLog(), QList<QByteArray>({ "i", "e" }));
+    QTEST(simulator->lCommandLog(), "commands");
+    if (!locked)
+        QCOMPARE(link->lSerialNumber(), pluggedSerial);
 }
 
 void TestLoggerReturnWatch::nothingIsTriedWhileNotReady()

@@ -309,6 +309,22 @@ void TestWriteSequence::failures()
     QVERIFY(!outcome.cancelledDuringClock);
     QVERIFY(!write.lLoggerVanished());
     QCOMPARE(commandsWithClockChecked(DeviceClockSecs - 3600), commands);
+
+    // The failed command as it went out (never the password) and the
+    // logger's answer; or nothing sent, when its value could not go out.
+    const WriteSequence::Failure& failure = outcome.failure;
+    const bool sent = !failing.isEmpty();
+    QCOMPARE(failure.step, failedStep);
+    QCOMPARE(failure.sent, sent);
+    QCOMPARE(failure.answered, sent);
+    QCOMPARE(failure.answer, sent ? QStringLiteral("err") : QString());
+    QCOMPARE(failure.command,
+        !sent                ? QString()
+            : failing == "!" ? QStringLiteral("!")
+                             : QString::fromUtf8(commands.last()));
+    QVERIFY(!failure.disconnected);
+    QCOMPARE(outcome.acknowledged.size(), commands.size() - (sent ? 1 : 0));
+    QVERIFY(!outcome.acknowledged.contains(failedStep));
 }
 
 void TestWriteSequence::invalidDatesSendNothing_data()

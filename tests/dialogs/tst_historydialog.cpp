@@ -103,6 +103,7 @@ private slots:
     void filters();
     void showsTheRecordSideBySide();
     void showsRecordTextsAsText();
+    void showsHowFarAFailedWriteGot();
     void readsLongHistoriesAsTheViewScrolls();
     void exportsWhatTheFilterSelects();
     void savesTheCertificateOfTheChosenRecord();
@@ -589,6 +590,37 @@ void TestHistoryDialog::saysWhyItHasNothingToShow()
     QCOMPARE(status(), QStringLiteral("There are no configuration records yet."));
     QTest::mouseClick(widget<QPushButton>("buttonVerify"), Qt::LeftButton);
     QCOMPARE(widget<QLabel>("labelChain")->text(), QStringLiteral("There are no records to check yet."));
+}
+
+// The write's beginning, then what the logger took and where the write
+// stopped, beside the configuration meant.
+void TestHistoryDialog::showsHowFarAFailedWriteGot()
+{
+    ConfigurationRecord begun = sample(QStringLiteral("NV-4"), 5, June10.addDays(2).addSecs(-1));
+    begun.checks.clear();
+    begun.action = ConfigurationRecord::Action::Begin;
+    append(begun);
+    ConfigurationRecord failed = sample(QStringLiteral("NV-4"), 5, June10.addDays(2));
+    failed.checks.clear();
+    failed.outcome = ConfigurationRecord::Outcome::Failed;
+    failed.message = QStringLiteral("Write failed at the start delay.");
+    failed.progress = ConfigurationRecord::WriteProgress { { "tempRange", "samplingTime" }, "startDelay", "Sd00000600",
+        "err<b>", ConfigurationRecord::WriteProgress::Failure::Refused };
+    append(failed);
+    openDialog();
+    QCOMPARE(dialog->lSelectedRecord()->uid, stored.last().uid);
+    const QString details = widget<QPlainTextEdit>("textRecord")->toPlainText();
+    const QString expected = QStringLiteral("Write: The logger acknowledged: Temperature range, Sampling time. It "
+                                            "stopped at Start delay (command \"Sd00000600\"): the logger answered "
+                                            "\"err<b>\".");
+    QVERIFY2(details.contains(expected), qPrintable(details));
+    const QAbstractItemModel* model = widget<QTableView>("tableRecords")->model();
+    QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("Write"));
+    QCOMPARE(model->index(0, 5).data().toString(), QStringLiteral("Failed"));
+    QCOMPARE(model->index(1, 4).data().toString(), QStringLiteral("Write begun"));
+    widget<QTableView>("tableRecords")->selectRow(1);
+    QTRY_VERIFY(widget<QPlainTextEdit>("textRecord")->toPlainText().contains(QLatin1String("Action: Write begun")));
+    QVERIFY(!widget<QPlainTextEdit>("textRecord")->toPlainText().contains(QLatin1String("Write: ")));
 }
 
 QTEST_MAIN(TestHistoryDialog)

@@ -49,6 +49,9 @@ const QString StartPolicyUnknown = QStringLiteral(
     "Unable to read the START settings of the device, so it was not started.\nPlease retry the Start operation.");
 const QString StartedPrefix = QStringLiteral("Recording started on ");
 const QString StartNotWritten = QStringLiteral("The device was not started, because the write did not complete.");
+const QString HalfWrittenNotice
+    = QStringLiteral("The last write to this logger did not complete: write it again before starting.");
+const QString HalfWrittenQuestion = HalfWrittenNotice + QStringLiteral("\nDo you wish to start it all the same?");
 
 const QString LoggerDisconnected = QStringLiteral("Logger disconnected");
 const QString DisconnectedDuringRead
@@ -74,6 +77,9 @@ inline QString otherLoggerAttached(const QString& serial, const QString& lostSer
                           "the logger %2.\nDo you wish to read it?")
         .arg(serial, lostSerial);
 }
+
+const QString LockedLoggerAttached = QStringLiteral("A locked logger was attached: unlock it to see whether it is the "
+                                                    "one you were editing.\nDo you wish to unlock it?");
 
 inline QString writeIncomplete(const QString& texts)
 {

@@ -60,6 +60,8 @@ private slots:
     void unplugDuringWorkflow_data();
     void unplugDuringWorkflow();
     void connectWhileTheLoggerIsAway();
+    void comesBackLocked_data();
+    void comesBackLocked();
 
 private:
     void verifyDisconnected();
@@ -432,6 +434,84 @@ void TestMainWindowConnect::connectWhileTheLoggerIsAway()
     QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
     QCOMPARE(fixture->lBoxTexts().last(), attachedAgain(fixture->lModel().serialNumber));
     QCOMPARE(fixture->lWidget<QLineEdit>("lineSender")->text(), QStringLiteral("Acme"));
+}
+
+void TestMainWindowConnect::comesBackLocked_data()
+{
+    QTest::addColumn<bool>("sameLogger");
+    QTest::addColumn<QMessageBox::StandardButton>("unlock"); // the answer to the locked logger's question
+    QTest::addColumn<bool>("passwordGiven"); // in the unlock dialog; else cancelled
+    QTest::addColumn<QString>("sender"); // shown at the end
+    QTest::addColumn<bool>("connected");
+
+    using B = QMessageBox;
+    QTest::newRow("the same logger, unlocked: the edits kept") << true << B::Yes << true << "Acme" << true;
+    QTest::newRow("another logger, unlocked: read as another") << false << B::Yes << true << "Other Labs" << true;
+    QTest::newRow("the unlock cancelled: still away, the edits kept") << true << B::Yes << false << "Acme" << false;
+    QTest::newRow("left locked: still away, the edits kept") << true << B::No << false << "Acme" << false;
+}
+
+// Unplugged while unlocked, it comes back locked and keeps its serial to
+// itself: the window offers to unlock it, and then its serial tells whether
+// the edits belong to it.
+void TestMainWindowConnect::comesBackLocked()
+{
+    QFETCH(bool, sameLogger);
+    QFETCH(QMessageBox::StandardButton, unlock);
+    QFETCH(bool, passwordGiven);
+    QFETCH(QString, sender);
+    QFETCH(bool, connected);
+    fixture->lModel().password = Password;
+    connectAndUnplug(true);
+    verifyShownAsLost(QStringLiteral("Acme"));
+    const QString lostSerial = fixture->lModel().serialNumber;
+    const QString otherSerial = QStringLiteral("VM2026000999");
+    fixture->lModel().locked = true;
+    if (!sameLogger) {
+        fixture->lModel().serialNumber = otherSerial;
+        fixture->lModel().texts[0] = QStringLiteral("Other Labs");
+    }
+
+    ModalAnswerer& answerer = fixture->lAnswerer();
+    QStringList texts { LockedLoggerAttached };
+    answerer.lPress(unlock);
+    if (unlock == QMessageBox::Yes)
+        answerer.lHandle("PasswordDialog", passwordGiven ? enterPassword(Password) : cancelDialog());
+    if (!sameLogger) {
+        answerer.lPress(QMessageBox::Yes);
+        texts << otherLoggerAttached(otherSerial, lostSerial);
+    }
+    fixture->lSimulator().lClearCommandLog();
+    QVERIFY(fixture->lSimulator().lReplug());
+    QTRY_VERIFY(answerer.lAllAnswered());
+    QStringList shown = fixture->lBoxTexts();
+    shown.removeAll(QString());
+    QCOMPARE(shown, texts);
+    QCOMPARE(fixture->lBoxTitles().first(), QStringLiteral("Locked logger attached"));
+    // Nothing but its unlock was asked of it while it was locked.
+    const Commands log = fixture->lSimulator().lCommandLog();
+    const int unlocked = log.indexOf("?" + Password.toUtf8());
+    QVERIFY(!log.mid(0, unlocked < 0 ? log.size() : unlocked).contains("e"));
+
+    QTRY_COMPARE(fixture->lWindow().lDeviceLink()->lIsConnected(), connected);
+    if (!connected) {
+        verifyShownAsLost(sender);
+        QVERIFY(fixture->lModel().locked);
+        return;
+    }
+    QTRY_VERIFY(fixture->lWidget<QPushButton>("buttonWrite")->isEnabled());
+    QCOMPARE(fixture->lWidget<QLineEdit>("lineSender")->text(), sender);
+    QCOMPARE(fixture->lWidget<QLabel>("labelSerial")->text(), sameLogger ? lostSerial : otherSerial);
+    QCOMPARE(fixture->lWindow().windowTitle(), sameLogger ? TitleBase + QLatin1Char('*') : TitleBase);
+    QCOMPARE(fixture->lStatus().left(19),
+        sameLogger ? QStringLiteral("Reconnected to devi") : QStringLiteral("Connected to device"));
+    // The password that unlocked it goes out again with the next write instead of being removed.
+    fixture->lSimulator().lClearCommandLog();
+    fixture->lClick("buttonWrite");
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    QVERIFY(fixture->lSimulator().lCommandLog().contains("!" + Password.toUtf8()));
+    QCOMPARE(fixture->lModel().password, Password);
+    QCOMPARE(fixture->lModel().texts[0], sender);
 }
 
 QTEST_MAIN(TestMainWindowConnect)

@@ -326,6 +326,14 @@ void TestMainWindowRead::lowBattery()
     QVERIFY(widget<QLabel>("labelLastResetStatic")->isHidden());
 }
 
+namespace {
+void silence(LoggerSimulator* simulator, const QByteArray& prefix)
+{
+    simulator->lFaults().kind = SimulatorFaults::Kind::Silent;
+    simulator->lFaults().onlyCommand = prefix;
+}
+}
+
 void TestMainWindowRead::badLogger_data()
 {
     QTest::addColumn<Setup>("setup");
@@ -357,6 +365,16 @@ void TestMainWindowRead::badLogger_data()
     QTest::newRow("single-use logger three days behind")
         << Setup([](LoggerWindow& fixture) { fixture.lModel().clockOffsetSecs = -3 * 86400; })
         << QStringList { InvalidDevice } << false << false;
+    // The kind asked again for the clock check, and no answer: a missed reply, not a clock found wrong.
+    QTest::newRow("the clock check's question unanswered") << Setup([](LoggerWindow& fixture) {
+        LoggerSimulator* simulator = &fixture.lSimulator();
+        QObject::connect(
+            simulator, &LoggerSimulator::sCommandReceived, simulator, [simulator](const QByteArray& command) {
+                if (command == "g")
+                    silence(simulator, "m");
+            });
+    }) << QStringList { ReadFailed, ConnectedButFailed } << false
+                                                           << false;
 }
 
 void TestMainWindowRead::badLogger()

@@ -54,6 +54,7 @@ private slots:
     void cleanup();
 
     void writeAndStartAreRecorded();
+    void writeBegunIsOnTheDiskBeforeTheFirstSetter();
     void unopenableBookKeepsTheWrite();
     void waitingRecordsAreCounted();
 
@@ -90,7 +91,7 @@ void TestMainWindowRecords::connectAndEdit()
     fixture->lWindow().findChild<AdvancedOptionsDialog*>()->lSetPasswordText(Password);
 }
 
-// Write (verified) and start: three records with what was done, the logger,
+// Write (verified) and start: four records with what was done, the logger,
 // the configuration before and after, and never the password; the History
 // window, open meanwhile, shows them; the start offers the certificate.
 void TestMainWindowRecords::writeAndStartAreRecorded()
@@ -109,7 +110,7 @@ void TestMainWindowRecords::writeAndStartAreRecorded()
 
     fixture->lClick("buttonWrite");
     QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
-    QCOMPARE(history->findChild<QTableView*>(QStringLiteral("tableRecords"))->model()->rowCount(), 2);
+    QCOMPARE(history->findChild<QTableView*>(QStringLiteral("tableRecords"))->model()->rowCount(), 3);
 
     fixture->lAnswerer().lPress(QMessageBox::Yes);
     fixture->lAnswerer().lHandle("QMessageBox", [](QWidget* box) {
@@ -130,9 +131,9 @@ void TestMainWindowRecords::writeAndStartAreRecorded()
     QVERIFY2(book.lOpen(RecordSettings(), recordsPath(), &error), qPrintable(error));
     QVector<ConfigurationRecord> records;
     QVERIFY2(book.lQuery(RecordFilter(), &records, &error), qPrintable(error));
-    QCOMPARE(records.size(), 3);
+    QCOMPARE(records.size(), 4);
     using Action = ConfigurationRecord::Action;
-    const QList<Action> actions = { Action::Write, Action::Verify, Action::Start };
+    const QList<Action> actions = { Action::Begin, Action::Write, Action::Verify, Action::Start };
     for (int i = 0; i < records.size(); ++i) {
         const ConfigurationRecord& record = records.at(i);
         QCOMPARE(record.action, actions.at(i));
@@ -140,15 +141,20 @@ void TestMainWindowRecords::writeAndStartAreRecorded()
         QCOMPARE(record.serial, fixture->lModel().serialNumber);
         QVERIFY(record.passwordSet);
         QVERIFY(record.before.has_value());
-        QCOMPARE(record.before->lReportText(DeviceConfiguration::SenderSlot).trimmed(), QStringLiteral("Old sender"));
+        QVERIFY(record.after.has_value());
+        QCOMPARE(record.after->lReportText(DeviceConfiguration::SenderSlot).trimmed(), QStringLiteral("Norvale Labs"));
     }
-    for (const int i : { 0, 1 }) {
-        QVERIFY(records.at(i).after.has_value());
-        QCOMPARE(records.at(i).after->lReportText(DeviceConfiguration::SenderSlot).trimmed(),
-            QStringLiteral("Norvale Labs"));
-    }
+    // The write's beginning, the write and its verification were made on what
+    // was read; the logger started with what the write sent and the
+    // read-back confirmed.
+    for (const int i : { 0, 1, 2 })
+        QCOMPARE(
+            records.at(i).before->lReportText(DeviceConfiguration::SenderSlot).trimmed(), QStringLiteral("Old sender"));
+    QCOMPARE(
+        records.at(3).before->lReportText(DeviceConfiguration::SenderSlot).trimmed(), QStringLiteral("Norvale Labs"));
     QVERIFY(records.at(0).passwordChanged);
-    QVERIFY(!records.at(1).checks.isEmpty());
+    QVERIFY(records.at(1).passwordChanged);
+    QVERIFY(!records.at(2).checks.isEmpty());
     QVERIFY(book.lVerify().lIsIntact());
 
     // The certificate the start offered is the whole configuration's: the
@@ -176,6 +182,32 @@ void TestMainWindowRecords::writeAndStartAreRecorded()
     QVERIFY(!databaseBytes().contains(Password.toUtf8()));
 }
 
+// When the first setter reaches the logger, the database on the disk already
+// says that the write began: read by another connection, as a program would
+// after a crash.
+void TestMainWindowRecords::writeBegunIsOnTheDiskBeforeTheFirstSetter()
+{
+    connectAndEdit();
+    QStringList onDisk;
+    bool reached = false;
+    connect(&fixture->lSimulator(), &LoggerSimulator::sCommandReceived, this, [&](const QByteArray& command) {
+        if (reached || !command.startsWith("St"))
+            return;
+        reached = true;
+        RecordBook reader;
+        QString error;
+        QVector<ConfigurationRecord> records;
+        if (!reader.lOpen(RecordSettings(), recordsPath(), &error) || !reader.lQuery(RecordFilter(), &records, &error))
+            onDisk.append(error);
+        for (const ConfigurationRecord& record : records)
+            onDisk.append(ConfigurationRecord::lActionName(record.action) + QLatin1Char(' ') + record.serial);
+    });
+    fixture->lClick("buttonWrite");
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    QVERIFY(reached);
+    QCOMPARE(onDisk, QStringList { QStringLiteral("begin ") + fixture->lModel().serialNumber });
+}
+
 // A folder where the database should be: the records cannot be opened. The
 // write still reaches the logger and says so; a box says why nothing was recorded.
 void TestMainWindowRecords::unopenableBookKeepsTheWrite()
@@ -190,6 +222,10 @@ void TestMainWindowRecords::unopenableBookKeepsTheWrite()
     QVERIFY2(text.startsWith(QStringLiteral("The configuration records cannot be opened, so this was not recorded: ")),
         qPrintable(text));
     QVERIFY2(text.contains(RecordsFile), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("The record that this write began was not stored first: had the program "
+                                          "ended during the write, nothing would show that the logger may be "
+                                          "half-written.")),
+        qPrintable(text));
     QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
     QCOMPARE(fixture->lWindow().windowTitle(), QStringLiteral("Velmora Configuration Tool"));
     QCOMPARE(fixture->lModel().texts[0].trimmed(), QStringLiteral("Norvale Labs"));
@@ -213,7 +249,7 @@ void TestMainWindowRecords::waitingRecordsAreCounted()
     auto* waiting = fixture->lWidget<QLabel>("labelRecordsWaiting");
     QVERIFY(waiting);
     QTRY_VERIFY(waiting->isVisible());
-    QCOMPARE(waiting->text(), QStringLiteral("Records waiting for the records server: 2"));
+    QCOMPARE(waiting->text(), QStringLiteral("Records waiting for the records server: 3"));
 }
 
 QTEST_MAIN(TestMainWindowRecords)

@@ -39,6 +39,7 @@ private slots:
     void enterDoesNotStart();
     void writeAndStart_data();
     void writeAndStart();
+    void halfWrittenLoggerIsNotStartedOnEnter();
 
 private:
     void connectLogger(bool edited);
@@ -300,6 +301,55 @@ void TestMainWindowStart::writeAndStart()
         QCOMPARE(fixture->lStatus(), StartNotWritten);
     else
         QVERIFY(log.isEmpty());
+}
+
+// A write that failed leaves the logger half-written, as the station's
+// records say on every connect: the window says so, and a start asks with
+// No as what Enter gives, until a write completes.
+void TestMainWindowStart::halfWrittenLoggerIsNotStartedOnEnter()
+{
+    connectLogger(false);
+    auto* notice = fixture->lWidget<QLabel>("labelDeviceNotice");
+    QVERIFY(!notice->isVisible());
+    fixture->lFaultOn(SimulatorFaults::Kind::Fail, "Sd");
+    fixture->lAnswerer().lPress(QMessageBox::Ok);
+    fixture->lClick("buttonWrite");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTexts(), QStringList { WriteFailed });
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->text().contains(HalfWrittenNotice), qPrintable(notice->text()));
+
+    // Connected again, the window knows it from the records alone.
+    fixture->lFaultOn(SimulatorFaults::Kind::None, QByteArray());
+    fixture->lAnswerer().lPress(QMessageBox::Yes);
+    fixture->lClick("buttonConnect");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QVERIFY(!fixture->lWindow().lDeviceLink()->lIsConnected());
+    QVERIFY(!notice->isVisible());
+    QVERIFY(fixture->lConnect());
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->text().contains(HalfWrittenNotice), qPrintable(notice->text()));
+
+    fixture->lSimulator().lClearCommandLog();
+    const int answered = fixture->lAnswerer().lAnsweredCount();
+    fixture->lPressEnter();
+    fixture->lClick("buttonStart");
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QCOMPARE(fixture->lBoxTexts().mid(answered), QStringList { HalfWrittenQuestion });
+    QCOMPARE(fixture->lBoxTitles().mid(answered), QStringList { "Starting logger" });
+    QVERIFY(!fixture->lSimulator().lCommandLog().contains("a"));
+    QCOMPARE(fixture->lModel().state, SimulatedLogger::kStateIdle);
+
+    // Written whole and verified: nothing more to say, and the start only confirms.
+    fixture->lClick("buttonWrite");
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    QVERIFY(!notice->isVisible());
+    const int beforeStart = fixture->lAnswerer().lAnsweredCount();
+    pressStart({ QMessageBox::Yes, QMessageBox::Ok });
+    QStringList texts = fixture->lBoxTexts().mid(beforeStart);
+    QCOMPARE(texts.value(0), StartConfirmation);
+    QVERIFY(texts.value(1).startsWith(StartedPrefix));
+    verifyStarted();
 }
 
 QTEST_MAIN(TestMainWindowStart)

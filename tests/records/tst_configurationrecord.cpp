@@ -73,6 +73,8 @@ private slots:
     void rejectsUnknownWords_data();
     void rejectsUnknownWords();
 
+    void writeProgressInsideAfter();
+
     void canonicalFormIsFrozen();
     void everyColumnEntersTheHash();
     void textsAreStoredAsHashed();
@@ -183,6 +185,18 @@ void TestConfigurationRecord::recordRoundTrip_data()
     unchecked.checks.append({ QStringLiteral("password"), QStringLiteral("none"), QString(), false, false });
     unchecked.deviceState = -1;
     QTest::newRow("a field not checkable, a state code of -1") << unchecked;
+    ConfigurationRecord failed = RecordSamples::write(QStringLiteral("NV-108"), 2);
+    failed.after->password.clear();
+    failed.checks.clear();
+    failed.outcome = ConfigurationRecord::Outcome::Failed;
+    failed.progress = ConfigurationRecord::WriteProgress { { "tempRange", "clock" }, "samplingTime", "Ss00000900",
+        "err \"busy\"\x1b", ConfigurationRecord::WriteProgress::Failure::Refused };
+    QTest::newRow("a failed write with what the logger took") << failed;
+    ConfigurationRecord cancelled = failed;
+    cancelled.outcome = ConfigurationRecord::Outcome::Cancelled;
+    cancelled.progress = ConfigurationRecord::WriteProgress { { "tempRange" }, "", "", "",
+        ConfigurationRecord::WriteProgress::Failure::None };
+    QTest::newRow("a cancelled write") << cancelled;
 }
 
 void TestConfigurationRecord::recordRoundTrip()
@@ -197,6 +211,46 @@ void TestConfigurationRecord::recordRoundTrip()
     QVERIFY(row.lToRecord(&fromRow));
     QCOMPARE(fromRow.lToJson(), record.lToJson());
     QCOMPARE(RecordRow::lFromRecord(fromRow).lCanonicalForm(), row.lCanonicalForm());
+    QCOMPARE(fromRow.progress, record.progress);
+}
+
+// A failed write keeps what the logger acknowledged inside its after object,
+// and only there: a record without it has the form it always had.
+void TestConfigurationRecord::writeProgressInsideAfter()
+{
+    ConfigurationRecord record = RecordSamples::write(QStringLiteral("NV-109"));
+    record.after->password.clear();
+    const QByteArray whole = RecordRow::lFromRecord(record).lCanonicalForm();
+    QVERIFY(!whole.contains("progress"));
+    QVERIFY(!record.lToJson().value("after").toObject().contains("progress"));
+
+    record.progress = ConfigurationRecord::WriteProgress { { "tempRange", "timeZoneOffset" }, "clock", "u1797704395",
+        "", ConfigurationRecord::WriteProgress::Failure::NoAnswer };
+    const QJsonObject json = record.lToJson();
+    const QJsonObject progress = json.value("after").toObject().value("progress").toObject();
+    QCOMPARE(progress.value("acknowledged").toArray(), (QJsonArray { "tempRange", "timeZoneOffset" }));
+    QCOMPARE(progress.value("step").toString(), QStringLiteral("clock"));
+    QCOMPARE(progress.value("command").toString(), QStringLiteral("u1797704395"));
+    QCOMPARE(progress.value("failure").toString(), QStringLiteral("no answer"));
+    QVERIFY(!json.contains("progress"));
+    const QByteArray form = RecordRow::lFromRecord(record).lCanonicalForm();
+    QVERIFY(form.contains("\"progress\":{\"acknowledged\":[\"tempRange\",\"timeZoneOffset\"],\"answer\":\"\","
+                          "\"command\":\"u1797704395\",\"failure\":\"no answer\",\"step\":\"clock\"}"));
+    // The rest of the form is the record's without it.
+    QCOMPARE(QByteArray(form).replace(form.indexOf(",\"progress\":"),
+                 form.indexOf("}", form.indexOf(",\"progress\":")) + 1 - form.indexOf(",\"progress\":"), QByteArray()),
+        whole);
+
+    // A failure word no build writes is no record.
+    QJsonObject after = json.value("after").toObject();
+    QJsonObject changed = progress;
+    changed.insert("failure", "exploded");
+    after.insert("progress", changed);
+    QJsonObject damaged = json;
+    damaged.insert("after", after);
+    ConfigurationRecord read;
+    QVERIFY(ConfigurationRecord::lFromJson(json, &read));
+    QVERIFY(!ConfigurationRecord::lFromJson(damaged, &read));
 }
 
 void TestConfigurationRecord::computerClockHasNoServerValues()

@@ -78,6 +78,7 @@ using Change = std::function<void(DeviceConfiguration*)>;
 }
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(ConfigurationRecord::WriteProgress)
 
 class TestConfigurationWords : public QObject
 {
@@ -96,6 +97,8 @@ private slots:
     void policyRowsDifferByTheirOwnBits();
     void verificationInOneSentence();
     void timeSourceInWords();
+    void writeProgressInWords_data();
+    void writeProgressInWords();
 };
 
 void TestConfigurationWords::settingsInWords_data()
@@ -464,6 +467,43 @@ void TestConfigurationWords::timeSourceInWords()
     QVERIFY(words.lTimeSource(record).endsWith(QLatin1String("example, the computer's clock was 40 ms behind")));
     record.timeSource = ConfigurationRecord::TimeSource::ComputerClock;
     QCOMPARE(words.lTimeSource(record), QStringLiteral("the computer's clock (no time server was used)"));
+}
+
+void TestConfigurationWords::writeProgressInWords_data()
+{
+    using Failure = ConfigurationRecord::WriteProgress::Failure;
+    QTest::addColumn<ConfigurationRecord::WriteProgress>("progress");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("refused") << ConfigurationRecord::WriteProgress { { "tempRange", "samplingTime" }, "startDelay",
+        "Sd00000600", "err", Failure::Refused }
+                             << "The logger acknowledged: Temperature range, Sampling time. It stopped at Start delay "
+                                "(command \"Sd00000600\"): the logger answered \"err\".";
+    QTest::newRow("no answer") << ConfigurationRecord::WriteProgress { {}, "tempRange", "St0200000008000", "",
+        Failure::NoAnswer }
+                               << "The logger acknowledged none of the settings written. It stopped at Temperature "
+                                  "range (command \"St0200000008000\"): no answer.";
+    QTest::newRow("unplugged") << ConfigurationRecord::WriteProgress { { "commit" }, "policies", "So004355", "",
+        Failure::Disconnected }
+                               << "The logger acknowledged: Commit of the texts. It stopped at Policies (command "
+                                  "\"So004355\"): the logger was disconnected.";
+    QTest::newRow("value refused before sending")
+        << ConfigurationRecord::WriteProgress { {}, "tempRange", "", "", Failure::NotSent }
+        << "The logger acknowledged none of the settings written. It stopped at Temperature range: its value cannot "
+           "be sent.";
+    QTest::newRow("cancelled")
+        << ConfigurationRecord::WriteProgress { { "tempRange", "clock" }, "", "", "", Failure::None }
+        << "The logger acknowledged: Temperature range, Clock of the logger. The write was stopped "
+           "after that.";
+}
+
+void TestConfigurationWords::writeProgressInWords()
+{
+    QFETCH(ConfigurationRecord::WriteProgress, progress);
+    ConfigurationRecord record = RecordSamples::write(QStringLiteral("NV-1"));
+    QCOMPARE(ConfigurationWords(English).lWriteProgress(record), QString());
+    record.progress = progress;
+    QTEST(ConfigurationWords(English).lWriteProgress(record), "words");
 }
 
 QTEST_GUILESS_MAIN(TestConfigurationWords)

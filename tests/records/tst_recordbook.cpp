@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 using Entries = QMap<QString, QString>;
+Q_DECLARE_METATYPE(RecordBook::LastWrite::State)
 
 namespace {
 using Status = RecordBook::Appended::Status;
@@ -129,6 +131,8 @@ private slots:
     void holdsRecordsWhileAnotherProgramLocksTheDatabase();
     void holdsRecordsWhileTheDiskIsFull();
     void losesNoReportedRecordWhenKilled();
+    void lastWriteOfALogger_data();
+    void lastWriteOfALogger();
 
 private:
     std::unique_ptr<QTemporaryDir> directory;
@@ -405,6 +409,96 @@ void TestRecordBook::losesNoReportedRecordWhenKilled()
         QCOMPARE(byUid[entry.key()].sequence, entry.value().sequence);
         QCOMPARE(byUid[entry.key()].hash, entry.value().hash);
     }
+}
+
+void TestRecordBook::lastWriteOfALogger_data()
+{
+    QTest::addColumn<QStringList>("records"); // of logger NV-1 unless named, oldest first
+    QTest::addColumn<bool>("viaOutbox"); // the records wait for a server that cannot be reached
+    QTest::addColumn<RecordBook::LastWrite::State>("state");
+
+    using State = RecordBook::LastWrite::State;
+    const QStringList verified { "begin", "write", "verify" };
+    QTest::newRow("nothing recorded") << QStringList() << false << State::NotRecorded;
+    QTest::newRow("only a start") << QStringList { "start" } << false << State::NotRecorded;
+    QTest::newRow("written and verified") << verified << false << State::Complete;
+    QTest::newRow("written, no verification followed") << QStringList { "begin", "write" } << false << State::Complete;
+    QTest::newRow("begun, never ended") << QStringList { "begin" } << false << State::HalfWritten;
+    QTest::newRow("failed") << QStringList { "begin", "write failed" } << false << State::HalfWritten;
+    QTest::newRow("cancelled") << QStringList { "begin", "write cancelled" } << false << State::HalfWritten;
+    QTest::newRow("read back otherwise") << QStringList { "begin", "write", "verify mismatch" } << false
+                                         << State::HalfWritten;
+    QTest::newRow("read back failed") << QStringList { "begin", "write", "verify failed" } << false
+                                      << State::HalfWritten;
+    QTest::newRow("failed, then written and verified")
+        << QStringList { "begin", "write failed" } + verified + QStringList { "start" } << false << State::Complete;
+    QTest::newRow("verified, then begun again") << verified + QStringList { "begin" } << false << State::HalfWritten;
+    QTest::newRow("verified, then a comparison with another preset that differs")
+        << verified + QStringList { "compare mismatch" } << false << State::Complete;
+    QTest::newRow("failed, then a comparison that matches: still half-written")
+        << QStringList { "begin", "write failed", "compare" } << false << State::HalfWritten;
+    QTest::newRow("another logger's write began")
+        << verified + QStringList { "begin NV-2" } << false << State::Complete;
+    QTest::newRow("waiting for the server: begun, never ended")
+        << verified + QStringList { "begin" } << true << State::HalfWritten;
+    QTest::newRow("waiting for the server: verified") << verified << true << State::Complete;
+}
+
+// The one rule both front ends go by, on real records: the newest write of
+// the logger and what followed it.
+void TestRecordBook::lastWriteOfALogger()
+{
+    QFETCH(QStringList, records);
+    QFETCH(bool, viaOutbox);
+    RecordSettings settings;
+    quint16 closedPort = 0;
+    if (viaOutbox) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+        settings.useServer = true;
+        settings.server.host = QStringLiteral("127.0.0.1");
+        settings.server.port = closedPort;
+        settings.server.database = QStringLiteral("records");
+        settings.server.user = QStringLiteral("desk");
+    }
+    RecordBook book;
+    QString error;
+    QVERIFY2(book.lOpen(settings, path, &error, quickOptions()), qPrintable(error));
+    const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-600);
+    ConfigurationRecord written = RecordSamples::write(QStringLiteral("NV-1"));
+    written.checks.clear();
+    for (int i = 0; i < records.size(); ++i) {
+        const QStringList words = records.at(i).split(QLatin1Char(' '));
+        ConfigurationRecord record = written;
+        record.time = start.addSecs(i);
+        if (words.size() > 1 && words.at(1).startsWith(QLatin1String("NV-")))
+            record.serial = words.at(1);
+        const QString action = words.first();
+        record.action = action == QLatin1String("begin") ? ConfigurationRecord::Action::Begin
+            : action == QLatin1String("write")           ? ConfigurationRecord::Action::Write
+            : action == QLatin1String("start")           ? ConfigurationRecord::Action::Start
+                                                         : ConfigurationRecord::Action::Verify;
+        if (records.at(i).endsWith(QLatin1String("failed")))
+            record.outcome = ConfigurationRecord::Outcome::Failed;
+        if (records.at(i).endsWith(QLatin1String("cancelled")))
+            record.outcome = ConfigurationRecord::Outcome::Cancelled;
+        if (records.at(i).endsWith(QLatin1String("mismatch")))
+            record.outcome = ConfigurationRecord::Outcome::Mismatch;
+        // A comparison of a preset compares another configuration than the write sent.
+        if (action == QLatin1String("compare"))
+            record.after->samplingTime += 60;
+        QCOMPARE(book.lAppend(record).status, viaOutbox ? Status::Waiting : Status::Stored);
+    }
+    const RecordBook::LastWrite last = book.lLastWrite(QStringLiteral("NV-1"));
+    QTEST(last.state, "state");
+    if (last.state == RecordBook::LastWrite::State::HalfWritten || last.state == RecordBook::LastWrite::State::Complete)
+        QVERIFY(last.record.action == ConfigurationRecord::Action::Write
+            || last.record.action == ConfigurationRecord::Action::Begin);
+
+    // A book that is not open knows nothing.
+    book.lClose();
+    QCOMPARE(book.lLastWrite(QStringLiteral("NV-1")).state, RecordBook::LastWrite::State::Unknown);
 }
 
 QTEST_GUILESS_MAIN(TestRecordBook)

@@ -84,6 +84,7 @@ private slots:
     void textCells();
     void exportsWhatTheFilterSelects();
     void exportsLongHistoriesWhole();
+    void exportsABegunAndAFailedWrite();
     void reportsWhatCannotBeWritten();
 
 private:
@@ -191,6 +192,37 @@ void TestRecordCsv::exportsWhatTheFilterSelects()
     QCOMPARE(filtered.size(), 3);
     QCOMPARE(filtered.at(1).at(0), QString::number(stored[2].id));
     QCOMPARE(filtered.at(2).at(0), QString::number(stored[0].id));
+}
+
+// A write's beginning and how far it got are in the export as they are in the record.
+void TestRecordCsv::exportsABegunAndAFailedWrite()
+{
+    RecordBook book;
+    QString error;
+    QVERIFY2(book.lOpen(RecordSettings(), path, &error, stationOptions()), qPrintable(error));
+    ConfigurationRecord begun = RecordSamples::write(QStringLiteral("NV-1"), 0);
+    begun.action = ConfigurationRecord::Action::Begin;
+    begun.checks.clear();
+    ConfigurationRecord failed = begun;
+    failed.action = ConfigurationRecord::Action::Write;
+    failed.outcome = ConfigurationRecord::Outcome::Failed;
+    failed.progress = ConfigurationRecord::WriteProgress { { "tempRange" }, "samplingTime", "Ss00000900", "err",
+        ConfigurationRecord::WriteProgress::Failure::Refused };
+    for (const ConfigurationRecord& record : { begun, failed })
+        QCOMPARE(book.lAppend(record).status, RecordBook::Appended::Status::Stored);
+    const QString csv = directory->filePath(QStringLiteral("history.csv"));
+    QVERIFY2(RecordCsv::lSave(book, RecordFilter(), csv, &error), qPrintable(error));
+    const QList<QStringList> lines = parsed(fileContent(csv).mid(3));
+    QCOMPARE(lines.size(), 3);
+    const int action = Columns.indexOf("action");
+    const int after = Columns.indexOf("after");
+    QCOMPARE(lines.at(1).at(action), QStringLiteral("begin"));
+    QCOMPARE(lines.at(2).at(action), QStringLiteral("write"));
+    QVERIFY(!lines.at(1).at(after).contains(QLatin1String("progress")));
+    const QJsonObject progress
+        = QJsonDocument::fromJson(lines.at(2).at(after).toUtf8()).object().value("progress").toObject();
+    QCOMPARE(progress.value("step").toString(), QStringLiteral("samplingTime"));
+    QCOMPARE(progress.value("answer").toString(), QStringLiteral("err"));
 }
 
 void TestRecordCsv::exportsLongHistoriesWhole()

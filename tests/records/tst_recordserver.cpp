@@ -68,6 +68,7 @@ private slots:
     void lostAcknowledgementAddsNoSecondRecord();
     void recordHeldWhileTheOutboxIsLocked();
     void stationsKeepTheirOwnChains();
+    void lastWriteCountsEveryStation();
     void namesTamperingOnTheServer_data();
     void namesTamperingOnTheServer();
     void refusesConnectionsItCannotUse_data();
@@ -423,6 +424,41 @@ void TestRecordServer::stationsKeepTheirOwnChains()
     QCOMPARE(verification.chains[0].recordCount, qint64(30));
     QCOMPARE(verification.chains[1].station, QStringLiteral("desk-b"));
     QCOMPARE(verification.chains[1].recordCount, qint64(15));
+}
+
+// A logger half-written at one desk is half-written at the next: the rule
+// reads the server, and what waits in the outbox counts before it arrives.
+void TestRecordServer::lastWriteCountsEveryStation()
+{
+    using State = RecordBook::LastWrite::State;
+    std::unique_ptr<RecordBook> deskA = openBook(QStringLiteral("desk-a"));
+    std::unique_ptr<RecordBook> deskB = openBook(QStringLiteral("desk-b"));
+    ConfigurationRecord record = RecordSamples::write(QStringLiteral("NV-7"));
+    record.checks.clear();
+    record.time = QDateTime::currentDateTimeUtc().addSecs(-60);
+    record.action = ConfigurationRecord::Action::Begin;
+    QCOMPARE(deskA->lAppend(record).status, Status::Waiting);
+    QTRY_COMPARE(deskA->lWaitingCount(), 0);
+    QCOMPARE(deskB->lLastWrite(QStringLiteral("NV-7")).state, State::HalfWritten);
+    QCOMPARE(deskB->lLastWrite(QStringLiteral("NV-8")).state, State::NotRecorded);
+
+    // Desk B writes it whole and verifies it; desk A learns it from the server.
+    record.action = ConfigurationRecord::Action::Write;
+    record.time = record.time.addSecs(10);
+    QCOMPARE(deskB->lAppend(record).status, Status::Waiting);
+    record.action = ConfigurationRecord::Action::Verify;
+    record.time = record.time.addSecs(10);
+    QCOMPARE(deskB->lAppend(record).status, Status::Waiting);
+    QTRY_COMPARE(deskB->lWaitingCount(), 0);
+    QCOMPARE(deskA->lLastWrite(QStringLiteral("NV-7")).state, State::Complete);
+
+    // Server down: a write begun at desk A waits in its outbox, and counts.
+    server.stop();
+    record.action = ConfigurationRecord::Action::Begin;
+    record.time = record.time.addSecs(10);
+    QCOMPARE(deskA->lAppend(record).status, Status::Waiting);
+    QCOMPARE(deskA->lLastWrite(QStringLiteral("NV-7")).state, State::HalfWritten);
+    QCOMPARE(deskA->lLastWrite(QStringLiteral("NV-8")).state, State::Unknown);
 }
 
 void TestRecordServer::namesTamperingOnTheServer_data()

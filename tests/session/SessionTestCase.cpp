@@ -42,6 +42,16 @@ void SessionTestCase::init()
     session = std::make_unique<LoggerSession>(link);
     answers = SessionAnswers();
     session->lSetQuestions(&answers);
+    begun.clear();
+    receivedWhenBegun.clear();
+    keepsBegun = true;
+    session->lSetBeginKeeper([this](const SessionRecord& record, QString* problem) {
+        begun.append(record);
+        receivedWhenBegun.append(simulator->lCommandLog());
+        if (!keepsBegun)
+            *problem = QStringLiteral("The disk holding the records is full.");
+        return keepsBegun;
+    });
 }
 
 void SessionTestCase::cleanup()

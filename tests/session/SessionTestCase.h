@@ -60,4 +60,9 @@ protected:
     QSharedPointer<VelmoraInterface> link;
     std::unique_ptr<LoggerSession> session;
     SessionAnswers answers;
+    // The "write begun" records, as the begin keeper took them, each with the
+    // commands the logger had received by then.
+    QList<SessionRecord> begun;
+    QList<Commands> receivedWhenBegun;
+    bool keepsBegun = true; // the keeper's answer
 };

@@ -1,9 +1,12 @@
+#include "LogCapture.h"
 #include "SessionTestCase.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace SessionSamples;
+
+Q_DECLARE_METATYPE(SessionRecord::WriteProgress::Failure)
 
 // The session against the simulated logger: connecting, unlocking, reading,
 // starting, a logger pulled out, and what it hands to the records.
@@ -18,6 +21,7 @@ private slots:
     void unlock();
     void readOnlyLogger_data();
     void readOnlyLogger();
+    void implausibleClockIsRefused_data();
     void implausibleClockIsRefused();
     void hangUp_data();
     void hangUp();
@@ -28,6 +32,14 @@ private slots:
     void resumeAfterReplug_data();
     void resumeAfterReplug();
     void recordsWithoutPassword();
+    void startRecordSaysWhatTheLoggerHolds_data();
+    void startRecordSaysWhatTheLoggerHolds();
+    void failedWriteNamesItsStep_data();
+    void failedWriteNamesItsStep();
+    void writeBegunIsKeptBeforeTheFirstSetter_data();
+    void writeBegunIsKeptBeforeTheFirstSetter();
+    void halfWrittenLoggerIsAskedAbout_data();
+    void halfWrittenLoggerIsAskedAbout();
 };
 
 void TestLoggerSession::connectTo_data()
@@ -171,12 +183,31 @@ void TestLoggerSession::readOnlyLogger()
     QVERIFY(answers.asked.isEmpty());
 }
 
+void TestLoggerSession::implausibleClockIsRefused_data()
+{
+    QTest::addColumn<bool>("unanswered"); // the clock check's own "m"; else the clock is three days behind
+    QTest::addColumn<ReadResult>("result");
+    QTest::newRow("three days behind: refused") << false << ReadResult::Read;
+    QTest::newRow("the check unanswered: a failed read, no verdict") << true << ReadResult::Failed;
+}
+
 void TestLoggerSession::implausibleClockIsRefused()
 {
-    simulator->lModel().clockOffsetSecs = -3 * 24 * 3600;
+    QFETCH(bool, unanswered);
+    if (unanswered)
+        connect(simulator.get(), &LoggerSimulator::sCommandReceived, this, [this](const QByteArray& command) {
+            if (command != "g")
+                return;
+            simulator->lFaults().kind = SimulatorFaults::Kind::Silent;
+            simulator->lFaults().onlyCommand = "m";
+        });
+    else
+        simulator->lModel().clockOffsetSecs = -3 * 24 * 3600;
     QCOMPARE(session->lConnect(Session::ConnectTarget::lAuto()).result, Session::ConnectOutcome::Result::Connected);
     const auto outcome = session->lRead();
-    QVERIFY(outcome.invalidDevice);
+    QTEST(outcome.result, "result");
+    QCOMPARE(outcome.invalidDevice, !unanswered);
+    QCOMPARE(outcome.clockUnanswered, unanswered);
     QVERIFY(outcome.connectionClosed);
     QVERIFY(!session->lIsConnected());
     QVERIFY(!session->lHasRead());
@@ -411,6 +442,304 @@ void TestLoggerSession::resumeAfterReplug()
     answers.passwords = passwords;
     QTEST(session->lResume(), "resumed");
     QTEST(session->lIsConnected(), "resumed");
+}
+
+void TestLoggerSession::startRecordSaysWhatTheLoggerHolds_data()
+{
+    QTest::addColumn<QString>("before"); // what the session does before the start
+    QTest::addColumn<int>("samplingTime"); // what the start record says the logger holds
+    QTest::addColumn<int>("startDelay");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<bool>("readAgain"); // the logger is read between the write and "a"
+    QTest::addColumn<StartResult>("result");
+
+    // The write sends 1200 s, 600 s and "Norvale Labs"; the logger holds 600 s, 900 s and "Old sender".
+    QTest::newRow("no write: the read") << "nothing" << 600 << 900 << "Old sender" << false << StartResult::Started;
+    QTest::newRow("a verified write: what it sent and the read-back confirmed")
+        << "verified write" << 1200 << 600 << "Norvale Labs" << false << StartResult::Started;
+    QTest::newRow("a write not verified, the sampling time kept: read again")
+        << "unverified write, Ss kept" << 600 << 600 << "Norvale Labs" << true << StartResult::Started;
+    QTest::newRow("a write that failed at the start delay: read again")
+        << "write failing at Sd" << 1200 << 900 << "Old sender" << true << StartResult::Started;
+    QTest::newRow("read again, and that read fails: not started")
+        << "write failing at Sd, then Gs silent" << 0 << 0 << "" << true << StartResult::ReadFailed;
+}
+
+// The start record, and the certificate made from it, tell what the logger
+// records with: never the configuration read before a write.
+void TestLoggerSession::startRecordSaysWhatTheLoggerHolds()
+{
+    QFETCH(QString, before);
+    SimulatedLogger& model = simulator->lModel();
+    model.startDelay = 900;
+    model.texts[0] = QStringLiteral("Old sender");
+    QVERIFY(connectAndRead());
+    if (before != QLatin1String("nothing")) {
+        session->lSetVerifiesWrites(before == QLatin1String("verified write"));
+        if (before.endsWith(QLatin1String("Ss kept")))
+            simulator->lFaults().keptSetters = { "Ss" };
+        if (before.contains(QLatin1String("at Sd"))) {
+            simulator->lFaults().kind = SimulatorFaults::Kind::Fail;
+            simulator->lFaults().onlyCommand = "Sd";
+        }
+        session->lWrite(wanted());
+        simulator->lFaults() = SimulatorFaults();
+        if (before.endsWith(QLatin1String("Gs silent"))) {
+            simulator->lFaults().kind = SimulatorFaults::Kind::Silent;
+            simulator->lFaults().onlyCommand = "Gs";
+        }
+    }
+    answers.confirmStart = true;
+    // A logger left half-written is started only when the question says so.
+    answers.startHalfWritten = true;
+    QSignalSpy records(session.get(), &LoggerSession::sRecord);
+    simulator->lClearCommandLog();
+    const auto outcome = session->lStart();
+    QTEST(outcome.result, "result");
+    const Commands log = simulator->lCommandLog();
+    QFETCH(bool, readAgain);
+    QCOMPARE(log.mid(0, log.indexOf("a")).contains("Gs"), readAgain);
+
+    QCOMPARE(records.count(), 1);
+    const auto started = records.first().first().value<SessionRecord>();
+    QCOMPARE(started.action, SessionRecord::Action::Start);
+    QCOMPARE(started.message, LoggerSession::lDescribe(outcome));
+    if (outcome.result != StartResult::Started) {
+        // Nothing is claimed of a logger that was neither read nor started.
+        QVERIFY(!log.contains("a"));
+        QCOMPARE(started.outcome, SessionRecord::Outcome::Failed);
+        QVERIFY(!started.after.has_value());
+        return;
+    }
+    // As it starts, the logger holds one configuration: before and after alike.
+    QVERIFY(started.after.has_value());
+    QVERIFY(started.before.has_value());
+    for (const DeviceConfiguration& held : { *started.after, *started.before }) {
+        QTEST(held.samplingTime, "samplingTime");
+        QTEST(held.startDelay, "startDelay");
+        QTEST(held.lReportText(DeviceConfiguration::SenderSlot).trimmed(), "sender");
+        QCOMPARE(held.serialNumber, QStringLiteral("VM2026000123"));
+        QVERIFY(held.password.isEmpty());
+    }
+}
+
+void TestLoggerSession::failedWriteNamesItsStep_data()
+{
+    QTest::addColumn<QString>("fault"); // refused, silent, unplugged, cancelled: on the command with the prefix
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<WriteResult>("result");
+    QTest::addColumn<QStringList>("said"); // in the record's message and the diagnostic log
+    QTest::addColumn<QStringList>("acknowledged");
+    QTest::addColumn<SessionRecord::WriteProgress::Failure>("failure");
+    QTest::addColumn<QString>("answer");
+
+    using Failure = SessionRecord::WriteProgress::Failure;
+    const QStringList beforeDelay { "tempRange", "timeZoneOffset", "clock", "samplingTime" };
+    QTest::newRow("refused at the start delay")
+        << "refused" << QByteArray("Sd") << WriteResult::Failed
+        << QStringList { "start delay", "\"Sd00000600\"", "the logger answered \"err\"" } << beforeDelay
+        << Failure::Refused << "err";
+    QTest::newRow("no answer at the start delay")
+        << "silent" << QByteArray("Sd") << WriteResult::Failed
+        << QStringList { "start delay", "\"Sd00000600\"", "no answer" } << beforeDelay << Failure::NoAnswer << "";
+    QTest::newRow("unplugged at the start delay") << "unplugged" << QByteArray("Sd") << WriteResult::Disconnected
+                                                  << QStringList { "start delay", "\"Sd00000600\"", "disconnected" }
+                                                  << beforeDelay << Failure::Disconnected << "";
+    QTest::newRow("refused at the password: the password is not said")
+        << "refused" << QByteArray("!") << WriteResult::Failed
+        << QStringList { "password", "\"!\"", "the logger answered \"err\"" }
+        << QStringList { "tempRange", "timeZoneOffset", "clock", "samplingTime", "startDelay", "buttonLock",
+               "senderText", "recipientText", "informationText", "barcodeText", "shipmentType", "commit", "policies",
+               "startDate", "stopDate" }
+        << Failure::Refused << "err";
+    QTest::newRow("cancelled at the sampling time")
+        << "cancelled" << QByteArray("Ss") << WriteResult::Cancelled
+        << QStringList { "cancelled after the sampling time" }
+        << QStringList { "tempRange", "timeZoneOffset", "clock", "samplingTime" } << Failure::None << "";
+}
+
+// A write that does not end names where it stopped: the command, and the
+// logger's answer, or none, or the port that hung up; its record keeps what
+// the logger acknowledged apart from what was only meant to be written.
+void TestLoggerSession::failedWriteNamesItsStep()
+{
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, prefix);
+    QVERIFY(connectAndRead());
+    if (fault == QLatin1String("unplugged"))
+        vanishOn(prefix);
+    else if (fault == QLatin1String("cancelled"))
+        connect(simulator.get(), &LoggerSimulator::sCommandReceived, session.get(), [&](const QByteArray& command) {
+            if (command.startsWith(prefix))
+                session->lCancel();
+        });
+    else
+        simulator->lFaults().kind
+            = fault == QLatin1String("refused") ? SimulatorFaults::Kind::Fail : SimulatorFaults::Kind::Silent;
+    simulator->lFaults().onlyCommand
+        = fault == QLatin1String("refused") || fault == QLatin1String("silent") ? prefix : QByteArray("none");
+    QSignalSpy records(session.get(), &LoggerSession::sRecord);
+    const LogCapture log;
+    DeviceConfiguration configuration = wanted();
+    const auto outcome = session->lWrite(configuration);
+    QTEST(outcome.result, "result");
+
+    QCOMPARE(records.count(), 1);
+    const auto written = records.first().first().value<SessionRecord>();
+    QCOMPARE(written.action, SessionRecord::Action::Write);
+    QCOMPARE(written.message, LoggerSession::lDescribe(outcome));
+    QFETCH(QStringList, said);
+    for (const QString& words : said)
+        QVERIFY2(written.message.contains(words), qPrintable(written.message));
+    QVERIFY(!written.message.contains(Password));
+    if (fault != QLatin1String("cancelled")) {
+        bool logged = false;
+        for (const LogCapture::Entry& entry : log.entries())
+            logged = logged || (entry.type == QtWarningMsg && entry.text.contains(said.at(1)));
+        QVERIFY2(logged, qPrintable(said.at(1)));
+    }
+    for (const LogCapture::Entry& entry : log.entries())
+        QVERIFY(!entry.text.contains(Password));
+
+    // What was meant, in full; what the logger took, step by step; where it stopped.
+    QVERIFY(written.after.has_value());
+    QCOMPARE(written.after->samplingTime, configuration.samplingTime);
+    QCOMPARE(written.after->policies, configuration.policies);
+    QVERIFY(written.progress.has_value());
+    QTEST(written.progress->acknowledged, "acknowledged");
+    QTEST(written.progress->failure, "failure");
+    QTEST(written.progress->answer, "answer");
+    if (fault == QLatin1String("cancelled")) {
+        QVERIFY(written.progress->failedStep.isEmpty());
+        QVERIFY(written.progress->command.isEmpty());
+        return;
+    }
+    QCOMPARE(written.progress->failedStep, prefix == "Sd" ? QStringLiteral("startDelay") : QStringLiteral("password"));
+    QCOMPARE(written.progress->command, prefix == "Sd" ? QStringLiteral("Sd00000600") : QStringLiteral("!"));
+}
+
+void TestLoggerSession::writeBegunIsKeptBeforeTheFirstSetter_data()
+{
+    QTest::addColumn<QString>("keeper"); // stores, fails, none
+    QTest::newRow("stored") << "stores";
+    QTest::newRow("the record cannot be stored: said, and the write goes on") << "fails";
+    QTest::newRow("no keeper: it goes out with the other records") << "none";
+}
+
+// The trail comes first: a write hands its "write begun" record over and
+// sends nothing until that returns, and it says when the record was not stored.
+void TestLoggerSession::writeBegunIsKeptBeforeTheFirstSetter()
+{
+    QFETCH(QString, keeper);
+    QVERIFY(connectAndRead());
+    keepsBegun = keeper != QLatin1String("fails");
+    if (keeper == QLatin1String("none"))
+        session->lSetBeginKeeper({});
+    QSignalSpy records(session.get(), &LoggerSession::sRecord);
+    simulator->lClearCommandLog();
+    const DeviceConfiguration configuration = wanted();
+    const auto outcome = session->lWrite(configuration);
+    QCOMPARE(outcome.result, WriteResult::Verified);
+    QCOMPARE(simulator->lModel().samplingTime, configuration.samplingTime);
+
+    QList<SessionRecord> handed;
+    for (const QList<QVariant>& record : records)
+        handed.append(record.first().value<SessionRecord>());
+    if (keeper == QLatin1String("none")) {
+        QVERIFY(begun.isEmpty());
+        QCOMPARE(handed.size(), 3);
+        QCOMPARE(handed.first().action, SessionRecord::Action::Begin);
+        QVERIFY(!outcome.beginStored);
+        QVERIFY(outcome.beginProblem.isEmpty());
+        return;
+    }
+    QCOMPARE(begun.size(), 1);
+    QCOMPARE(handed.size(), 2);
+    QCOMPARE(handed.first().action, SessionRecord::Action::Write);
+    // Nothing but the read had reached the logger: no setter before the record.
+    QCOMPARE(receivedWhenBegun.first(), Commands());
+    const SessionRecord& record = begun.first();
+    QCOMPARE(record.action, SessionRecord::Action::Begin);
+    QCOMPARE(record.outcome, SessionRecord::Outcome::Succeeded);
+    QCOMPARE(record.serial, QStringLiteral("VM2026000123"));
+    QVERIFY(record.before && record.after);
+    QCOMPARE(record.before->samplingTime, 600);
+    QCOMPARE(record.after->samplingTime, configuration.samplingTime);
+    QVERIFY(record.after->password.isEmpty());
+    QVERIFY(!record.progress);
+    QCOMPARE(outcome.beginStored, keepsBegun);
+    QCOMPARE(outcome.beginProblem, keepsBegun ? QString() : QStringLiteral("The disk holding the records is full."));
+
+    // A write refused before it sends anything begins no record.
+    begun.clear();
+    DeviceConfiguration outdated = configuration;
+    outdated.stopEnabled = false;
+    outdated.startDate = QDateTime::currentDateTimeUtc().addDays(-1);
+    QCOMPARE(session->lWrite(outdated).result, WriteResult::NotSent);
+    QVERIFY(begun.isEmpty());
+}
+
+void TestLoggerSession::halfWrittenLoggerIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("records"); // what the station's records say at the read
+    QTest::addColumn<QString>("write"); // what this session does before the start: none, failing, verified
+    QTest::addColumn<bool>("halfWritten");
+    QTest::addColumn<bool>("startAnyway"); // the question's answer
+    QTest::addColumn<StartResult>("result");
+
+    QTest::newRow("the records say complete") << "complete"
+                                              << "none" << false << false << StartResult::Started;
+    QTest::newRow("the records say half-written: not started") << "half"
+                                                               << "none" << true << false << StartResult::HalfWritten;
+    QTest::newRow("the records say half-written: started when told") << "half"
+                                                                     << "none" << true << true << StartResult::Started;
+    QTest::newRow("the records say half-written, a verified write clears it")
+        << "half"
+        << "verified" << false << false << StartResult::Started;
+    QTest::newRow("this session's write failed") << "unknown"
+                                                 << "failing" << true << false << StartResult::HalfWritten;
+}
+
+// The session asks the records after every read and counts its own writes:
+// a start asks before it starts a logger that may hold part of a configuration.
+void TestLoggerSession::halfWrittenLoggerIsAskedAbout()
+{
+    QFETCH(QString, records);
+    QFETCH(QString, write);
+    QFETCH(bool, startAnyway);
+    QStringList asked;
+    session->lSetLastWriteCheck([&](const QString& serial) {
+        asked.append(serial);
+        return records == QLatin1String("half")    ? SessionRecord::LastWrite::HalfWritten
+            : records == QLatin1String("complete") ? SessionRecord::LastWrite::Complete
+                                                   : SessionRecord::LastWrite::Unknown;
+    });
+    QVERIFY(connectAndRead());
+    QCOMPARE(asked, QStringList { QStringLiteral("VM2026000123") });
+    QCOMPARE(session->lIsHalfWritten(), records == QLatin1String("half"));
+    if (write == QLatin1String("failing")) {
+        simulator->lFaults().kind = SimulatorFaults::Kind::Fail;
+        simulator->lFaults().onlyCommand = "Sd";
+    }
+    if (write != QLatin1String("none"))
+        session->lWrite(wanted());
+    simulator->lFaults() = SimulatorFaults();
+    QTEST(session->lIsHalfWritten(), "halfWritten");
+
+    answers.confirmStart = true;
+    answers.startHalfWritten = startAnyway;
+    simulator->lClearCommandLog();
+    const auto outcome = session->lStart();
+    QTEST(outcome.result, "result");
+    QCOMPARE(simulator->lCommandLog().contains("a"), outcome.result == StartResult::Started);
+    QFETCH(bool, halfWritten);
+    QCOMPARE(answers.asked.contains(Question::StartHalfWritten), halfWritten);
+    if (outcome.result == StartResult::HalfWritten) {
+        QVERIFY(!answers.asked.contains(Question::ConfirmStart));
+        QCOMPARE(LoggerSession::lDescribe(outcome),
+            QStringLiteral(
+                "Not started: the last write to this logger did not complete: write it again before starting."));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLoggerSession)
