@@ -69,7 +69,7 @@ QString WriteSequence::lKey(Step step)
     case Step::TimeZoneOffset:
         return QStringLiteral("timeZoneOffset");
     case Step::Clock:
-        return QStringLiteral("clock");
+        return QStringLiteral("deviceTime");
     case Step::SamplingTime:
         return QStringLiteral("samplingTime");
     case Step::StartDelay:

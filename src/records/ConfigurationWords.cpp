@@ -293,17 +293,22 @@ QString ConfigurationWords::lVerificationSummary(const ConfigurationRecord& reco
     return summary;
 }
 
+// The fields of a logger with every setting.
+QVector<ConfigurationWords::Field> ConfigurationWords::everyField() const
+{
+    DeviceConfiguration every;
+    every.firmwareVersion = QStringLiteral("1.2.0");
+    every.multiuse = true;
+    return lFields(every);
+}
+
 QString ConfigurationWords::lCheckName(const QString& field) const
 {
     if (field == checkKey(WriteVerification::Field::Policies))
         return tr("Policies");
     if (field == checkKey(WriteVerification::Field::Password))
         return tr("Password");
-    // A logger with every setting names every field.
-    DeviceConfiguration every;
-    every.firmwareVersion = QStringLiteral("1.2.0");
-    every.multiuse = true;
-    for (const Field& known : lFields(every)) {
+    for (const Field& known : everyField()) {
         if (known.check == field)
             return known.name;
     }
@@ -400,7 +405,16 @@ QString ConfigurationWords::lStepName(const QString& step) const
         return tr("Temperature range");
     if (step == QLatin1String("commit"))
         return tr("Commit of the texts");
-    return lCheckName(step);
+    // The other steps are named as the read-back names the field, or else
+    // by the setting they send.
+    const QString checked = lCheckName(step);
+    if (checked != step)
+        return checked;
+    for (const Field& known : everyField()) {
+        if (known.key == step)
+            return known.name;
+    }
+    return step;
 }
 
 QString ConfigurationWords::lWriteProgress(const ConfigurationRecord& record) const

@@ -98,6 +98,7 @@ public:
     QString lText(const QString& text) const;
 
 private:
+    QVector<Field> everyField() const;
     void addPolicies(const DeviceConfiguration& configuration, QVector<Field>* fields) const;
     QString policyValue(int word, bool multiuse, const QString& key) const;
     QString policyWord(int word) const;

@@ -530,7 +530,10 @@ void TestCliProgram::historyCheckAndCertificate()
     QVERIFY(words.contains(QLatin1String("Sampling time")));
     const QString flat = QString(words).remove(QLatin1Char(' '));
     QVERIFY2(flat.contains(verification.value(QStringLiteral("hash")).toString()), qPrintable(words));
-    QVERIFY2(flat.contains(records.at(0).value(QStringLiteral("hash")).toString()), qPrintable(words));
+    // The write's record is on it too; the record of its beginning is not.
+    QCOMPARE(records.at(1).value(QStringLiteral("action")).toString(), QStringLiteral("write"));
+    QVERIFY2(flat.contains(records.at(1).value(QStringLiteral("hash")).toString()), qPrintable(words));
+    QVERIFY2(!flat.contains(records.at(0).value(QStringLiteral("hash")).toString()), qPrintable(words));
     const CliResult certificateJson
         = fixture->lRunProgram({ "certificate", "--record", QString::number(id), "--out", pdf, "--format", "json" });
     const QJsonObject made = certificateJson.lJson(QStringLiteral("certificate")).value(0);

@@ -342,7 +342,7 @@ void TestMainWindowStart::halfWrittenLoggerIsNotStartedOnEnter()
 
     // Written whole and verified: nothing more to say, and the start only confirms.
     fixture->lClick("buttonWrite");
-    QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful and verified"));
+    QCOMPARE(fixture->lStatus(), VerifiedWithoutPassword);
     QVERIFY(!notice->isVisible());
     const int beforeStart = fixture->lAnswerer().lAnsweredCount();
     pressStart({ QMessageBox::Yes, QMessageBox::Ok });

@@ -189,7 +189,7 @@ void TestConfigurationRecord::recordRoundTrip_data()
     failed.after->password.clear();
     failed.checks.clear();
     failed.outcome = ConfigurationRecord::Outcome::Failed;
-    failed.progress = ConfigurationRecord::WriteProgress { { "tempRange", "clock" }, "samplingTime", "Ss00000900",
+    failed.progress = ConfigurationRecord::WriteProgress { { "tempRange", "deviceTime" }, "samplingTime", "Ss00000900",
         "err \"busy\"\x1b", ConfigurationRecord::WriteProgress::Failure::Refused };
     QTest::newRow("a failed write with what the logger took") << failed;
     ConfigurationRecord cancelled = failed;
@@ -224,18 +224,18 @@ void TestConfigurationRecord::writeProgressInsideAfter()
     QVERIFY(!whole.contains("progress"));
     QVERIFY(!record.lToJson().value("after").toObject().contains("progress"));
 
-    record.progress = ConfigurationRecord::WriteProgress { { "tempRange", "timeZoneOffset" }, "clock", "u1797704395",
-        "", ConfigurationRecord::WriteProgress::Failure::NoAnswer };
+    record.progress = ConfigurationRecord::WriteProgress { { "tempRange", "timeZoneOffset" }, "deviceTime",
+        "u1797704395", "", ConfigurationRecord::WriteProgress::Failure::NoAnswer };
     const QJsonObject json = record.lToJson();
     const QJsonObject progress = json.value("after").toObject().value("progress").toObject();
     QCOMPARE(progress.value("acknowledged").toArray(), (QJsonArray { "tempRange", "timeZoneOffset" }));
-    QCOMPARE(progress.value("step").toString(), QStringLiteral("clock"));
+    QCOMPARE(progress.value("step").toString(), QStringLiteral("deviceTime"));
     QCOMPARE(progress.value("command").toString(), QStringLiteral("u1797704395"));
     QCOMPARE(progress.value("failure").toString(), QStringLiteral("no answer"));
     QVERIFY(!json.contains("progress"));
     const QByteArray form = RecordRow::lFromRecord(record).lCanonicalForm();
     QVERIFY(form.contains("\"progress\":{\"acknowledged\":[\"tempRange\",\"timeZoneOffset\"],\"answer\":\"\","
-                          "\"command\":\"u1797704395\",\"failure\":\"no answer\",\"step\":\"clock\"}"));
+                          "\"command\":\"u1797704395\",\"failure\":\"no answer\",\"step\":\"deviceTime\"}"));
     // The rest of the form is the record's without it.
     QCOMPARE(QByteArray(form).replace(form.indexOf(",\"progress\":"),
                  form.indexOf("}", form.indexOf(",\"progress\":")) + 1 - form.indexOf(",\"progress\":"), QByteArray()),

@@ -492,7 +492,7 @@ void TestConfigurationWords::writeProgressInWords_data()
         << "The logger acknowledged none of the settings written. It stopped at Temperature range: its value cannot "
            "be sent.";
     QTest::newRow("cancelled")
-        << ConfigurationRecord::WriteProgress { { "tempRange", "clock" }, "", "", "", Failure::None }
+        << ConfigurationRecord::WriteProgress { { "tempRange", "deviceTime" }, "", "", "", Failure::None }
         << "The logger acknowledged: Temperature range, Clock of the logger. The write was stopped "
            "after that.";
 }

@@ -534,7 +534,7 @@ void TestLoggerSession::failedWriteNamesItsStep_data()
     QTest::addColumn<QString>("answer");
 
     using Failure = SessionRecord::WriteProgress::Failure;
-    const QStringList beforeDelay { "tempRange", "timeZoneOffset", "clock", "samplingTime" };
+    const QStringList beforeDelay { "tempRange", "timeZoneOffset", "deviceTime", "samplingTime" };
     QTest::newRow("refused at the start delay")
         << "refused" << QByteArray("Sd") << WriteResult::Failed
         << QStringList { "start delay", "\"Sd00000600\"", "the logger answered \"err\"" } << beforeDelay
@@ -548,14 +548,14 @@ void TestLoggerSession::failedWriteNamesItsStep_data()
     QTest::newRow("refused at the password: the password is not said")
         << "refused" << QByteArray("!") << WriteResult::Failed
         << QStringList { "password", "\"!\"", "the logger answered \"err\"" }
-        << QStringList { "tempRange", "timeZoneOffset", "clock", "samplingTime", "startDelay", "buttonLock",
+        << QStringList { "tempRange", "timeZoneOffset", "deviceTime", "samplingTime", "startDelay", "buttonLock",
                "senderText", "recipientText", "informationText", "barcodeText", "shipmentType", "commit", "policies",
                "startDate", "stopDate" }
         << Failure::Refused << "err";
     QTest::newRow("cancelled at the sampling time")
         << "cancelled" << QByteArray("Ss") << WriteResult::Cancelled
         << QStringList { "cancelled after the sampling time" }
-        << QStringList { "tempRange", "timeZoneOffset", "clock", "samplingTime" } << Failure::None << "";
+        << QStringList { "tempRange", "timeZoneOffset", "deviceTime", "samplingTime" } << Failure::None << "";
 }
 
 // A write that does not end names where it stopped: the command, and the
