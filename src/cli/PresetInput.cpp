@@ -2,8 +2,8 @@
 
 #include "common/LogText.h"
 #include "device/DeviceConfiguration.h"
+#include "device/ReportText.h"
 #include "device/SetupValueCheck.h"
-#include "session/ReportText.h"
 #include "storage/PresetStorage.h"
 
 #include <QFileInfo>

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 // Everything the tool reads from a logger or writes to it, as plain values:
 // the read sequence fills it, the write sequence sends it. The window (or a
 // command-line tool) moves the values between this record and its own widgets
@@ -34,6 +36,8 @@ struct DeviceConfiguration
     // The sampling time and start delay the logger takes, in seconds.
     static constexpr int MinIntervalSecs = 60;
     static constexpr int MaxIntervalSecs = 57600;
+    // Firmware numbers above this one are extended firmware (1.2.0 and later).
+    static constexpr int ExtendedFirmwareThreshold = 1001999;
 
     enum TextSlot : int
     {
@@ -88,6 +92,26 @@ struct DeviceConfiguration
     bool sendClock = false;
 
     QString lReportText(int slot) const { return reportTexts.value(slot); }
+
+    // Firmware a.b.c as a * 1000000 + b * 1000 + c; 0 unless the version has
+    // exactly three parts. Computed wide and clamped: a garbled version must
+    // not overflow.
+    static int lFirmwareNumber(const QString& version)
+    {
+        const QStringList parts = version.split(QLatin1Char('.'));
+        if (parts.size() != 3)
+            return 0;
+        const qint64 number
+            = parts.at(0).toInt() * qint64(1000000) + parts.at(1).toInt() * qint64(1000) + parts.at(2).toInt();
+        return int(qBound<qint64>(std::numeric_limits<int>::min(), number, std::numeric_limits<int>::max()));
+    }
+    // Only firmware 1.2.0 and later keeps policies, a zone, automatic dates,
+    // a last reset, a lock and a battery state.
+    static bool lIsExtendedFirmware(const QString& version)
+    {
+        return lFirmwareNumber(version) > ExtendedFirmwareThreshold;
+    }
+    bool lIsExtendedFirmware() const { return lIsExtendedFirmware(firmwareVersion); }
 
     // 01.02.003 is shown as 1.2.3: every part read as a number (non-numbers
     // count as 0), empty parts kept.

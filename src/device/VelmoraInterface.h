@@ -32,7 +32,7 @@ public:
     static constexpr int SlowReplyWindowMs = 150;
     static constexpr int StartWindows = 4;
     static constexpr int MaxPasswordLength = DeviceConfiguration::MaxPasswordLength;
-    static constexpr int ExtendedFirmwareThreshold = 1001999;
+    static constexpr int ExtendedFirmwareThreshold = DeviceConfiguration::ExtendedFirmwareThreshold;
     static constexpr qint64 PlausibleClockDriftSecs = 172800;
     // The longest reply the logger gives is a few dozen characters; what a
     // command's window brings beyond this is dropped, so that a logger that

@@ -301,18 +301,12 @@ bool VelmoraInterface::queryInteger(const QString& command, int* value)
 
 int VelmoraInterface::lGetFirmwareNumber() const
 {
-    const QStringList parts = firmwareVersion.split(QLatin1Char('.'));
-    if (parts.size() != 3)
-        return 0;
-    // Computed wide and clamped: a garbled version must not overflow.
-    const qint64 number
-        = parts.at(0).toInt() * qint64(1000000) + parts.at(1).toInt() * qint64(1000) + parts.at(2).toInt();
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), number, std::numeric_limits<int>::max()));
+    return DeviceConfiguration::lFirmwareNumber(firmwareVersion);
 }
 
 bool VelmoraInterface::lIsExtendedFirmware() const
 {
-    return lGetFirmwareNumber() > ExtendedFirmwareThreshold;
+    return DeviceConfiguration::lIsExtendedFirmware(firmwareVersion);
 }
 
 VelmoraInterface::ClockJudgement VelmoraInterface::lJudgeClock(const QDateTime& reference)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "device/DeviceConfiguration.h"
+#include "device/ReportText.h"
 #include "device/ScheduleValidator.h"
-#include "session/ReportText.h"
 #include "time/ClockFunction.h"
 
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 #include "mainwindow/MainWindow.h"
 #include "ui_mainwindow.h"
 
+#include "device/ReportText.h"
 #include "mainwindow/ReportTextCleaner.h"
-#include "session/ReportText.h"
 
 void MainWindow::connectTextFields()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/ReportText.h"
+#include "device/ReportText.h"
 
 #include <QHash>
 #include <QObject>

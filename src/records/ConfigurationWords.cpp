@@ -1,7 +1,6 @@
 #include "records/ConfigurationWords.h"
 
 #include "device/DeviceState.h"
-#include "device/VelmoraInterface.h"
 #include "session/WriteVerification.h"
 
 #include <QHash>
@@ -13,18 +12,6 @@
 namespace {
 // As the window shows dates: the locale gives the month's name.
 const QString DateFormat = QStringLiteral("hh:mm:ss dd/MMM/yyyy");
-
-// Only loggers of firmware 1.2.0 and later have policies, a zone, automatic
-// dates, a last reset and a battery state.
-bool isExtended(const DeviceConfiguration& configuration)
-{
-    const QStringList parts = configuration.firmwareVersion.split(QLatin1Char('.'));
-    if (parts.size() != 3)
-        return false;
-    const qint64 number
-        = parts.at(0).toInt() * qint64(1000000) + parts.at(1).toInt() * qint64(1000) + parts.at(2).toInt();
-    return number > VelmoraInterface::ExtendedFirmwareThreshold;
-}
 
 int indexOfKey(const QVector<ConfigurationWords::Row>& rows, const QString& key)
 {
@@ -72,7 +59,7 @@ ConfigurationWords::ConfigurationWords(const QLocale& locale)
 QVector<ConfigurationWords::Field> ConfigurationWords::lFields(const DeviceConfiguration& configuration) const
 {
     using Check = WriteVerification::Field;
-    const bool extended = isExtended(configuration);
+    const bool extended = configuration.lIsExtendedFirmware();
     QVector<Field> fields;
     // Each setting names the check that verifies it by the key the session
     // records it under, so that its read-back result lands on its own row.

@@ -1,7 +1,7 @@
 #include "session/LoggerSession.h"
 
+#include "device/ReportText.h"
 #include "device/VelmoraInterface.h"
-#include "session/ReportText.h"
 
 #include <cmath>
 #include <limits>

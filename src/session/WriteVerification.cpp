@@ -1,7 +1,7 @@
 #include "session/WriteVerification.h"
 
+#include "device/ReportText.h"
 #include "device/VelmoraInterface.h"
-#include "session/ReportText.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>

@@ -1,6 +1,6 @@
 #include "RecordSamples.h"
 
-#include "session/ReportText.h"
+#include "device/ReportText.h"
 #include "session/WriteVerification.h"
 
 #include <QUuid>

@@ -1,5 +1,5 @@
 #include "device/DeviceConfiguration.h"
-#include "session/ReportText.h"
+#include "device/ReportText.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "session/ReportText.h"
+#include "device/ReportText.h"
 
 #include "device/DeviceConfiguration.h"
 
