@@ -1,9 +1,9 @@
 // Entry point: chooses the interface language from the configuration file in
 // the working directory, then shows the main window. The language is chosen
 // once per run; a new choice in the Settings dialog applies at the next start.
+#include "common/ToolVersion.h"
 #include "dialogs/InterfaceLanguage.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/ToolVersion.h"
 #include "session/ToolContext.h"
 #include "session/ToolSettings.h"
 
@@ -72,8 +72,7 @@ int main(int argc, char* argv[])
 {
     QLoggingCategory::setFilterRules(QuietRules);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-config"));
-    QCoreApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(ToolVersion::Major).arg(ToolVersion::Minor).arg(ToolVersion::Patch));
+    QCoreApplication::setApplicationVersion(ToolVersion::lText());
     if (asksForHelpOrVersion(argc, argv))
         answerHelpOrVersion(argc, argv);
 

@@ -4,8 +4,8 @@
 #include "ui_mainwindow.h"
 
 #include "common/LogText.h"
+#include "common/ToolVersion.h"
 #include "dialogs/GuideDialog.h"
-#include "mainwindow/ToolVersion.h"
 #include "update/UpdateChecker.h"
 #include "update/VelmoraWeb.h"
 
@@ -19,7 +19,7 @@
 namespace {
 QString versionText()
 {
-    return QStringLiteral("%1.%2.%3").arg(ToolVersion::Major).arg(ToolVersion::Minor).arg(ToolVersion::Patch);
+    return ToolVersion::lText();
 }
 
 // The address comes from a file on the network: only a web page may reach the

@@ -1,5 +1,7 @@
 #include "records/RecordBook.h"
 
+#include "common/ToolVersion.h"
+
 #include "records/RecordDelivery.h"
 #include "records/RecordOutbox.h"
 #include "records/RecordRow.h"
@@ -384,7 +386,7 @@ QString RecordBook::lCurrentUser()
 
 QString RecordBook::lToolVersion()
 {
-    return QStringLiteral(VELMORA_TOOL_VERSION);
+    return ToolVersion::lText();
 }
 
 bool RecordBook::storeHeld(ConfigurationRecord* lastStored, QString* error)

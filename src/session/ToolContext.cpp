@@ -1,5 +1,7 @@
 #include "session/ToolContext.h"
 
+#include "common/ToolVersion.h"
+
 #include "common/LogText.h"
 #include "time/TimeManager.h"
 #include "update/UpdateChecker.h"
@@ -45,7 +47,7 @@ void ToolContext::create(const Seams& seams)
     timeManager->lSetServerPort(seams.ntpPort);
     referenceTime = std::make_unique<ReferenceTime>(*timeManager);
     serverEntries = seams.serverEntries.isEmpty() ? ReferenceTime::DefaultHosts : seams.serverEntries;
-    updateChecker.reset(new UpdateChecker(VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR, VELMORA_VERSION_PATCH));
+    updateChecker.reset(new UpdateChecker(ToolVersion::Major, ToolVersion::Minor, ToolVersion::Patch));
     if (!seams.versionFileUrl.isEmpty())
         updateChecker->lSetVersionFileUrl(seams.versionFileUrl);
 }
