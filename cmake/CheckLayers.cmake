@@ -1,0 +1,61 @@
+# Checks that every source under src/ includes only the layers below its own:
+#   cmake -DSOURCE_DIR=<src> [-DSTAMP=<file>] -P CheckLayers.cmake
+# Includes name their layer ("device/VelmoraInterface.h"), so the folder an
+# include names is the layer it reaches into. A core file that reached into
+# the records, the dialogs or the command line would still compile, as all
+# libraries share the src/ root; this check is what stops it. It fails with
+# every crossing listed, and touches STAMP when there is none.
+
+# What each folder may include, besides itself.
+set(core common storage update time device session)
+set(allowed_common "")
+set(allowed_storage common)
+set(allowed_update common)
+set(allowed_time common)
+set(allowed_device common time)
+set(allowed_session common storage update time device)
+set(allowed_records ${core})
+set(allowed_certificate ${core} records)
+set(allowed_cli ${core} records certificate)
+set(allowed_dialogs ${core} records certificate)
+set(allowed_mainwindow ${core} records certificate dialogs)
+set(allowed_app ${core} records certificate dialogs mainwindow)
+
+file(GLOB layers RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+set(crossings "")
+foreach(layer IN LISTS layers)
+    if(NOT IS_DIRECTORY "${SOURCE_DIR}/${layer}")
+        continue()
+    endif()
+    file(GLOB_RECURSE sources "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp" "${SOURCE_DIR}/${layer}/*.in")
+    if(NOT sources)
+        continue()
+    endif()
+    if(NOT DEFINED allowed_${layer})
+        list(APPEND crossings "src/${layer}: a folder of sources that no layer rule names (add it to cmake/CheckLayers.cmake)")
+        continue()
+    endif()
+    foreach(source IN LISTS sources)
+        file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[A-Za-z0-9_]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([A-Za-z0-9_]+)/.*" "\\1" reached "${line}")
+            if(reached STREQUAL layer)
+                continue()
+            endif()
+            list(FIND allowed_${layer} "${reached}" found)
+            if(found EQUAL -1)
+                file(RELATIVE_PATH shown "${SOURCE_DIR}/.." "${source}")
+                string(STRIP "${line}" line)
+                list(APPEND crossings "${shown}: ${line} (${layer} may include only: ${allowed_${layer}})")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(crossings)
+    list(JOIN crossings "\n  " text)
+    message(FATAL_ERROR "Includes that cross a layer:\n  ${text}")
+endif()
+if(STAMP)
+    file(TOUCH "${STAMP}")
+endif()
