@@ -33,7 +33,6 @@ public:
 
     void lShow(const ConfigurationRecord& record);
     void lClear();
-    const ConfigurationWords::Row& lRow(int row) const { return rows.at(row); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -21,7 +21,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int ProgressMaximum = 17;
 constexpr int SecondsPerMinute = 60;
 // Marks a value in the setup panel that the logger holds otherwise.
 const QString HeldValueStyle = QStringLiteral("background-color: #ffe08a;");

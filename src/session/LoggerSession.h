@@ -311,8 +311,6 @@ public:
     bool lHasRead() const { return hasRead; }
     const DeviceConfiguration& lLastRead() const { return lastRead; }
     QList<SetupValueCheck::Finding> lHeldValues() const { return heldValues; }
-    WriteOutcome::Result lLastWriteResult() const { return lastWriteResult; }
-    bool lHasWritten() const { return hasWritten; }
     // The last write to the connected logger did not complete: the station's
     // records said so at the last read, or a write of this session did not
     // end written whole (and verified, when verifying). A write that does
