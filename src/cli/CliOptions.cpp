@@ -351,11 +351,6 @@ QString CliOptions::lSettingsFileIn(const QStringList& arguments)
     return QString();
 }
 
-bool CliOptions::lTalksToLoggers() const
-{
-    return command == Command::List || isLoggerCommand(command);
-}
-
 QString CliOptions::lUsage()
 {
     return tr("Usage: %1 <command> [options]\n"

@@ -82,7 +82,4 @@ public:
     // The --settings value among the arguments, before they are parsed: the
     // settings choose the language the parse speaks. Empty without one.
     static QString lSettingsFileIn(const QStringList& arguments);
-
-    bool lTalksToLoggers() const;
-    bool lHasTarget() const { return !ports.isEmpty() || !serial.isEmpty() || all; }
 };
