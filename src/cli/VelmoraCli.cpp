@@ -8,6 +8,7 @@
 #include "cli/HistoryCommand.h"
 #include "cli/InterruptSignal.h"
 #include "cli/JobPlan.h"
+#include "cli/LoggerJob.h"
 #include "cli/PasswordSource.h"
 #include "cli/PresetInput.h"
 #include "cli/RecordKeeper.h"
@@ -62,6 +63,37 @@ private:
 bool isLoggerCommand(CliOptions::Command command)
 {
     return command != CliOptions::Command::History && command != CliOptions::Command::Certificate;
+}
+
+// What each logger's thread does for the command, once connected.
+JobPlan::Step stepOf(CliOptions::Command command)
+{
+    switch (command) {
+    case CliOptions::Command::List:
+        return [](LoggerJob& job, LoggerSession&, VelmoraInterface& link) { job.lList(link); };
+    case CliOptions::Command::Read:
+        return [](LoggerJob& job, LoggerSession& session, VelmoraInterface& link) {
+            if (job.lRead(session, link))
+                job.lReportConfiguration(session);
+        };
+    case CliOptions::Command::Write:
+        return [](LoggerJob& job, LoggerSession& session, VelmoraInterface& link) {
+            if (job.lRead(session, link))
+                job.lWrite(session);
+        };
+    case CliOptions::Command::Verify:
+        return [](LoggerJob& job, LoggerSession& session, VelmoraInterface& link) {
+            if (job.lRead(session, link))
+                job.lVerify(session);
+        };
+    case CliOptions::Command::Start:
+        return [](LoggerJob& job, LoggerSession& session, VelmoraInterface& link) {
+            if (job.lRead(session, link))
+                job.lStart(session);
+        };
+    default:
+        return nullptr;
+    }
 }
 
 // The device a path leads to: a character device by its number, so that
@@ -358,7 +390,7 @@ int VelmoraCli::loggerCommand(const CliOptions& options, ToolContext& context, C
     for (int i = 0; i < found.size(); ++i) {
         JobPlan plan;
         plan.index = i;
-        plan.command = options.command;
+        plan.step = stepOf(options.command);
         plan.target = found.at(i);
         plan.listed = listed;
         plan.fastMode = settings.lIsFastEnabled() && !options.slow;
