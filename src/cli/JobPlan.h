@@ -19,7 +19,7 @@ class VelmoraInterface;
 struct JobPlan
 {
     // What the logger's thread does once the logger is connected: LoggerJob's
-    // steps, in the order the command has them. A plain function, so that the
+    // steps, in the order its verb has them. A plain function, so that the
     // plan stays a value that any thread may hold.
     using Step = void (*)(LoggerJob& job, LoggerSession& session, VelmoraInterface& link);
 

@@ -1,9 +1,7 @@
 #include "cli/CliOptions.h"
+#include "cli/CliVerb.h"
 
 #include <QtTest>
-
-using Command = CliOptions::Command;
-Q_DECLARE_METATYPE(Command)
 
 class TestCliOptions : public QObject
 {
@@ -30,34 +28,36 @@ QStringList words(const QString& line)
 void TestCliOptions::accepted_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("ports");
     QTest::addColumn<QString>("serial");
     QTest::addColumn<bool>("all");
 
-    QTest::newRow("list") << "list" << Command::List << QStringList() << QString() << false;
-    QTest::newRow("list a named port") << "list --port /dev/pts/5" << Command::List << QStringList { "/dev/pts/5" }
-                                       << QString() << false;
-    QTest::newRow("read, two ports") << "read --port /dev/pts/3 --port /dev/pts/4" << Command::Read
-                                     << QStringList { "/dev/pts/3", "/dev/pts/4" } << QString() << false;
-    QTest::newRow("read by serial, json")
-        << "read --serial VM1 --format json" << Command::Read << QStringList() << "VM1" << false;
+    QTest::newRow("list") << "list"
+                          << "list" << QStringList() << QString() << false;
+    QTest::newRow("list a named port") << "list --port /dev/pts/5"
+                                       << "list" << QStringList { "/dev/pts/5" } << QString() << false;
+    QTest::newRow("read, two ports") << "read --port /dev/pts/3 --port /dev/pts/4"
+                                     << "read" << QStringList { "/dev/pts/3", "/dev/pts/4" } << QString() << false;
+    QTest::newRow("read by serial, json") << "read --serial VM1 --format json"
+                                          << "read" << QStringList() << "VM1" << false;
     QTest::newRow("write all, sets, start, yes")
-        << "write --preset a.vpr --set samplet=900 --set sender=ACME --all --start --yes" << Command::Write
-        << QStringList() << QString() << true;
+        << "write --preset a.vpr --set samplet=900 --set sender=ACME --all --start --yes"
+        << "write" << QStringList() << QString() << true;
     QTest::newRow("write, option=value form") << "write --preset=a.vpr --port=/dev/pts/9 --no-verify --no-time"
-                                              << Command::Write << QStringList { "/dev/pts/9" } << QString() << false;
-    QTest::newRow("verify with a time server")
-        << "verify --preset a.vpr --time-server 127.0.0.1" << Command::Verify << QStringList() << QString() << false;
-    QTest::newRow("start, yes") << "start --port /dev/pts/1 --yes" << Command::Start << QStringList { "/dev/pts/1" }
-                                << QString() << false;
-    QTest::newRow("every logger, and a port besides")
-        << "read --all --port /dev/pts/2" << Command::Read << QStringList { "/dev/pts/2" } << QString() << true;
-    QTest::newRow("history, filters, csv") << "history --serial VM1 --since 2026-05-01 --format csv" << Command::History
-                                           << QStringList() << "VM1" << false;
-    QTest::newRow("history --verify") << "history --verify" << Command::History << QStringList() << QString() << false;
-    QTest::newRow("certificate") << "certificate --record 12 --out c.pdf" << Command::Certificate << QStringList()
-                                 << QString() << false;
+                                              << "write" << QStringList { "/dev/pts/9" } << QString() << false;
+    QTest::newRow("verify with a time server") << "verify --preset a.vpr --time-server 127.0.0.1"
+                                               << "verify" << QStringList() << QString() << false;
+    QTest::newRow("start, yes") << "start --port /dev/pts/1 --yes"
+                                << "start" << QStringList { "/dev/pts/1" } << QString() << false;
+    QTest::newRow("every logger, and a port besides") << "read --all --port /dev/pts/2"
+                                                      << "read" << QStringList { "/dev/pts/2" } << QString() << true;
+    QTest::newRow("history, filters, csv") << "history --serial VM1 --since 2026-05-01 --format csv"
+                                           << "history" << QStringList() << "VM1" << false;
+    QTest::newRow("history --verify") << "history --verify"
+                                      << "history" << QStringList() << QString() << false;
+    QTest::newRow("certificate") << "certificate --record 12 --out c.pdf"
+                                 << "certificate" << QStringList() << QString() << false;
 }
 
 void TestCliOptions::accepted()
@@ -66,7 +66,8 @@ void TestCliOptions::accepted()
     CliOptions options;
     QString error;
     QVERIFY2(CliOptions::lParse(words(line), &options, &error), qPrintable(error));
-    QTEST(options.command, "command");
+    QVERIFY(options.verb);
+    QTEST(options.verb->lName(), "command");
     QTEST(options.ports, "ports");
     QTEST(options.serial, "serial");
     QTEST(options.all, "all");
