@@ -79,7 +79,8 @@ private:
 
     bool formatFrom(CliOptions* options, QString* error)
     {
-        options->verbose = parser.isSet(verbose);
+        // Asked only where it was added: Qt warns of an option it does not know.
+        options->verbose = verb.lTalksToLoggers() && parser.isSet(verbose);
         options->settingsFile = parser.value(settings);
         if (parser.isSet(settings) && options->settingsFile.isEmpty()) {
             *error = tr("--settings needs a file name.");
