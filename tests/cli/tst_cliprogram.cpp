@@ -108,6 +108,9 @@ void TestCliProgram::keptOldValueIsAMismatchOthersSucceed()
     QCOMPARE(json.exitCode, 3);
     const QList<QJsonObject> verified = json.lJson(QStringLiteral("outcome"));
     QCOMPARE(verified.size(), 2);
+    // Every line, the summary too, names the verb that ran.
+    for (const QJsonObject& line : json.lJson())
+        QCOMPARE(line.value(QStringLiteral("command")).toString(), QStringLiteral("verify"));
     for (const QJsonObject& outcome : verified) {
         const bool kept = outcome.value(QStringLiteral("serial")).toString() == QLatin1String("VM2026000102");
         QCOMPARE(outcome.value(QStringLiteral("outcome")).toString(),
