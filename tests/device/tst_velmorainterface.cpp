@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "LoggerSimulator.h"
 #include "ResidentMemory.h"
+#include "TestReplyWindow.h"
 #include "device/VelmoraInterface.h"
 
 #include <QElapsedTimer>
@@ -82,6 +83,9 @@ private slots:
 
 private:
     void connectLink();
+    // For the cases about what goes out and how replies are read, not about
+    // the window's length: the tests' short window.
+    void connectLinkWithShortWindow();
     qint64 timedCommand(const QString& command, bool* result);
 
     std::unique_ptr<LoggerSimulator> simulator;
@@ -106,6 +110,12 @@ void TestVelmoraInterface::connectLink()
     QVERIFY(link->lConnect(simulator->lSlavePath()));
     QVERIFY(link->lIsConnected());
     simulator->lClearCommandLog();
+}
+
+void TestVelmoraInterface::connectLinkWithShortWindow()
+{
+    link->lSetReplyWindowForTests(TestReplyWindow::Ms);
+    connectLink();
 }
 
 qint64 TestVelmoraInterface::timedCommand(const QString& command, bool* result)
@@ -156,17 +166,24 @@ void TestVelmoraInterface::replyCapture()
 
 void TestVelmoraInterface::silentDeviceFailsAfterExactlyOneWindow_data()
 {
+    QTest::addColumn<QList<int>>("testWindows"); // set in this order, before the mode
     QTest::addColumn<bool>("fast");
     QTest::addColumn<int>("window");
-    QTest::newRow("fast") << true << 75;
-    QTest::newRow("slow") << false << 150;
+    QTest::newRow("fast") << QList<int>() << true << 75;
+    QTest::newRow("slow") << QList<int>() << false << 150;
+    QTest::newRow("the tests' window") << QList<int> { 25 } << true << 25;
+    QTest::newRow("the tests' window in slow mode") << QList<int> { 25 } << false << 25;
+    QTest::newRow("the tests' window taken back") << QList<int> { 25, 0 } << false << 150;
 }
 
 void TestVelmoraInterface::silentDeviceFailsAfterExactlyOneWindow()
 {
+    QFETCH(QList<int>, testWindows);
     QFETCH(bool, fast);
     QFETCH(int, window);
     connectLink();
+    for (const int testWindow : testWindows)
+        link->lSetReplyWindowForTests(testWindow);
     link->lSetFastMode(fast);
     QCOMPARE(link->lReplyWindow(), window);
     simulator->lFaults().kind = SimulatorFaults::Kind::Silent;
@@ -742,7 +759,7 @@ void TestVelmoraInterface::queryParsing()
     QFETCH(bool, result);
     QFETCH(QString, outputs);
     QFETCH(QString, record);
-    connectLink();
+    connectLinkWithShortWindow();
     simulator->lFaults().rawReplies.insert(query.toUtf8(), raw);
 
     const QueryOutcome outcome = runQuery(*link, query);
@@ -754,7 +771,7 @@ void TestVelmoraInterface::queryParsing()
 
 void TestVelmoraInterface::garbageNeverReachesTheRecord()
 {
-    connectLink();
+    connectLinkWithShortWindow();
     simulator->lFaults().kind = SimulatorFaults::Kind::Garbage;
     for (const char* query : { "Gt", "z", "x", "Go", "#", "Ga", "Gp", "Gz", "o" }) {
         const QueryOutcome outcome = runQuery(*link, QLatin1String(query));
@@ -768,7 +785,7 @@ void TestVelmoraInterface::garbageNeverReachesTheRecord()
 
 void TestVelmoraInterface::textFieldIndexOutOfRangeSendsNothing()
 {
-    connectLink();
+    connectLinkWithShortWindow();
     QString text = QStringLiteral("unchanged");
     QVERIFY(!link->lGetTextField(5, &text));
     QVERIFY(!link->lGetTextField(-1, &text));
@@ -797,7 +814,7 @@ void TestVelmoraInterface::firmwareThreshold()
     QFETCH(int, number);
     QFETCH(bool, extended);
     simulator->lModel().firmwareVersion = version;
-    connectLink();
+    connectLinkWithShortWindow();
 
     QVERIFY(link->lGetIdentity());
     QCOMPARE(link->lGetFirmwareNumber(), number);
@@ -823,7 +840,7 @@ void TestVelmoraInterface::clockPlausibility()
     QFETCH(qint64, referenceAhead);
     QFETCH(bool, plausible);
     simulator->lModel().multiuse = multiuse;
-    connectLink();
+    connectLinkWithShortWindow();
 
     // Reading the clock restarts the running copy's tick, so the next second
     // does not pass during the check's own exchange.
@@ -980,7 +997,7 @@ void TestVelmoraInterface::setterBytes()
     QFETCH(Operation, operation);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, result);
-    connectLink();
+    connectLinkWithShortWindow();
 
     QCOMPARE(operation(*link), result);
     QCOMPARE(simulator->lCommandLog(), bytes.isEmpty() ? QList<QByteArray>() : QList<QByteArray>({ bytes }));
@@ -997,7 +1014,7 @@ void TestVelmoraInterface::settersNeedExactlyLowercaseOk()
     QFETCH(QByteArray, bytes);
     if (bytes.isEmpty())
         QSKIP("refused before sending");
-    connectLink();
+    connectLinkWithShortWindow();
 
     simulator->lFaults().kind = SimulatorFaults::Kind::UpperCaseOk;
     QVERIFY(!operation(*link));
@@ -1044,7 +1061,7 @@ void TestVelmoraInterface::unlock()
     QFETCH(bool, stillLocked);
     simulator->lModel().password = QStringLiteral("s3cret");
     simulator->lModel().locked = true;
-    connectLink();
+    connectLinkWithShortWindow();
     if (!raw.isEmpty())
         simulator->lFaults().rawReplies.insert(("?" + password).toUtf8(), raw);
 
@@ -1062,7 +1079,7 @@ void TestVelmoraInterface::unlock()
 void TestVelmoraInterface::passwordIsNeverLogged()
 {
     simulator->lModel().password = QStringLiteral("Secret-Passphrase-0123456789-XYZ");
-    connectLink();
+    connectLinkWithShortWindow();
     const QString password = simulator->lModel().password;
 
     LogCapture log;
