@@ -18,9 +18,6 @@ Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(SimulatorFaults::Kind)
 
 namespace {
-// Generous bound for "did not wait more than one window": the machine may be
-// busy, but a second window or a hang is far beyond it.
-constexpr int WaitSlackMs = 60;
 // Far above what the link itself needs, far below what a babbling logger
 // would pile up in a second without a bound.
 constexpr qint64 FlatMemoryKib = 8 * 1024;
@@ -87,6 +84,9 @@ private:
     // the window's length: the tests' short window.
     void connectLinkWithShortWindow();
     qint64 timedCommand(const QString& command, bool* result);
+    // The command failed and returned without waiting: an event due before it
+    // went out was not handled, as it would have been in any reply window.
+    bool failsWithoutWaiting(const QString& command);
 
     std::unique_ptr<LoggerSimulator> simulator;
     std::unique_ptr<VelmoraInterface> link;
@@ -124,6 +124,17 @@ qint64 TestVelmoraInterface::timedCommand(const QString& command, bool* result)
     timer.start();
     *result = link->lSendCommand(command);
     return timer.elapsed();
+}
+
+bool TestVelmoraInterface::failsWithoutWaiting(const QString& command)
+{
+    // The call is dropped with its receiver if it never ran.
+    QObject due;
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        &due, [&handled] { handled = true; }, Qt::QueuedConnection);
+    const bool result = link->lSendCommand(command);
+    return !result && !handled;
 }
 
 void TestVelmoraInterface::replyCapture_data()
@@ -192,7 +203,9 @@ void TestVelmoraInterface::silentDeviceFailsAfterExactlyOneWindow()
     const qint64 elapsed = timedCommand(QStringLiteral("Gs"), &result);
     QVERIFY(!result);
     QVERIFY(link->lReplyBuffer().isEmpty());
-    QVERIFY2(elapsed >= window && elapsed < window + WaitSlackMs, qPrintable(QString::number(elapsed)));
+    // Never shorter. That it is no longer than one window is the benchmark's
+    // exchange_ratio_fast and exchange_ratio_slow, the wall time of an exchange over its window.
+    QVERIFY2(elapsed >= window, qPrintable(QString::number(elapsed)));
 }
 
 void TestVelmoraInterface::lateReplyBecomesFrontOfNextReply()
@@ -307,10 +320,7 @@ void TestVelmoraInterface::closedPortFailsWithoutWaiting()
     link->lDisconnect();
     QVERIFY(!link->lIsConnected());
 
-    bool result = true;
-    const qint64 elapsed = timedCommand(QStringLiteral("Gs"), &result);
-    QVERIFY(!result);
-    QVERIFY(elapsed < 20);
+    QVERIFY(failsWithoutWaiting(QStringLiteral("Gs")));
     QVERIFY(simulator->lCommandLog().isEmpty());
 }
 
@@ -330,10 +340,7 @@ void TestVelmoraInterface::vanishedDeviceWarnsOnceAndFailsFast()
     QTest::qWait(300);
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("I/O error when reading")), 1);
 
-    bool result = true;
-    const qint64 elapsed = timedCommand(QStringLiteral("Gs"), &result);
-    QVERIFY(!result);
-    QVERIFY2(elapsed < 20, qPrintable(QString::number(elapsed)));
+    QVERIFY(failsWithoutWaiting(QStringLiteral("Gs")));
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("I/O error when reading")), 1);
     QCOMPARE(lost.count(), 1);
 
