@@ -28,6 +28,7 @@ struct JobPlan
     LoggerSession::ConnectTarget target;
     SerialPortDescriptorList listed; // what the port lister said, once
     bool fastMode = true;
+    int replyWindowForTestsMs = 0; // 0: the mode's window
     bool verifyWrites = true;
     bool startAfterWrite = false; // write --start
     bool startConfirmed = false; // --yes

@@ -97,6 +97,7 @@ void LoggerJob::lRun()
     const SerialPortDescriptorList listed = plan.listed;
     link->lSetPortLister([listed] { return listed; });
     link->lSetFastMode(plan.fastMode);
+    link->lSetReplyWindowForTests(plan.replyWindowForTestsMs);
     {
         LoggerSession session(link);
         CliQuestions answers(

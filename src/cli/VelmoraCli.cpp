@@ -375,6 +375,7 @@ int VelmoraCli::loggerCommand(
         plan.target = found.at(i);
         plan.listed = listed;
         plan.fastMode = settings.lIsFastEnabled() && !options.slow;
+        plan.replyWindowForTestsMs = environment.replyWindowForTestsMs;
         // A start follows only a write proven by reading it back.
         plan.verifyWrites = options.start || (!options.noVerify && settings.lVerifiesWrites());
         plan.startAfterWrite = options.start;

@@ -38,6 +38,7 @@ struct CliEnvironment
     quint16 ntpPort = 123;
     bool catchesSignals = true; // Ctrl+C and SIGTERM stop the loggers between commands
     int timeQueryTimeoutMs = 12000;
+    int replyWindowForTestsMs = 0; // every logger's link (VelmoraInterface::lSetReplyWindowForTests); 0: the mode's
 };
 
 // velmora-cli: the loggers from the command line, on the same session layer

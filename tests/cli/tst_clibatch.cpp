@@ -693,6 +693,8 @@ void TestCliBatch::unplugMidWriteIsCalledHalfWritten()
 // never a clock found wrong.
 void TestCliBatch::lateRepliesAreNamedAsSeen()
 {
+    // The fast and slow windows themselves are under test.
+    fixture->replyWindowMs = 0;
     LoggerSimulator& late = fixture->lAddLogger([](SimulatedLogger&, SimulatorFaults& faults) {
         faults.kind = SimulatorFaults::Kind::Late;
         faults.onlyCommand = "Gs";
