@@ -187,7 +187,10 @@ void TestReadSequence::recordHoldsWhatTheLoggerSaid()
             minAtItsStep = read.lConfiguration().minTemperature;
     });
     const qint64 expectedClock = QDateTime::currentSecsSinceEpoch() - 86400;
+    QElapsedTimer reading;
+    reading.start();
     QCOMPARE(runRead(read).result, ReadSequence::Result::Succeeded);
+    const qint64 readSecs = reading.elapsed() / 1000;
 
     const DeviceConfiguration& record = read.lConfiguration();
     QCOMPARE(minAtItsStep, -30.0f);
@@ -197,7 +200,9 @@ void TestReadSequence::recordHoldsWhatTheLoggerSaid()
     QCOMPARE(record.serialNumber, QStringLiteral("VM2026009999"));
     QCOMPARE(record.deviceState, DeviceState::Recording);
     QVERIFY(record.multiuse);
-    QVERIFY(qAbs(record.deviceTime.toSecsSinceEpoch() - expectedClock) <= 2);
+    // Read at some moment of the read, a day behind.
+    const qint64 clockAhead = record.deviceTime.toSecsSinceEpoch() - expectedClock;
+    QVERIFY2(clockAhead >= -1 && clockAhead <= readSecs + 1, qPrintable(QString::number(clockAhead)));
     QCOMPARE(record.deviceTime.timeSpec(), Qt::UTC);
     QCOMPARE(record.minTemperature, -30.0f);
     QCOMPARE(record.maxTemperature, -15.0f);
@@ -292,13 +297,16 @@ void TestReadSequence::clockCorrection()
 void TestReadSequence::lostClockOfSingleUseLoggerIsLeftAlone()
 {
     simulator->lModel().clockOffsetSecs = 1483228799 - QDateTime::currentSecsSinceEpoch();
+    QElapsedTimer sinceSet;
+    sinceSet.start();
     connectLink();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         ReadSequence read(*link);
         const ReadSequence::Outcome outcome = runRead(read);
         QCOMPARE(outcome.result, ReadSequence::Result::Succeeded);
         QVERIFY(!outcome.clockCorrected);
-        QVERIFY(read.lConfiguration().deviceTime.toSecsSinceEpoch() <= 1483228799 + 5);
+        // Never set: only the time since the test set it has gone by.
+        QVERIFY(read.lConfiguration().deviceTime.toSecsSinceEpoch() <= 1483228799 + sinceSet.elapsed() / 1000 + 1);
         QVERIFY2(!link->lIsClockPlausible(QDateTime::currentDateTimeUtc()), qPrintable(QString::number(attempt)));
     }
     for (const QByteArray& command : simulator->lCommandLog())

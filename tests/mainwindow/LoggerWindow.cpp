@@ -36,6 +36,10 @@ LoggerWindow::LoggerWindow()
         error = simulator.lErrorString();
         return;
     }
+    connect(&simulator, &LoggerSimulator::sCommandReceived, this, [this](const QByteArray& command) {
+        if (command.startsWith('u'))
+            sinceClockCommand.start();
+    });
     ready = true;
 }
 
@@ -180,4 +184,11 @@ bool LoggerWindow::lAcceptTimeSettings(bool timeEnabled, bool pool, int serverIn
     });
     window->findChild<QAction*>(QStringLiteral("actionSettings"))->trigger();
     return answerer->lAllAnswered();
+}
+
+QDateTime LoggerWindow::lReferenceAtClockCommand() const
+{
+    if (!sinceClockCommand.isValid())
+        return QDateTime();
+    return window->lTimeManager()->lReferenceTime().addMSecs(-sinceClockCommand.elapsed());
 }

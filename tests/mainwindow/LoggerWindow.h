@@ -6,6 +6,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -78,6 +80,10 @@ public:
     // Opens Settings from the menu, sets its time controls and presses OK.
     bool lAcceptTimeSettings(bool timeEnabled, bool pool, int serverIndex = 0);
     QProgressDialog* lProgressDialog() const;
+    // The window's reference time as it was when the last clock command ("u")
+    // reached the logger, the value that command should carry however long
+    // the rest of the write took; invalid before any.
+    QDateTime lReferenceAtClockCommand() const;
 
 private:
     QTemporaryDir workDir;
@@ -85,6 +91,7 @@ private:
     LoggerSimulator simulator;
     SntpResponder timeServer;
     QList<SntpResponder*> timeServers;
+    QElapsedTimer sinceClockCommand;
     bool configWritten = false;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ModalAnswerer> answerer;

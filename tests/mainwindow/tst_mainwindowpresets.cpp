@@ -527,8 +527,8 @@ void TestMainWindowPresets::zoneFromPresetIsWrittenWithItsClock()
     const QList<QByteArray> log = fixture->lSimulator().lCommandLog();
     QVERIFY(log.size() > 3);
     QCOMPARE(log.at(1), QByteArray("Sz00019800"));
-    const qint64 reference = fixture->lWindow().lTimeManager()->lReferenceTime().toSecsSinceEpoch();
-    QVERIFY2(log.at(2).startsWith('u') && qAbs(log.at(2).mid(1).toLongLong() - reference) <= 3, log.at(2).constData());
+    const qint64 reference = fixture->lReferenceAtClockCommand().toSecsSinceEpoch();
+    QVERIFY2(log.at(2).startsWith('u') && qAbs(log.at(2).mid(1).toLongLong() - reference) <= 2, log.at(2).constData());
 }
 
 void TestMainWindowPresets::corruptedFile_data()

@@ -582,8 +582,8 @@ void TestMainWindowTime::writeAfterChoosingZone()
     }
     const QByteArray clockCommand = log.at(clockAt);
     QCOMPARE(clockCommand.left(1), QByteArray("u"));
-    const qint64 expected = timeManager()->lReferenceTime().toSecsSinceEpoch() + clockAhead;
-    QVERIFY2(qAbs(clockCommand.mid(1).toLongLong() - expected) <= 3, clockCommand.constData());
+    const qint64 expected = fixture->lReferenceAtClockCommand().toSecsSinceEpoch() + clockAhead;
+    QVERIFY2(qAbs(clockCommand.mid(1).toLongLong() - expected) <= 2, clockCommand.constData());
     QCOMPARE(log.at(clockAt + 1).left(2), QByteArray("Ss"));
 }
 

@@ -198,8 +198,11 @@ void TestMainWindowWrite::commandBytes()
 
     write({});
     // The logger keeps real time: its wall clock minus its zone on extended
-    // firmware, the wall clock itself on older firmware.
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // firmware, the wall clock itself on older firmware; the reference time
+    // as it was when the clock went out, however long the rest took.
+    const qint64 now = fixture->lReferenceAtClockCommand().isValid()
+        ? fixture->lReferenceAtClockCommand().toSecsSinceEpoch()
+        : QDateTime::currentSecsSinceEpoch();
     QCOMPARE(commandsWithClockChecked(extended ? now : now + ZoneOffset), expectedWrite(extended, clock));
     QCOMPARE(fixture->lStatus(), QStringLiteral("Write successful"));
     QCOMPARE(fixture->lWindow().windowTitle(), TitleBase);
