@@ -1,4 +1,5 @@
 #include "RecordSamples.h"
+#include "SmallDisk.h"
 #include "records/RecordBook.h"
 #include "records/RecordStore.h"
 #include "storage/PresetStorage.h"
@@ -74,46 +75,6 @@ private:
     QByteArray output;
 };
 
-// A small tmpfs that the test fills up; unmounted however the test ends.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString& path)
-        : path(path)
-    {
-        if (geteuid() == 0)
-            mounted = run(QStringLiteral("mount"), { "-t", "tmpfs", "-o", "size=1m", "tmpfs", path });
-    }
-    ~SmallDisk()
-    {
-        if (mounted && !run(QStringLiteral("umount"), { path }))
-            run(QStringLiteral("umount"), { "-l", path });
-    }
-    bool isMounted() const { return mounted; }
-    // Writes a file until the disk takes no more.
-    bool fill(const QString& name) const
-    {
-        QFile filler(QDir(path).filePath(name));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) { }
-        while (filler.write("f", 1) == 1) { }
-        return true;
-    }
-
-private:
-    static bool run(const QString& program, const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
-    }
-
-    const QString path;
-    bool mounted = false;
-};
 }
 
 class TestRecordBook : public QObject
@@ -321,8 +282,8 @@ void TestRecordBook::holdsRecordsWhileTheDiskIsFull()
 {
     const QString mountPoint = directory->filePath(QStringLiteral("disk"));
     QVERIFY(QDir().mkpath(mountPoint));
-    SmallDisk disk(mountPoint);
-    if (!disk.isMounted())
+    const SmallDisk disk(mountPoint, QStringLiteral("1m"));
+    if (!disk.lIsMounted())
         QSKIP("Needs root to mount a small tmpfs");
     const QString onDisk = QDir(mountPoint).filePath(QStringLiteral("vlrecords.db"));
     RecordBook book;
@@ -335,7 +296,7 @@ void TestRecordBook::holdsRecordsWhileTheDiskIsFull()
         appended.append(stored.record.uid);
     }
 
-    QVERIFY(disk.fill(QStringLiteral("filler")));
+    QVERIFY(SmallDisk::lFill(QDir(mountPoint).filePath(QStringLiteral("filler"))));
     const RecordBook::Appended full = book.lAppend(RecordSamples::write(QStringLiteral("NV-1"), 3));
     QCOMPARE(full.status, Status::Held);
     QVERIFY2(full.error.contains(QLatin1String("is full")), qPrintable(full.error));

@@ -1,4 +1,5 @@
 #include "FailDevice.h"
+#include "SmallDisk.h"
 #include "storage/PresetStorage.h"
 #include "storage/StoreCipher.h"
 #include "storage/StoreKey.h"
@@ -89,41 +90,6 @@ private:
     const QtMessageHandler previous;
 };
 
-// A 16 KiB tmpfs that the test fills up; unmounted however the test ends.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString& path)
-        : path(path)
-    {
-#ifdef Q_OS_UNIX
-        if (geteuid() == 0)
-            mounted = run("mount", { "-t", "tmpfs", "-o", "size=16k", "tmpfs", path });
-#endif
-    }
-    ~SmallDisk()
-    {
-        if (mounted && !run("umount", { path }))
-            run("umount", { "-l", path });
-    }
-    bool isMounted() const
-    {
-        return mounted;
-    }
-
-private:
-    static bool run(const QString& program, const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
-    }
-
-    const QString path;
-    bool mounted = false;
-};
-
 // What stands at the name a load is given.
 enum class FileKind
 {
@@ -191,16 +157,6 @@ private:
     bool active = false;
 };
 
-bool fillDisk(const QString& path)
-{
-    QFile filler(path);
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size()) { }
-    while (filler.write("f", 1) == 1) { }
-    return true;
-}
 }
 
 Q_DECLARE_METATYPE(FileKind)
@@ -688,15 +644,15 @@ void TestPresetStorage::fullDiskKeepsEarlierFile()
 {
     QFETCH(int, valueSize);
 
-    const SmallDisk disk(dir->path());
-    if (!disk.isMounted())
+    const SmallDisk disk(dir->path(), QStringLiteral("16k"));
+    if (!disk.lIsMounted())
         QSKIP("Needs root to mount a small tmpfs; writeErrorReachesCaller covers write errors");
 
     PresetStorage store;
     store.lSetValue("fontsize", "9");
     QVERIFY(store.lSave(path("vlconf")));
     const QByteArray earlier = readFile(path("vlconf"));
-    QVERIFY(fillDisk(path("filler")));
+    QVERIFY(SmallDisk::lFill(path("filler")));
 
     QByteArray value(valueSize, 'x');
     for (int i = 0; i < value.size(); ++i)

@@ -1,9 +1,9 @@
 #include "LoopbackHttpServer.h"
+#include "LoopbackTls.h"
 #include "update/FileDownloader.h"
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTemporaryFile>
 #include <QtTest>
@@ -57,18 +57,10 @@ private:
 
 void TestFileDownloader::initTestCase()
 {
-    if (!QSslSocket::supportsSsl())
-        return;
-    QFile certificateFile(QFINDTESTDATA("data/LoopbackTestCertificate.pem"));
-    QFile keyFile(QFINDTESTDATA("data/LoopbackTestKey.pem"));
-    QVERIFY(certificateFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
-    certificate = QSslCertificate(certificateFile.readAll());
-    key = QSslKey(keyFile.readAll(), QSsl::Ec);
-    QVERIFY(!certificate.isNull() && !key.isNull());
-    // The test server's certificate is trusted like a public one, so https is checked as in production.
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setCaCertificates(configuration.caCertificates() << certificate);
-    QSslConfiguration::setDefaultConfiguration(configuration);
+    const LoopbackTls tls = LoopbackTls::lTrustedIdentity();
+    QVERIFY2(!QSslSocket::supportsSsl() || !tls.lIsNull(), "the loopback certificate does not load");
+    certificate = tls.certificate;
+    key = tls.key;
 }
 
 void TestFileDownloader::init()

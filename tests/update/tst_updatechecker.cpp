@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "LoopbackHttpServer.h"
+#include "LoopbackTls.h"
 #include "update/FileDownloader.h"
 #include "update/UpdateChecker.h"
 #include "update/VelmoraWeb.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QtTest>
 
@@ -66,18 +66,10 @@ private:
 
 void TestUpdateChecker::initTestCase()
 {
-    if (!QSslSocket::supportsSsl())
-        return;
-    QFile certificateFile(QFINDTESTDATA("data/LoopbackTestCertificate.pem"));
-    QFile keyFile(QFINDTESTDATA("data/LoopbackTestKey.pem"));
-    QVERIFY(certificateFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
-    certificate = QSslCertificate(certificateFile.readAll());
-    key = QSslKey(keyFile.readAll(), QSsl::Ec);
-    QVERIFY(!certificate.isNull() && !key.isNull());
-    // Trusted like a public certificate, so that https is checked as in production.
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setCaCertificates(configuration.caCertificates() << certificate);
-    QSslConfiguration::setDefaultConfiguration(configuration);
+    const LoopbackTls tls = LoopbackTls::lTrustedIdentity();
+    QVERIFY2(!QSslSocket::supportsSsl() || !tls.lIsNull(), "the loopback certificate does not load");
+    certificate = tls.certificate;
+    key = tls.key;
 }
 
 void TestUpdateChecker::init()
