@@ -1,5 +1,6 @@
 #include "BenchWait.h"
 #include "Benchmark.h"
+#include "ModalAnswerer.h"
 
 #include "LoggerSimulator.h"
 #include "ResidentMemory.h"
@@ -7,7 +8,6 @@
 #include "mainwindow/MainWindow.h"
 #include "storage/PresetStorage.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -52,8 +51,7 @@ public:
             [this] { return SerialPortDescriptorList { simulator.lPortDescriptor() }; });
         window->show();
         // The unlock dialog is answered with the password; a message box is closed and reported.
-        QObject::connect(&dialogWatch, &QTimer::timeout, [this] { answerModal(); });
-        dialogWatch.start(20);
+        answerer.lAnswerEvery([](QWidget* modal) { answerModal(modal); });
         ready = true;
     }
 
@@ -94,13 +92,12 @@ public:
 private:
     void click(const char* button) { window->findChild<QPushButton*>(QLatin1String(button))->click(); }
 
-    void answerModal()
+    static void answerModal(QWidget* modal)
     {
-        QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             qWarning().noquote() << "hostile_text_rss_mb: a message box:" << box->text();
             box->done(QMessageBox::Cancel);
-        } else if (modal && modal->inherits("PasswordDialog") && modal->isVisible()) {
+        } else if (modal->inherits("PasswordDialog")) {
             modal->grab();
             modal->findChild<QLineEdit*>(QStringLiteral("linePassw"))->setText(Password);
             modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -112,7 +109,7 @@ private:
     LoggerSimulator simulator;
     std::unique_ptr<MainWindow> window;
     QString markup;
-    QTimer dialogWatch;
+    ModalAnswerer answerer;
     bool ready = false;
 };
 }

@@ -1,12 +1,12 @@
 #include "BenchWait.h"
 #include "Benchmark.h"
+#include "ModalAnswerer.h"
 
 #include "LoggerSimulator.h"
 #include "device/VelmoraInterface.h"
 #include "mainwindow/MainWindow.h"
 #include "storage/PresetStorage.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -44,18 +43,18 @@ public:
         window->lDeviceLink()->lSetPortLister([this] { return simulator.lListedPorts(); });
         window->show();
         // The reconnect question is answered Yes; any other box stops the figures.
-        QObject::connect(&boxWatch, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            if (box->button(QMessageBox::Yes)) {
+        answerer.lAnswerEvery([this](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box && box->button(QMessageBox::Yes)) {
                 box->button(QMessageBox::Yes)->click();
                 return;
             }
             boxSeen = true;
-            box->done(QMessageBox::Cancel);
+            if (box)
+                box->done(QMessageBox::Cancel);
+            else
+                modal->close();
         });
-        boxWatch.start(20);
         window->findChild<QPushButton*>(QStringLiteral("buttonConnect"))->click();
         ready = window->lDeviceLink()->lIsConnected() && !boxSeen;
     }
@@ -97,7 +96,7 @@ private:
     QTemporaryDir workDir;
     LoggerSimulator simulator;
     std::unique_ptr<MainWindow> window;
-    QTimer boxWatch;
+    ModalAnswerer answerer;
     bool boxSeen = false;
     bool ready = false;
 };

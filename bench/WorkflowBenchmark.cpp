@@ -1,5 +1,6 @@
 #include "BenchWait.h"
 #include "Benchmark.h"
+#include "ModalAnswerer.h"
 
 #include "LoggerSimulator.h"
 #include "SntpResponder.h"
@@ -7,13 +8,11 @@
 #include "mainwindow/MainWindow.h"
 #include "time/TimeManager.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <ctime>
 #include <memory>
@@ -60,13 +59,13 @@ public:
         if (!BenchWait::lUntil([&] { return timeManager->lIsQuerySuccessful(); }, TimeQueryTimeoutMs))
             return;
         // A box would stop the figures: it is closed and the run counts as failed.
-        QObject::connect(&boxWatch, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxSeen = true;
+        answerer.lAnswerEvery([this](QWidget* modal) {
+            boxSeen = true;
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
                 box->done(QMessageBox::Cancel);
-            }
+            else
+                modal->close();
         });
-        boxWatch.start(50);
         click("buttonConnect");
         ready = window->lDeviceLink()->lIsConnected() && !boxSeen;
     }
@@ -99,7 +98,7 @@ private:
     LoggerSimulator simulator;
     SntpResponder timeServer;
     std::unique_ptr<MainWindow> window;
-    QTimer boxWatch;
+    ModalAnswerer answerer;
     bool boxSeen = false;
     bool ready = false;
 };

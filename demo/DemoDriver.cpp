@@ -9,24 +9,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
-
-namespace {
-constexpr int PollMs = 50;
-}
 
 DemoDriver::DemoDriver(MainWindow& window, const QString& folder, const QString& password)
     : window(window)
     , folder(folder)
     , password(password)
 {
-    poll.setInterval(PollMs);
-    connect(&poll, &QTimer::timeout, this, &DemoDriver::answerModal);
 }
 
 void DemoDriver::lStart()
@@ -57,8 +51,13 @@ void DemoDriver::run()
         QCoreApplication::exit(1);
         return;
     }
-    poll.start();
-    // Connect reads the logger completely; the dialogs on the way are answered by the poll.
+    // The workflows close their own progress dialogs; everything else is
+    // pictured, then answered.
+    answerer.lAnswerEvery([this](QWidget* modal) {
+        allSaved = save(modal, nextName(modal)) && allSaved;
+        answer(modal);
+    });
+    // Connect reads the logger completely; the dialogs on the way are answered as they open.
     window.findChild<QPushButton*>(QStringLiteral("buttonConnect"))->click();
     allSaved = save(&window, QStringLiteral("velmora-demo-window.png")) && allSaved;
 
@@ -69,22 +68,7 @@ void DemoDriver::run()
     auto* zoneEditor = window.findChild<QToolButton*>(QStringLiteral("buttonToolTimeZone"));
     if (zoneEditor->isVisible() && zoneEditor->isEnabled())
         zoneEditor->click();
-    poll.stop();
     QCoreApplication::exit(allSaved ? 0 : 1);
-}
-
-void DemoDriver::answerModal()
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    // The workflows close their own progress dialogs.
-    if (!modal || !modal->isVisible() || modal == lastAnswered || qobject_cast<QProgressDialog*>(modal))
-        return;
-    lastAnswered = modal;
-    // Qt never fires a timer again while its slot runs; restarted, it is a new
-    // timer and answers what the answer itself opens.
-    poll.start();
-    allSaved = save(modal, nextName(modal)) && allSaved;
-    answer(modal);
 }
 
 QString DemoDriver::nextName(const QWidget* modal)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ModalAnswerer.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 
 class MainWindow;
 class QWidget;
@@ -26,7 +26,6 @@ public:
 private:
     void startWhenTimeKnown();
     void run();
-    void answerModal();
     void answer(QWidget* modal);
     QString nextName(const QWidget* modal);
     static bool isDisclaimer(const QWidget* modal);
@@ -35,8 +34,7 @@ private:
     MainWindow& window;
     const QString folder;
     const QString password;
-    QTimer poll;
-    QPointer<QWidget> lastAnswered;
+    ModalAnswerer answerer;
     int messageCount = 0;
     bool allSaved = true;
     bool started = false;

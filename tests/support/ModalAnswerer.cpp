@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QMenu>
+#include <QProgressDialog>
 
 ModalAnswerer::ModalAnswerer(QObject* parent)
     : QObject(parent)
@@ -62,6 +63,13 @@ void ModalAnswerer::lChooseMenuAction(const QString& text)
     });
 }
 
+void ModalAnswerer::lAnswerEvery(Action action)
+{
+    standing = std::move(action);
+    if (!timer.isActive())
+        timer.start();
+}
+
 void ModalAnswerer::lCloseUnexpected(int afterMs)
 {
     unexpectedAfterMs = qMax(afterMs, 0);
@@ -106,7 +114,7 @@ ModalAnswerer::Seen ModalAnswerer::describe(QWidget* widget)
 
 void ModalAnswerer::poll()
 {
-    if (answerNext())
+    if (answerNext() || answerStanding())
         return;
     closeUnexpected();
     if (!keepsPolling())
@@ -134,8 +142,27 @@ bool ModalAnswerer::answerNext()
     if (!popup && !isAwaited(widget))
         return false;
 
-    seen.append(describe(widget));
     const Answer answer = pending.takeFirst();
+    answered(widget);
+    answer.action(widget);
+    return true;
+}
+
+bool ModalAnswerer::answerStanding()
+{
+    if (!standing || !pending.isEmpty())
+        return false;
+    QWidget* widget = QApplication::activeModalWidget();
+    if (!widget || !widget->isVisible() || widget == lastAnswered || qobject_cast<QProgressDialog*>(widget))
+        return false;
+    answered(widget);
+    standing(widget);
+    return true;
+}
+
+void ModalAnswerer::answered(QWidget* widget)
+{
+    seen.append(describe(widget));
     lastAnswered = widget;
     widget->installEventFilter(this);
     // Qt never fires a timer again while its slot runs. Restarted, it is a new
@@ -145,8 +172,6 @@ bool ModalAnswerer::answerNext()
         timer.start();
     else
         timer.stop();
-    answer.action(widget);
-    return true;
 }
 
 void ModalAnswerer::closeUnexpected()

@@ -54,6 +54,11 @@ public:
     void lHandle(const char* className, Action action);
     // Triggers the action with this text in the next popup menu and closes the menu.
     void lChooseMenuAction(const QString& text);
+    // Hands every modal widget that nothing queued is for to the action, in
+    // the order they open, for a program that answers whatever comes (the
+    // demo, a benchmark). Progress dialogs, which their workflows close, are
+    // left alone.
+    void lAnswerEvery(Action action);
     // From now on, a message box that is open while no answer queued is for
     // it (none is, or the next one is for another kind of widget) is closed
     // once it has been open this long, and recorded in lUnexpected().
@@ -85,10 +90,13 @@ private:
     bool answerNext();
     bool isAwaited(const QWidget* widget) const;
     void closeUnexpected();
-    bool keepsPolling() const { return !pending.isEmpty() || unexpectedAfterMs >= 0; }
+    bool answerStanding();
+    void answered(QWidget* widget);
+    bool keepsPolling() const { return !pending.isEmpty() || unexpectedAfterMs >= 0 || standing; }
     static Seen describe(QWidget* widget);
 
     QList<Answer> pending;
+    Action standing;
     QList<Seen> seen;
     QList<Seen> unexpected;
     QPointer<QWidget> lastAnswered;

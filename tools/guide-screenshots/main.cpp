@@ -3,6 +3,7 @@
 // logger simulator standing in for a logger. Run through scripts/guide-screenshots.
 
 #include "LoggerSimulator.h"
+#include "ModalAnswerer.h"
 #include "device/VelmoraInterface.h"
 #include "dialogs/AdvancedOptionsDialog.h"
 #include "dialogs/InterfaceLanguage.h"
@@ -77,12 +78,12 @@ QPixmap grabAround(QWidget* window, const QList<QWidget*>& widgets)
 
 // Message boxes are answered with their escape button (No, Cancel or OK), so the
 // tool never confirms anything; each is reported, as it tells what went wrong.
-void answerMessageBoxes(QTimer& timer)
+// The dialogs the guide pictures are left to grabModal.
+void answerMessageBoxes(ModalAnswerer& answerer)
 {
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, []() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+    answerer.lAnswerEvery([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
             return;
         out() << "message box \"" << box->windowTitle() << "\": " << box->text() << Qt::endl;
         QAbstractButton* button = box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
@@ -91,7 +92,6 @@ void answerMessageBoxes(QTimer& timer)
         else
             box->close();
     });
-    timer.start();
 }
 
 // Runs the action that opens a modal dialog of this class and pictures the
@@ -277,7 +277,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    QTimer answerer;
+    ModalAnswerer answerer;
     answerMessageBoxes(answerer);
     // The simulated logger as the only port; no update message may cover the window.
     ToolContext::Seams seams;
