@@ -51,6 +51,9 @@ double hostileTextRssMb();
 // the first show of the main window, and the median peak resident memory at
 // that moment.
 double startupMs();
+// The window closed on a private network whose name server never answers
+// (root only): the median milliseconds from the close to the process gone.
+double exitWithSilentDnsMs();
 double startupRssMb();
 
 // Peak resident memory growth of loading a store file of 1 MB whose payload

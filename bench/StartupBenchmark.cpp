@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtNumeric>
 
 #include <algorithm>
 #include <chrono>
@@ -109,5 +110,57 @@ double startupRssMb()
     std::vector<double> values;
     for (const StartupRun& run : startupRuns())
         values.push_back(run.peakRssMb);
+    return median(values);
+}
+
+namespace {
+// One close of the window on a private network whose name server never
+// answers (a namespace of its own, as root): milliseconds from the probe's
+// close to the process gone; negative when it cannot be made or it failed.
+double silentNameServerExitOnce()
+{
+    QTemporaryDir workDir;
+    QFile resolver(workDir.filePath(QStringLiteral("resolv.conf")));
+    PresetStorage config;
+    config.lSetValue(QStringLiteral("disabletime"), QStringLiteral("0"));
+    if (!resolver.open(QIODevice::WriteOnly) || !config.lSave(workDir.filePath(QStringLiteral("vlconf"))))
+        return -1.0;
+    resolver.write("nameserver 192.0.2.53\noptions timeout:30 attempts:1\n");
+    resolver.close();
+    const QString script = QStringLiteral(
+        "ip link set lo up && ip route add 192.0.2.0/24 dev lo && mount --bind \"$1\" /etc/resolv.conf "
+        "&& exec \"$2\" -plugin velmoraprobe:close");
+    QProcess process;
+    process.setWorkingDirectory(workDir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VELMORA_PROBE_PLUGIN_PATH));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("unshare"),
+        { QStringLiteral("--net"), QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+            QStringLiteral("sh"), resolver.fileName(), QStringLiteral(VELMORA_PROGRAM) });
+    if (!process.waitForStarted())
+        return -1.0;
+    QByteArray output;
+    while (!output.contains("closing") && process.waitForReadyRead(30000))
+        output += process.readAllStandardOutput();
+    if (!output.contains("closing"))
+        return -1.0;
+    const qint64 closedNs = steadyNowNs();
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return -1.0;
+    return (steadyNowNs() - closedNs) / 1e6;
+}
+}
+
+double exitWithSilentDnsMs()
+{
+    std::vector<double> values;
+    for (int i = 0; i < 5; ++i) {
+        const double ms = silentNameServerExitOnce();
+        if (ms < 0)
+            return qQNaN();
+        values.push_back(ms);
+    }
     return median(values);
 }

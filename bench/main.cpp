@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
         { "pool_finish_ratio", "ratio", poolFinishRatio },
         { "pool_majority_ms", "ms", poolMajorityMs },
         { "startup_ms", "ms", startupMs },
+        { "exit_with_silent_dns_ms", "ms", exitWithSilentDnsMs },
         { "startup_rss_mb", "MiB", startupRssMb },
         { "store_bomb_rss_mb", "MiB", storeBombRssMb },
         { "record_append_p99_ms", "ms", recordAppendP99Ms },

@@ -13,6 +13,8 @@
 #include <QLoggingCategory>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -66,20 +68,11 @@ void answerHelpOrVersion(int argc, char* argv[])
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
 }
-}
 
-int main(int argc, char* argv[])
+// The settings, the window and everything behind it, for as long as the
+// window is open; all of it is gone, saved, when this returns.
+int runWindow(QApplication& app, QTranslator& translator)
 {
-    QLoggingCategory::setFilterRules(QuietRules);
-    QCoreApplication::setApplicationName(QStringLiteral("velmora-config"));
-    QCoreApplication::setApplicationVersion(ToolVersion::lText());
-    if (asksForHelpOrVersion(argc, argv))
-        answerHelpOrVersion(argc, argv);
-
-    QApplication app(argc, argv);
-    // The resources live in the GUI library, a static one: nothing else links them in.
-    Q_INIT_RESOURCE(resources);
-    QTranslator translator;
     // The settings file is read once, for the language and for the window.
     ToolContext context;
     if (!context.lSettings().lIsLoaded())
@@ -100,4 +93,27 @@ int main(int argc, char* argv[])
     window.lSetLanguageMap(table);
     window.show();
     return app.exec();
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QLoggingCategory::setFilterRules(QuietRules);
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-config"));
+    QCoreApplication::setApplicationVersion(ToolVersion::lText());
+    if (asksForHelpOrVersion(argc, argv))
+        answerHelpOrVersion(argc, argv);
+
+    QApplication app(argc, argv);
+    // The resources live in the GUI library, a static one: nothing else links them in.
+    Q_INIT_RESOURCE(resources);
+    QTranslator translator;
+    const int code = runWindow(app, translator);
+    // The window saved the settings and closed the records as it went. A host
+    // lookup of the update check or of a time server may still be running:
+    // Qt would wait for it as the application object goes, for as long as the
+    // name server takes to give up (seconds, where it never answers). Nobody
+    // needs its answer any more, so the program ends here.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

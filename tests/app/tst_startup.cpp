@@ -6,12 +6,14 @@
 #include <QLibraryInfo>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -55,6 +57,7 @@ private slots:
     void commandLine();
     void debugLinesOnlyWhenAsked_data();
     void debugLinesOnlyWhenAsked();
+    void exitWaitsForNoNameServer();
 
 private:
     Run runProgram(const QStringList& arguments = { QStringLiteral("-plugin"), QStringLiteral("velmoraprobe:texts") },
@@ -371,6 +374,61 @@ void TestStartup::debugLinesOnlyWhenAsked()
     const Run run = runProgram(verbose ? ProbeTexts + QStringList { "--verbose" } : ProbeTexts);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.log.contains(QStringLiteral("debug: ")), verbose);
+}
+
+// On a network whose name server takes queries and never answers, the update
+// check's and the time server's host lookups are still running when the
+// window closes; the program saves its settings and ends at once instead of
+// waiting for the resolver to give up. The network is a private one of this
+// test (its own namespace, where the resolver's address leads nowhere),
+// and the resolver waits 30 s per query there.
+void TestStartup::exitWaitsForNoNameServer()
+{
+#ifdef Q_OS_LINUX
+    if (geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty())
+        QSKIP("Needs root, unshare and ip to make a private network with a silent name server");
+    const QString resolver = workDir->filePath(QStringLiteral("resolv.conf"));
+    QFile file(resolver);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("nameserver 192.0.2.53\noptions timeout:30 attempts:1\n");
+    file.close();
+    PresetStorage config;
+    config.lSetValue(QStringLiteral("disabletime"), QStringLiteral("0"));
+    QVERIFY(config.lSave(workDir->filePath(QStringLiteral("vlconf"))));
+
+    const QString script = QStringLiteral(
+        "ip link set lo up && ip route add 192.0.2.0/24 dev lo && mount --bind \"$1\" /etc/resolv.conf "
+        "&& exec \"$2\" -plugin velmoraprobe:close");
+    QProcess process;
+    process.setWorkingDirectory(workDir->path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VELMORA_PROBE_PLUGIN_PATH));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("unshare"),
+        { QStringLiteral("--net"), QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+            QStringLiteral("sh"), resolver, QStringLiteral(VELMORA_PROGRAM) });
+    QVERIFY(process.waitForStarted());
+    // Well before the first lookup could have timed out; a program that
+    // waited for it would still be running.
+    const bool ended = process.waitForFinished(15000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const QByteArray output = process.readAllStandardOutput();
+    QVERIFY2(output.contains("closing"), process.readAllStandardError().constData());
+    QVERIFY2(ended, "the program waited for the name server after its window closed");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    // What must last was saved before the end.
+    PresetStorage saved;
+    QVERIFY(saved.lLoad(workDir->filePath(QStringLiteral("vlconf"))));
+    QVERIFY(!saved.lValue(QStringLiteral("winwidth")).isEmpty());
+#else
+    QSKIP("Needs a Linux network namespace");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -73,6 +73,12 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
             QCoreApplication::exit(1);
             return;
         }
+        // Closed as a user closes it: the program ends when its last window does.
+        if (mode == QLatin1String("close")) {
+            printLine(QStringLiteral("closing"));
+            shown->close();
+            return;
+        }
         bool done = true;
         if (mode == QLatin1String("texts")) {
             printTexts(shown);
