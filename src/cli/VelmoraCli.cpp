@@ -6,6 +6,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliTerminal.h"
 #include "cli/CliVerb.h"
+#include "cli/DescriptorLimit.h"
 #include "cli/InterruptSignal.h"
 #include "cli/JobPlan.h"
 #include "cli/LoggerWork.h"
@@ -346,6 +347,15 @@ int VelmoraCli::loggerCommand(
     int exitCode = CliExit::Success;
     if (!targets(options, listed, output, &found, &labels, &exitCode))
         return exitCode;
+    const qint64 limit = DescriptorLimit::lCurrent();
+    if (found.size() > DescriptorLimit::lLoggersWithin(limit)) {
+        output.lError(tr("Too many loggers for the open files this process may have (%1; see ulimit -n): %2 given, "
+                         "at most %3 fit. Nothing was sent; give fewer at a time, or raise the limit.")
+                          .arg(limit)
+                          .arg(found.size())
+                          .arg(DescriptorLimit::lLoggersWithin(limit)));
+        return CliExit::Usage;
+    }
 
     std::unique_ptr<InterruptSignal> interrupt;
     if (environment.catchesSignals) {

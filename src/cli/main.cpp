@@ -6,6 +6,7 @@
 // is needed.
 #include "cli/CliVerb.h"
 #include "cli/CliVerbs.h"
+#include "cli/DescriptorLimit.h"
 #include "cli/SystemTerminal.h"
 #include "cli/VelmoraCli.h"
 
@@ -38,6 +39,9 @@ int main(int argc, char* argv[])
     // the run in the middle of the loggers' writes: the output fails, is told
     // on the error output and in the exit status, and the loggers finish.
     std::signal(SIGPIPE, SIG_IGN);
+    // A tray of loggers holds a few files each; the system's default soft
+    // limit would stop a large one part-way.
+    DescriptorLimit::lRaise();
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
     std::unique_ptr<QCoreApplication> application;
     const CliVerb* verb = argc > 1 ? CliVerbs::lNamed(QString::fromLocal8Bit(argv[1])) : nullptr;

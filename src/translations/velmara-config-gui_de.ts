@@ -3631,6 +3631,10 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
         <source>%1 is the logger %2 again: it is worked on once.</source>
         <translation>%1 ist noch einmal der Logger %2: Er wird nur einmal bearbeitet.</translation>
     </message>
+    <message>
+        <source>Too many loggers for the open files this process may have (%1; see ulimit -n): %2 given, at most %3 fit. Nothing was sent; give fewer at a time, or raise the limit.</source>
+        <translation>Zu viele Logger für die offenen Dateien, die dieser Prozess haben darf (%1; siehe ulimit -n): %2 angegeben, höchstens %3 möglich. Es wurde nichts gesendet; geben Sie weniger auf einmal an oder erhöhen Sie das Limit.</translation>
+    </message>
 </context>
 <context>
     <name>VelmoraInterface</name>

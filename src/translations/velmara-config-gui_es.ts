@@ -3631,6 +3631,10 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
         <source>%1 is the logger %2 again: it is worked on once.</source>
         <translation>%1 es otra vez el registrador %2: se trata una sola vez.</translation>
     </message>
+    <message>
+        <source>Too many loggers for the open files this process may have (%1; see ulimit -n): %2 given, at most %3 fit. Nothing was sent; give fewer at a time, or raise the limit.</source>
+        <translation>Demasiados registradores para los archivos abiertos que este proceso puede tener (%1; véase ulimit -n): %2 indicados, caben como máximo %3. No se ha enviado nada; indique menos a la vez o aumente el límite.</translation>
+    </message>
 </context>
 <context>
     <name>VelmoraInterface</name>

@@ -3631,6 +3631,10 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
         <source>%1 is the logger %2 again: it is worked on once.</source>
         <translation>%1 est à nouveau l’enregistreur %2 : il n’est traité qu’une fois.</translation>
     </message>
+    <message>
+        <source>Too many loggers for the open files this process may have (%1; see ulimit -n): %2 given, at most %3 fit. Nothing was sent; give fewer at a time, or raise the limit.</source>
+        <translation>Trop d&apos;enregistreurs pour les fichiers ouverts que ce processus peut avoir (%1 ; voir ulimit -n) : %2 indiqués, %3 au plus possibles. Rien n&apos;a été envoyé ; indiquez-en moins à la fois ou augmentez la limite.</translation>
+    </message>
 </context>
 <context>
     <name>VelmoraInterface</name>

@@ -3631,6 +3631,10 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
         <source>%1 is the logger %2 again: it is worked on once.</source>
         <translation>%1 è di nuovo il logger %2: viene trattato una sola volta.</translation>
     </message>
+    <message>
+        <source>Too many loggers for the open files this process may have (%1; see ulimit -n): %2 given, at most %3 fit. Nothing was sent; give fewer at a time, or raise the limit.</source>
+        <translation>Troppi logger per i file aperti consentiti a questo processo (%1; vedere ulimit -n): %2 indicati, al massimo %3 possibili. Non è stato inviato nulla; indicarne meno alla volta o aumentare il limite.</translation>
+    </message>
 </context>
 <context>
     <name>VelmoraInterface</name>

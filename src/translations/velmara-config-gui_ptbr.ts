@@ -3631,6 +3631,10 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
         <source>%1 is the logger %2 again: it is worked on once.</source>
         <translation>%1 é de novo o registrador %2: é tratado uma só vez.</translation>
     </message>
+    <message>
+        <source>Too many loggers for the open files this process may have (%1; see ulimit -n): %2 given, at most %3 fit. Nothing was sent; give fewer at a time, or raise the limit.</source>
+        <translation>Registradores demais para os arquivos abertos que este processo pode ter (%1; veja ulimit -n): %2 informados, cabem no máximo %3. Nada foi enviado; informe menos de cada vez ou aumente o limite.</translation>
+    </message>
 </context>
 <context>
     <name>VelmoraInterface</name>

@@ -145,6 +145,13 @@ CliResult CliFixture::lRunRedirected(const QStringList& arguments, const QString
         QStringList { QStringLiteral("-c"), script, QStringLiteral(VELMORA_CLI) } + arguments, {}, {});
 }
 
+CliResult CliFixture::lRunAfter(const QString& setup, const QStringList& arguments)
+{
+    const QString script = setup + QStringLiteral(" && exec \"$0\" \"$@\"");
+    return run(QStringLiteral("bash"),
+        QStringList { QStringLiteral("-c"), script, QStringLiteral(VELMORA_CLI) } + arguments, {}, {});
+}
+
 CliResult CliFixture::run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
     const std::function<void(QProcess&)>& started)
 {

@@ -87,6 +87,8 @@ public:
     // The program with its standard output sent on as the shell's `redirect`
     // says ("| head -c 0", "> /dev/full"); the exit status is the program's.
     CliResult lRunRedirected(const QStringList& arguments, const QString& redirect);
+    // The program started by the shell after `setup` ("ulimit -Sn 40").
+    CliResult lRunAfter(const QString& setup, const QStringList& arguments);
 
     // Ports listed besides the simulators' (a device that is no logger).
     SerialPortDescriptorList extraPorts;

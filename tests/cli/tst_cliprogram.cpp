@@ -32,6 +32,8 @@ private slots:
     void historyCheckAndCertificate();
     void outputThatFailsStopsNoLogger_data();
     void outputThatFailsStopsNoLogger();
+    void openFileLimit_data();
+    void openFileLimit();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -592,6 +594,43 @@ void TestCliProgram::outputThatFailsStopsNoLogger()
     for (int i = 0; i < 2; ++i)
         QCOMPARE(fixture->lLogger(i).lModel().minTempMilli, 2000);
     QCOMPARE(fixture->lRunProgram({ "history", "--format", "json" }).lJson(QStringLiteral("record")).size(), 6);
+}
+
+void TestCliProgram::openFileLimit_data()
+{
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<bool>("fits");
+
+    // Room for two loggers below the soft limit, many more below the hard one.
+    QTest::newRow("the soft limit is raised to the hard one") << "ulimit -Sn 40 && ulimit -Hn 4096" << true;
+    QTest::newRow("a tray past the hard limit is refused up front") << "ulimit -n 40" << false;
+}
+
+// Each logger holds a few open files for its whole run: the program takes all
+// the system lets it have, and refuses a tray that would still not fit before
+// it sends anything, instead of failing some loggers part-way.
+void TestCliProgram::openFileLimit()
+{
+    QFETCH(QString, limit);
+    QFETCH(bool, fits);
+    QList<LoggerSimulator*> loggers;
+    for (int i = 0; i < 3; ++i)
+        loggers.append(&fixture->lAddLogger());
+    QVERIFY(fixture->lIsReady());
+
+    const CliResult result = fixture->lRunAfter(limit, QStringList { "read" } + fixture->lPortArguments());
+    if (fits) {
+        QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
+        for (LoggerSimulator* logger : loggers)
+            QVERIFY(logger->lCommandLog().contains("e"));
+        return;
+    }
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(QLatin1String("Too many loggers for the open files this process may have (40; see "
+                                               "ulimit -n): 3 given, at most 2 fit. Nothing was sent")),
+        qPrintable(result.err));
+    for (LoggerSimulator* logger : loggers)
+        QVERIFY(logger->lCommandLog().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCliProgram)
