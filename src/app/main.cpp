@@ -2,8 +2,8 @@
 // the working directory, then shows the main window. The language is chosen
 // once per run; a new choice in the Settings dialog applies at the next start.
 #include "common/ToolVersion.h"
-#include "dialogs/InterfaceLanguage.h"
 #include "mainwindow/MainWindow.h"
+#include "session/InterfaceLanguage.h"
 #include "session/ToolContext.h"
 #include "session/ToolSettings.h"
 
@@ -11,7 +11,6 @@
 #include <QCommandLineParser>
 #include <QDebug>
 #include <QLoggingCategory>
-#include <QTranslator>
 
 #include <cstring>
 
@@ -51,10 +50,9 @@ bool asksForHelpOrVersion(int argc, char* argv[])
 void answerHelpOrVersion(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QTranslator translator;
     ToolSettings settings;
     settings.lLoad(ToolSettings::FileName);
-    InterfaceLanguage::lInstall(app, translator, settings.lStore(), InterfaceLanguage::lTable());
+    const InterfaceLanguage language(settings.lStore());
     QCommandLineParser parser;
     const QCommandLineOption verbose(
         QStringLiteral("verbose"), QCoreApplication::translate("main", "Print the diagnostic log as well."));
@@ -79,14 +77,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The resources live in the GUI library, a static one: nothing else links them in.
     Q_INIT_RESOURCE(resources);
-    QTranslator translator;
     // The settings file is read once, for the language and for the window.
     ToolContext context;
     if (!context.lSettings().lIsLoaded())
         qWarning().noquote() << "Unable to read configuration file." << context.lLoadProblem();
-
-    const LanguageMap table = InterfaceLanguage::lTable();
-    InterfaceLanguage::lInstall(app, translator, context.lSettings().lStore(), table);
+    const InterfaceLanguage language(context.lSettings().lStore());
 
     QCommandLineParser parser;
     const QCommandLineOption verbose(
@@ -97,7 +92,7 @@ int main(int argc, char* argv[])
         QLoggingCategory::setFilterRules(VerboseRules);
 
     MainWindow window(context);
-    window.lSetLanguageMap(table);
+    window.lSetLanguageMap(InterfaceLanguage::lTable());
     window.show();
     return app.exec();
 }

@@ -2,7 +2,6 @@
 
 #include "cli/BatchRun.h"
 #include "cli/CliExit.h"
-#include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
 #include "cli/CliTerminal.h"
 #include "cli/HistoryCommand.h"
@@ -14,6 +13,7 @@
 #include "common/LogText.h"
 #include "records/RecordBook.h"
 #include "records/StationRecords.h"
+#include "session/InterfaceLanguage.h"
 #include "session/ToolContext.h"
 #include "storage/PresetStorage.h"
 #include "time/TimeManager.h"
@@ -110,7 +110,7 @@ int VelmoraCli::lRun(const QStringList& arguments)
     seams.ntpPort = environment.ntpPort;
     seams.versionFileUrl = ToolContext::lRefusingLoopbackUrl();
     ToolContext context(environment.settingsFile, seams);
-    const CliLanguage language(context.lSettings().lStore());
+    const InterfaceLanguage language(context.lSettings().lStore());
 
     CliOptions options;
     QString error;

@@ -32,6 +32,7 @@ private slots:
     void historyCheckAndCertificate();
     void outputThatFailsStopsNoLogger_data();
     void outputThatFailsStopsNoLogger();
+    void speaksTheSettingsLanguage();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -584,6 +585,31 @@ void TestCliProgram::outputThatFailsStopsNoLogger()
     for (int i = 0; i < 2; ++i)
         QCOMPARE(fixture->lLogger(i).lModel().minTempMilli, 2000);
     QCOMPARE(fixture->lRunProgram({ "history", "--format", "json" }).lJson(QStringLiteral("record")).size(), 6);
+}
+
+// The language the settings name, as the window speaks it: for the program,
+// and for a run in-process only while it runs.
+void TestCliProgram::speaksTheSettingsLanguage()
+{
+    const QString baseName = QStringLiteral("velmara-config-gui_de.qm");
+    QVERIFY(QFile::copy(QStringLiteral(VELMORA_RUN_DIR "/") + baseName, fixture->lPath(baseName)));
+    fixture->lSetSettings({ { "language", "de_de" } });
+    QVERIFY(fixture->lIsReady());
+    const QString german = QString::fromUtf8("Unbekannter Befehl „frobnicate“.");
+
+    const CliResult program = fixture->lRunProgram({ "frobnicate" });
+    QCOMPARE(program.exitCode, 2);
+    QVERIFY2(program.err.contains(german), qPrintable(program.err));
+
+    const QString previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(fixture->lPath(QString())));
+    const CliResult inProcess = fixture->lRun({ "frobnicate" });
+    QDir::setCurrent(previousDir);
+    QCOMPARE(inProcess.exitCode, 2);
+    QVERIFY2(inProcess.err.contains(german), qPrintable(inProcess.err));
+    QCOMPARE(QCoreApplication::translate("CliOptions", "Unknown command \"%1\"."),
+        QStringLiteral("Unknown command \"%1\"."));
+    QCOMPARE(QLocale().toString(1.5), QStringLiteral("1.5"));
 }
 
 QTEST_GUILESS_MAIN(TestCliProgram)
