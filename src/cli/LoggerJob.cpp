@@ -5,18 +5,13 @@
 #include "cli/InterruptSignal.h"
 #include "cli/PasswordSource.h"
 #include "device/VelmoraInterface.h"
-
-#include <cstdlib>
+#include "time/LoggerZone.h"
 
 namespace {
 using Action = LoggerOutcome::Action;
 using ReadResult = LoggerSession::ReadOutcome::Result;
 using WriteResult = LoggerSession::WriteOutcome::Result;
 using StartResult = LoggerSession::StartOutcome::Result;
-
-const QString DefaultZoneName = QStringLiteral("GMT");
-// The zone table's widest distance: a clock further off matches no zone.
-constexpr qint64 MaxZoneDistanceSecs = 12 * 3600;
 
 LoggerOutcome made(Action action, const QString& word, int exitCode, const QString& message)
 {
@@ -28,23 +23,6 @@ LoggerOutcome made(Action action, const QString& word, int exitCode, const QStri
     return outcome;
 }
 
-// An older logger keeps no zone: its clock runs on the zone's wall clock, and
-// the zone is the one whose wall clock its reading is nearest to.
-int zoneOfClock(const QVector<TimeZoneEntry>& zones, const QDateTime& deviceTime, const QDateTime& reference)
-{
-    const QDateTime device(deviceTime.date(), deviceTime.time(), Qt::UTC);
-    const QDateTime now(reference.date(), reference.time(), Qt::UTC);
-    qint64 best = MaxZoneDistanceSecs;
-    int offset = 0;
-    for (const TimeZoneEntry& zone : zones) {
-        const qint64 distance = std::llabs(device.secsTo(now.addSecs(zone.offset)));
-        if (distance < best) {
-            best = distance;
-            offset = zone.offset;
-        }
-    }
-    return offset;
-}
 }
 
 LoggerJob::LoggerJob(const JobPlan& jobPlan, PasswordSource& passwordSource, MainThread onMainThread)
@@ -293,13 +271,15 @@ DeviceConfiguration LoggerJob::wanted(const LoggerSession& session) const
         offset = plan.zone->offset;
         // An older logger's reports say GMT whatever its clock runs on; the
         // information text tells the reader, as the window writes it.
-        if (!session.lIsExtendedFirmware() && plan.zone->name != DefaultZoneName)
-            wanted.reportTexts[DeviceConfiguration::InformationSlot] = QStringLiteral("ALL DATES/TIMES ARE ")
-                + plan.zone->name + QStringLiteral(". IGNORE GMT REMARK BELOW.");
+        const QString reportLine = LoggerZone::lReportLine(plan.zone->name, session.lIsExtendedFirmware());
+        if (!reportLine.isEmpty())
+            wanted.reportTexts[DeviceConfiguration::InformationSlot] = reportLine;
     } else if (session.lIsExtendedFirmware()) {
         offset = read.timeZoneOffset;
     } else {
-        offset = zoneOfClock(plan.zones, read.deviceTime, session.lReferenceNow());
+        // An older logger keeps no zone: it stays in the one its clock runs on.
+        const TimeZoneEntry zone = LoggerZone::lOfClock(plan.zones, read.deviceTime, session.lReferenceNow());
+        offset = zone.status == -1 ? 0 : zone.offset;
     }
     wanted.timeZoneOffset = offset;
     wanted.deviceTime = session.lWallClockNow(offset);

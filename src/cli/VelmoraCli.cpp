@@ -16,6 +16,7 @@
 #include "session/InterfaceLanguage.h"
 #include "session/ToolContext.h"
 #include "storage/PresetStorage.h"
+#include "time/LoggerZone.h"
 #include "time/TimeManager.h"
 
 #include <QFile>
@@ -28,8 +29,6 @@
 #include <sys/sysmacros.h>
 
 namespace {
-const QString DefaultZoneName = QStringLiteral("GMT");
-
 bool verboseLog = false;
 
 // The device link and the time service log every exchange: for whoever looks
@@ -351,7 +350,7 @@ int VelmoraCli::loggerCommand(const CliOptions& options, ToolContext& context, C
     }
     const ReferenceSnapshot snapshot = reference(options, context, output);
     const bool sendClock = options.command == CliOptions::Command::Write && snapshot.source.fromServer;
-    if (options.command == CliOptions::Command::Write && !sendClock && zone && zone->name != DefaultZoneName)
+    if (options.command == CliOptions::Command::Write && !sendClock && zone && zone->name != LoggerZone::ReportZoneName)
         output.lWarning(tr("The preset's time zone %1 is not written, as the clocks are not set.").arg(zone->name));
 
     QVector<JobPlan> plans;

@@ -10,6 +10,7 @@
 #include "dialogs/SettingsDialog.h"
 #include "session/ReferenceTime.h"
 #include "session/ToolContext.h"
+#include "time/LoggerZone.h"
 #include "time/TimeManager.h"
 #include "time/TimeZoneDialog.h"
 
@@ -212,12 +213,10 @@ void MainWindow::lApplyTimeZone(const QString& name)
     // The write sends the clock minus this offset: the two always go together,
     // whether the zone came from the editor or from a preset.
     advancedDialog->lSetZoneOffset(zone.offset);
-    // The logger's report says its times are GMT; older firmware cannot say
-    // otherwise, so the information line does. It is report text, like the
-    // shipment types, and stays in the logger's own language.
-    if (!deviceLink->lIsExtendedFirmware() && name != defaultZoneName)
-        ui->lineInfo->setText(
-            QStringLiteral("ALL DATES/TIMES ARE ") + name + QStringLiteral(". IGNORE GMT REMARK BELOW."));
+    // Older firmware's reports call their times GMT: the information line says otherwise.
+    const QString reportLine = LoggerZone::lReportLine(name, deviceLink->lIsExtendedFirmware());
+    if (!reportLine.isEmpty())
+        ui->lineInfo->setText(reportLine);
     // Bold: this clock will be written.
     ui->labelDateTime->setStyleSheet(QStringLiteral("font: bold"));
     lUpdateTimeZoneDisplay();
