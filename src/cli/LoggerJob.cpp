@@ -263,8 +263,8 @@ DeviceConfiguration LoggerJob::wanted(const LoggerSession& session) const
 {
     const DeviceConfiguration& read = session.lLastRead();
     DeviceConfiguration wanted = PresetFormat::lApplied(*plan.preset, read);
-    wanted.sendClock = plan.sendClock;
-    if (!plan.sendClock)
+    wanted.sendClock = session.lSendsClock();
+    if (!wanted.sendClock)
         return wanted;
     int offset = 0;
     if (plan.zone) {

@@ -349,8 +349,8 @@ int VelmoraCli::loggerCommand(const CliOptions& options, ToolContext& context, C
                                 .arg(LogText::escaped(error)));
     }
     const ReferenceSnapshot snapshot = reference(options, context, output);
-    const bool sendClock = options.command == CliOptions::Command::Write && snapshot.source.fromServer;
-    if (options.command == CliOptions::Command::Write && !sendClock && zone && zone->name != LoggerZone::ReportZoneName)
+    if (options.command == CliOptions::Command::Write && !snapshot.lSetsClock() && zone
+        && zone->name != LoggerZone::ReportZoneName)
         output.lWarning(tr("The preset's time zone %1 is not written, as the clocks are not set.").arg(zone->name));
 
     QVector<JobPlan> plans;
@@ -367,7 +367,6 @@ int VelmoraCli::loggerCommand(const CliOptions& options, ToolContext& context, C
         plan.startConfirmed = options.yes;
         plan.forceHalfWritten = options.force;
         plan.reference = snapshot;
-        plan.sendClock = sendClock;
         if (usesPreset)
             plan.preset = preset;
         plan.zone = zone;

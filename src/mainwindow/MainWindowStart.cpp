@@ -28,12 +28,12 @@ void MainWindow::plStartLogger()
 {
     // The session asks (the unwritten edits first, then the confirmation)
     // and writes the edits first when told to.
+    session->lSetReference(context->lReferenceTime().lSnapshot());
     const DeviceConfiguration changes = configurationToWrite();
     LoggerSession::StartOptions options;
     options.unwrittenChanges = pendingModifications ? &changes : nullptr;
     std::unique_ptr<QProgressDialog> progress;
     const QMetaObject::Connection onProgress = followWriteProgress(&progress);
-    session->lSetReference(context->lReferenceTime().lSnapshot());
     const LoggerSession::StartOutcome outcome = session->lStart(options);
     disconnect(onProgress);
     if (progress)

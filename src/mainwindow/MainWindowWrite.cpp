@@ -29,6 +29,8 @@ bool MainWindow::plWriteToDevice()
 
 MainWindow::WriteEnd MainWindow::writeToDevice()
 {
+    // The reference decides whether the clock goes out with the write.
+    session->lSetReference(context->lReferenceTime().lSnapshot());
     const DeviceConfiguration configuration = configurationToWrite();
     // Checked first, before anything is asked; the session checks again.
     if (WriteSequence(*deviceLink, configuration).lCheckDates() != ScheduleValidator::Verdict::Valid) {
@@ -44,7 +46,6 @@ MainWindow::WriteEnd MainWindow::writeToDevice()
     std::unique_ptr<QProgressDialog> progress;
     const QMetaObject::Connection onProgress = followWriteProgress(&progress);
     catchUpBeforeExchange();
-    session->lSetReference(context->lReferenceTime().lSnapshot());
     const LoggerSession::WriteOutcome outcome = session->lWrite(configuration);
     disconnect(onProgress);
     if (progress)
@@ -280,8 +281,8 @@ DeviceConfiguration MainWindow::configurationToWrite() const
     configuration.reportTexts[DeviceConfiguration::ShipmentTypeSlot]
         = shipmentTypeNames.value(ui->comboType->currentIndex(), shipmentTypeNames.value(0));
 
-    // Without a reference time the logger keeps its own clock and zone.
-    configuration.sendClock = settingsDialog->lIsTimeConfigEnabled() && timeManager->lIsQuerySuccessful();
+    // Without a time server's answer the logger keeps its own clock and zone.
+    configuration.sendClock = session->lSendsClock();
     configuration.deviceTime = deviceClock.lTimeUtc();
     configuration.timeZoneOffset = advancedDialog->lZoneOffset();
 

@@ -40,7 +40,7 @@
 //     if (session.lConnect(LoggerSession::ConnectTarget::lAuto()).result == Connected
 //         && session.lRead().result == ReadOutcome::Result::Read) {
 //         DeviceConfiguration wanted = session.lLastRead();  // then change what is to change
-//         wanted.sendClock = referenceTime.lIsFromServer();
+//         wanted.sendClock = session.lSendsClock();
 //         wanted.deviceTime = session.lWallClockNow(wanted.timeZoneOffset);
 //         const WriteOutcome written = session.lWrite(wanted);  // verified unless switched off
 //         if (written.lSucceeded())
@@ -321,6 +321,10 @@ public:
     // this many seconds east of UTC (what a write sends as deviceTime).
     QDateTime lReferenceNow() const;
     QDateTime lWallClockNow(int zoneOffsetSecs) const;
+    // Whether a write is to send the clock, by the reference the session was
+    // given (ReferenceSnapshot::lSetsClock): what DeviceConfiguration::sendClock
+    // is to say, for the window and the command line alike.
+    bool lSendsClock() const { return reference.lSetsClock(); }
 
     // The outcomes in a sentence each, translated; the records carry them as
     // their message, and front ends may show them.
