@@ -1040,10 +1040,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <translation>Höchsttemperatur</translation>
     </message>
     <message>
-        <source>allowed</source>
-        <translation>erlaubt</translation>
-    </message>
-    <message>
         <source>Sender</source>
         <translation>Absender</translation>
     </message>
@@ -1094,58 +1090,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>good</source>
         <translation>gut</translation>
-    </message>
-    <message>
-        <source>Password for configuration</source>
-        <translation>Passwort für die Konfiguration</translation>
-    </message>
-    <message>
-        <source>required</source>
-        <translation>verlangt</translation>
-    </message>
-    <message>
-        <source>not required</source>
-        <translation>nicht verlangt</translation>
-    </message>
-    <message>
-        <source>every time</source>
-        <translation>bei jedem Zugriff</translation>
-    </message>
-    <message>
-        <source>the first time only</source>
-        <translation>nur beim ersten Zugriff</translation>
-    </message>
-    <message>
-        <source>Password for the reports</source>
-        <translation>Passwort für die Berichte</translation>
-    </message>
-    <message>
-        <source>START with the button</source>
-        <translation>START über die Taste</translation>
-    </message>
-    <message>
-        <source>START with this tool</source>
-        <translation>START über dieses Programm</translation>
-    </message>
-    <message>
-        <source>STOP with the button</source>
-        <translation>STOP über die Taste</translation>
-    </message>
-    <message>
-        <source>STOP when plugged into USB</source>
-        <translation>STOP beim Anschließen an USB</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RESET</translation>
-    </message>
-    <message>
-        <source>only after STOP</source>
-        <translation>nur nach dem STOP</translation>
-    </message>
-    <message>
-        <source>at any time</source>
-        <translation>jederzeit</translation>
     </message>
     <message>
         <source>Policies word</source>
@@ -1294,18 +1238,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>%1 seconds</source>
         <translation>%1 Sekunden</translation>
-    </message>
-    <message>
-        <source>not allowed</source>
-        <translation>nicht erlaubt</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nein</translation>
     </message>
     <message>
         <source>Button lock</source>
@@ -3131,6 +3063,81 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>The password file %1 may be read by its group.</source>
         <translation>Die Passwortdatei %1 kann von ihrer Gruppe gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyWords</name>
+    <message>
+        <source>allowed</source>
+        <translation>erlaubt</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Passwort für die Konfiguration</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Passwort für die Berichte</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START über die Taste</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START über dieses Programm</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP über die Taste</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP beim Anschließen an USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>verlangt</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>nicht verlangt</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>bei jedem Zugriff</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>nur beim ersten Zugriff</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>nur nach dem STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>jederzeit</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Weitere Richtlinienbits: %1 → %2</translation>
     </message>
 </context>
 <context>

@@ -1040,10 +1040,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <translation>Temperatura máxima</translation>
     </message>
     <message>
-        <source>allowed</source>
-        <translation>permitido</translation>
-    </message>
-    <message>
         <source>Sender</source>
         <translation>Remitente</translation>
     </message>
@@ -1094,58 +1090,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>good</source>
         <translation>buena</translation>
-    </message>
-    <message>
-        <source>Password for configuration</source>
-        <translation>Contraseña para la configuración</translation>
-    </message>
-    <message>
-        <source>required</source>
-        <translation>obligatoria</translation>
-    </message>
-    <message>
-        <source>not required</source>
-        <translation>no obligatoria</translation>
-    </message>
-    <message>
-        <source>every time</source>
-        <translation>siempre</translation>
-    </message>
-    <message>
-        <source>the first time only</source>
-        <translation>solo la primera vez</translation>
-    </message>
-    <message>
-        <source>Password for the reports</source>
-        <translation>Contraseña para los informes</translation>
-    </message>
-    <message>
-        <source>START with the button</source>
-        <translation>START con el botón</translation>
-    </message>
-    <message>
-        <source>START with this tool</source>
-        <translation>START con esta herramienta</translation>
-    </message>
-    <message>
-        <source>STOP with the button</source>
-        <translation>STOP con el botón</translation>
-    </message>
-    <message>
-        <source>STOP when plugged into USB</source>
-        <translation>STOP al conectarlo a USB</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RESET</translation>
-    </message>
-    <message>
-        <source>only after STOP</source>
-        <translation>solo después del STOP</translation>
-    </message>
-    <message>
-        <source>at any time</source>
-        <translation>en cualquier momento</translation>
     </message>
     <message>
         <source>Policies word</source>
@@ -1294,18 +1238,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
-    </message>
-    <message>
-        <source>not allowed</source>
-        <translation>no permitido</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
     </message>
     <message>
         <source>Button lock</source>
@@ -3131,6 +3063,81 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>The password file %1 may be read by its group.</source>
         <translation>El grupo del archivo de contraseña %1 puede leerlo.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyWords</name>
+    <message>
+        <source>allowed</source>
+        <translation>permitido</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>no permitido</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Contraseña para la configuración</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Contraseña para los informes</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START con el botón</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START con esta herramienta</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP con el botón</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP al conectarlo a USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>obligatoria</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>no obligatoria</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>siempre</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>solo la primera vez</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>solo después del STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>en cualquier momento</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Otros bits de directivas: %1 → %2</translation>
     </message>
 </context>
 <context>

@@ -1040,10 +1040,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <translation>Température maximale</translation>
     </message>
     <message>
-        <source>allowed</source>
-        <translation>autorisé</translation>
-    </message>
-    <message>
         <source>Sender</source>
         <translation>Expéditeur</translation>
     </message>
@@ -1094,58 +1090,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>good</source>
         <translation>bonne</translation>
-    </message>
-    <message>
-        <source>Password for configuration</source>
-        <translation>Mot de passe pour la configuration</translation>
-    </message>
-    <message>
-        <source>required</source>
-        <translation>exigé</translation>
-    </message>
-    <message>
-        <source>not required</source>
-        <translation>non exigé</translation>
-    </message>
-    <message>
-        <source>every time</source>
-        <translation>à chaque fois</translation>
-    </message>
-    <message>
-        <source>the first time only</source>
-        <translation>la première fois seulement</translation>
-    </message>
-    <message>
-        <source>Password for the reports</source>
-        <translation>Mot de passe pour les rapports</translation>
-    </message>
-    <message>
-        <source>START with the button</source>
-        <translation>START par le bouton</translation>
-    </message>
-    <message>
-        <source>START with this tool</source>
-        <translation>START par cet outil</translation>
-    </message>
-    <message>
-        <source>STOP with the button</source>
-        <translation>STOP par le bouton</translation>
-    </message>
-    <message>
-        <source>STOP when plugged into USB</source>
-        <translation>STOP au branchement USB</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RESET</translation>
-    </message>
-    <message>
-        <source>only after STOP</source>
-        <translation>uniquement après le STOP</translation>
-    </message>
-    <message>
-        <source>at any time</source>
-        <translation>à tout moment</translation>
     </message>
     <message>
         <source>Policies word</source>
@@ -1294,18 +1238,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>%1 seconds</source>
         <translation>%1&#xa0;secondes</translation>
-    </message>
-    <message>
-        <source>not allowed</source>
-        <translation>non autorisé</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>non</translation>
     </message>
     <message>
         <source>Button lock</source>
@@ -3131,6 +3063,81 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>The password file %1 may be read by its group.</source>
         <translation>Le fichier de mot de passe %1 peut être lu par son groupe.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyWords</name>
+    <message>
+        <source>allowed</source>
+        <translation>autorisé</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>non autorisé</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Mot de passe pour la configuration</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Mot de passe pour les rapports</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START par le bouton</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START par cet outil</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP par le bouton</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP au branchement USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>exigé</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>non exigé</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>à chaque fois</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>la première fois seulement</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>uniquement après le STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>à tout moment</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Autres bits de règles : %1 → %2</translation>
     </message>
 </context>
 <context>

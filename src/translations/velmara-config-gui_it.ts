@@ -1040,10 +1040,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <translation>Temperatura massima</translation>
     </message>
     <message>
-        <source>allowed</source>
-        <translation>consentito</translation>
-    </message>
-    <message>
         <source>Sender</source>
         <translation>Mittente</translation>
     </message>
@@ -1094,58 +1090,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>good</source>
         <translation>carica</translation>
-    </message>
-    <message>
-        <source>Password for configuration</source>
-        <translation>Password per la configurazione</translation>
-    </message>
-    <message>
-        <source>required</source>
-        <translation>richiesta</translation>
-    </message>
-    <message>
-        <source>not required</source>
-        <translation>non richiesta</translation>
-    </message>
-    <message>
-        <source>every time</source>
-        <translation>ogni volta</translation>
-    </message>
-    <message>
-        <source>the first time only</source>
-        <translation>solo la prima volta</translation>
-    </message>
-    <message>
-        <source>Password for the reports</source>
-        <translation>Password per i report</translation>
-    </message>
-    <message>
-        <source>START with the button</source>
-        <translation>START con il pulsante</translation>
-    </message>
-    <message>
-        <source>START with this tool</source>
-        <translation>START con questo programma</translation>
-    </message>
-    <message>
-        <source>STOP with the button</source>
-        <translation>STOP con il pulsante</translation>
-    </message>
-    <message>
-        <source>STOP when plugged into USB</source>
-        <translation>STOP al collegamento USB</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RESET</translation>
-    </message>
-    <message>
-        <source>only after STOP</source>
-        <translation>solo dopo lo STOP</translation>
-    </message>
-    <message>
-        <source>at any time</source>
-        <translation>in qualsiasi momento</translation>
     </message>
     <message>
         <source>Policies word</source>
@@ -1294,18 +1238,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>%1 seconds</source>
         <translation>%1 secondi</translation>
-    </message>
-    <message>
-        <source>not allowed</source>
-        <translation>non consentito</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sì</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
     </message>
     <message>
         <source>Button lock</source>
@@ -3131,6 +3063,81 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>The password file %1 may be read by its group.</source>
         <translation>Il file della password %1 può essere letto dal suo gruppo.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyWords</name>
+    <message>
+        <source>allowed</source>
+        <translation>consentito</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>non consentito</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Password per la configurazione</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Password per i report</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START con il pulsante</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START con questo programma</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP con il pulsante</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP al collegamento USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>richiesta</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>non richiesta</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>ogni volta</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>solo la prima volta</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>solo dopo lo STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>in qualsiasi momento</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Altri bit dei criteri: %1 → %2</translation>
     </message>
 </context>
 <context>

@@ -1040,10 +1040,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <translation>Temperatura máxima</translation>
     </message>
     <message>
-        <source>allowed</source>
-        <translation>permitido</translation>
-    </message>
-    <message>
         <source>Sender</source>
         <translation>Remetente</translation>
     </message>
@@ -1094,58 +1090,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>good</source>
         <translation>boa</translation>
-    </message>
-    <message>
-        <source>Password for configuration</source>
-        <translation>Senha para a configuração</translation>
-    </message>
-    <message>
-        <source>required</source>
-        <translation>exigida</translation>
-    </message>
-    <message>
-        <source>not required</source>
-        <translation>não exigida</translation>
-    </message>
-    <message>
-        <source>every time</source>
-        <translation>sempre</translation>
-    </message>
-    <message>
-        <source>the first time only</source>
-        <translation>apenas na primeira vez</translation>
-    </message>
-    <message>
-        <source>Password for the reports</source>
-        <translation>Senha para os relatórios</translation>
-    </message>
-    <message>
-        <source>START with the button</source>
-        <translation>START pelo botão</translation>
-    </message>
-    <message>
-        <source>START with this tool</source>
-        <translation>START por esta ferramenta</translation>
-    </message>
-    <message>
-        <source>STOP with the button</source>
-        <translation>STOP pelo botão</translation>
-    </message>
-    <message>
-        <source>STOP when plugged into USB</source>
-        <translation>STOP ao conectar ao USB</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RESET</translation>
-    </message>
-    <message>
-        <source>only after STOP</source>
-        <translation>apenas após o STOP</translation>
-    </message>
-    <message>
-        <source>at any time</source>
-        <translation>a qualquer momento</translation>
     </message>
     <message>
         <source>Policies word</source>
@@ -1294,18 +1238,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
-    </message>
-    <message>
-        <source>not allowed</source>
-        <translation>não permitido</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sim</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>não</translation>
     </message>
     <message>
         <source>Button lock</source>
@@ -3131,6 +3063,81 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>The password file %1 may be read by its group.</source>
         <translation>O arquivo de senha %1 pode ser lido pelo seu grupo.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyWords</name>
+    <message>
+        <source>allowed</source>
+        <translation>permitido</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>não permitido</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Senha para a configuração</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Senha para os relatórios</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START pelo botão</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START por esta ferramenta</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP pelo botão</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP ao conectar ao USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>exigida</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>não exigida</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>sempre</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>apenas na primeira vez</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>apenas após o STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>a qualquer momento</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Outros bits de políticas: %1 → %2</translation>
     </message>
 </context>
 <context>
