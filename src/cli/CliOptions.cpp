@@ -81,7 +81,7 @@ public:
         if (command == CliOptions::Command::Write || command == CliOptions::Command::Verify)
             parser.addOptions({ preset, set });
         if (command == CliOptions::Command::Write)
-            parser.addOptions({ noVerify, start });
+            parser.addOptions({ noVerify, start, acceptSecurity });
         if (command == CliOptions::Command::Write || command == CliOptions::Command::Start)
             parser.addOption(yes);
         if (command == CliOptions::Command::Start)
@@ -210,6 +210,7 @@ private:
         if (command == CliOptions::Command::Write) {
             options->noVerify = parser.isSet(noVerify);
             options->start = parser.isSet(start);
+            options->acceptSecurityChanges = parser.isSet(acceptSecurity);
             if (options->start && options->noVerify) {
                 *error = tr("--start starts a logger only after its write verified; it cannot go with --no-verify.");
                 return false;
@@ -309,6 +310,10 @@ private:
         tr("Do not read the configuration back after writing.") };
     const QCommandLineOption start { QStringLiteral("start"),
         tr("Start each logger once its write verified; a logger whose write did not verify is never started.") };
+    const QCommandLineOption acceptSecurity { QStringLiteral("accept-security-changes"),
+        tr("Write a preset that changes a logger's password or security policies without asking. Without it such a "
+           "logger is asked about on the terminal, naming the changes, and without a terminal it is not written "
+           "(exit status 2): anyone with the program can make a preset that loads.") };
     const QCommandLineOption yes { QStringLiteral("yes"),
         tr("Start without asking (needed when no terminal can be asked).") };
     const QCommandLineOption force { QStringLiteral("force"),

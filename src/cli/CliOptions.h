@@ -13,7 +13,8 @@
 //   list        [--format text|json] [--slow]
 //   read        [target] [--format text|json] [--password-file FILE]
 //   write       --preset FILE [--set KEY=VALUE]... [target] [--no-verify] [--start [--yes]]
-//               [--time-server HOST | --no-time] [--format text|json] [--password-file FILE]
+//               [--accept-security-changes] [--time-server HOST | --no-time] [--format text|json]
+//               [--password-file FILE]
 //   verify      --preset FILE [--set KEY=VALUE]... [target] [--time-server HOST | --no-time] ...
 //   start       [target] [--yes] [--force] [--time-server HOST | --no-time] ...
 //   history     [--serial S] [--since DATE] [--format text|json|csv] | --verify [--format text|json]
@@ -67,6 +68,8 @@ public:
     QString timeServer;
     bool noTime = false;
     bool start = false; // write: start each logger once its write verified
+    // write: a preset that changes a logger's password or policies is written without asking
+    bool acceptSecurityChanges = false;
     bool yes = false;
     bool force = false; // start: a logger the records call half-written too
 

@@ -24,6 +24,7 @@ struct JobPlan
     bool verifyWrites = true;
     bool startAfterWrite = false; // write --start
     bool startConfirmed = false; // --yes
+    bool acceptSecurityChanges = false; // --accept-security-changes
     bool forceHalfWritten = false; // start --force
     ReferenceSnapshot reference; // also whether the clocks are set (lSetsClock)
     std::optional<PresetRecord> preset; // write, verify

@@ -5,6 +5,7 @@
 #include "cli/InterruptSignal.h"
 #include "cli/PasswordSource.h"
 #include "device/VelmoraInterface.h"
+#include "session/SecurityChanges.h"
 #include "time/LoggerZone.h"
 
 namespace {
@@ -286,11 +287,35 @@ DeviceConfiguration LoggerJob::wanted(const LoggerSession& session) const
     return wanted;
 }
 
+// A preset that changes who may configure, start, stop or read the logger
+// is written only when that was accepted: anyone with the program can make a
+// preset that loads.
+bool LoggerJob::securityAccepted(const LoggerSession& session, const DeviceConfiguration& configuration)
+{
+    // An older logger keeps neither a password nor policies: nothing of them reaches it.
+    const QStringList changes
+        = session.lIsExtendedFirmware() ? SecurityChanges::lBetween(session.lLastRead(), configuration) : QStringList();
+    if (changes.isEmpty() || plan.acceptSecurityChanges
+        || (mainThread.askSecurityChanges && mainThread.askSecurityChanges(plan.index, identity, changes)))
+        return true;
+    report(made(Action::Write, QStringLiteral("not-written"), CliExit::Usage,
+        tr("Nothing was written: the preset changes the logger's security settings (%1), and that was not "
+           "accepted: answer yes on a terminal, or give --accept-security-changes.")
+            .arg(changes.join(QStringLiteral("; ")))));
+    if (plan.startAfterWrite)
+        report(made(Action::Start, QStringLiteral("not-started"), CliExit::Usage,
+            tr("Not started, because the write did not verify.")));
+    return false;
+}
+
 void LoggerJob::write(LoggerSession& session)
 {
     if (interrupted(Action::Write, tr("Interrupted before writing: the logger is unchanged.")))
         return;
-    const LoggerSession::WriteOutcome written = session.lWrite(wanted(session));
+    const DeviceConfiguration configuration = wanted(session);
+    if (!securityAccepted(session, configuration))
+        return;
+    const LoggerSession::WriteOutcome written = session.lWrite(configuration);
     LoggerOutcome done = made(Action::Write, QString(), CliExit::DeviceFailure, LoggerSession::lDescribe(written));
     done.checks = written.verification.checks;
     switch (written.result) {

@@ -365,6 +365,7 @@ int VelmoraCli::loggerCommand(const CliOptions& options, ToolContext& context, C
         plan.verifyWrites = options.start || (!options.noVerify && settings.lVerifiesWrites());
         plan.startAfterWrite = options.start;
         plan.startConfirmed = options.yes;
+        plan.acceptSecurityChanges = options.acceptSecurityChanges;
         plan.forceHalfWritten = options.force;
         plan.reference = snapshot;
         if (usesPreset)

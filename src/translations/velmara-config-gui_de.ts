@@ -24,32 +24,16 @@
         <translation>&lt;p&gt;Verlangt ein Passwort für jede Konfiguration über die Software.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password for software configuration</source>
-        <translation>Passwort für die Konfiguration per Software verlangen</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Beim Anschließen über USB im Zustand DONE erscheint das Gerät automatisch als USB-Stick mit den Berichten.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Do not require password to view reports</source>
-        <translation>Kein Passwort zum Anzeigen der Berichte verlangen</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Beim Anschließen über USB im Zustand DONE verlangt das Gerät das Passwort nur &lt;b&gt;einmal&lt;/b&gt;, um die Berichte zu erzeugen. Das Gerät muss mit diesem Programm entsperrt werden. Nach dem Entsperren erscheint es &lt;b&gt;immer&lt;/b&gt; als USB-Stick mit den Berichten.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password only to access report for the first time</source>
-        <translation>Passwort nur beim ersten Zugriff auf die Berichte verlangen</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bei &lt;span style=&quot; font-weight:600;&quot;&gt;jedem&lt;/span&gt; Anschließen über USB im Zustand DONE verlangt das Gerät das Passwort, um die Berichte anzuzeigen. Das Gerät muss mit diesem Programm entsperrt werden. Nach dem Entsperren erscheint es als USB-Stick mit den Berichten, bis es getrennt wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Require password always when accessing reports</source>
-        <translation>Passwort bei jedem Zugriff auf die Berichte verlangen</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -60,32 +44,16 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt den START des Geräts (Wechsel in den Modus RECORDING) über die &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunktionstaste &lt;/span&gt;(d. h. durch zweimaliges &lt;span style=&quot; font-style:italic;&quot;&gt;5 Sekunden langes Drücken&lt;/span&gt; oder durch 12 kurze Tastendrücke).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow START via physical button</source>
-        <translation>START über die Taste am Gerät erlauben</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt, den Logger mit diesem Programm in den Modus RECORDING zu versetzen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow START via software tool</source>
-        <translation>START über die Software erlauben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt den STOP des Geräts (Wechsel in den Modus DONE) über die &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunktionstaste &lt;/span&gt;(d. h. durch zweimaliges &lt;span style=&quot; font-style:italic;&quot;&gt;5 Sekunden langes Drücken&lt;/span&gt; oder durch 12 kurze Tastendrücke).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow STOP via physical button</source>
-        <translation>STOP über die Taste am Gerät erlauben</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt einem Gerät im Zustand RECORDING, beim Anschließen an einen USB-Anschluss sofort per STOP in den Zustand DONE zu wechseln. Das &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; wird dafür &lt;span style=&quot; font-weight:600;&quot;&gt;nicht&lt;/span&gt; benötigt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>STOP device immediately when attached to USB port</source>
-        <translation>Sofortiger STOP beim Anschließen an einen USB-Anschluss</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -110,10 +78,6 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein RESET eines Mehrweg-Loggers ist &lt;span style=&quot; font-weight:600;&quot;&gt;jederzeit&lt;/span&gt; möglich.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow device RESET at any time</source>
-        <translation>RESET des Geräts jederzeit erlauben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -363,6 +327,14 @@ Ihre Eingabe wurde gekürzt.</translation>
     <message>
         <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
         <translation>Erneut unterbrochen: Das Programm endet jetzt, ohne auf die Logger zu warten.</translation>
+    </message>
+    <message>
+        <source>The preset changes the security settings of %1:</source>
+        <translation>Die Vorlage ändert die Sicherheitseinstellungen von %1:</translation>
+    </message>
+    <message>
+        <source>Write them? [y/N] </source>
+        <translation>Schreiben? [j/N] </translation>
     </message>
 </context>
 <context>
@@ -629,6 +601,10 @@ Ein Ziel ist --port PFAD (wiederholbar), --serial SERIENNUMMER oder --all (mit -
 --settings DATEI nennt die Einstellungen und mit ihnen die Einträge (Vorgabe: vlconf im Arbeitsverzeichnis).
 Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 ein Logger hält andere Werte als geschrieben, 4 ein Logger blieb gesperrt.
 „%1 &lt;Befehl&gt; --help“ listet die Optionen eines Befehls.</translation>
+    </message>
+    <message>
+        <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
+        <translation>Schreibt ohne Nachfrage eine Vorlage, die das Passwort oder die Sicherheitsrichtlinien eines Loggers ändert. Ohne diese Option wird für einen solchen Logger im Terminal nachgefragt und werden die Änderungen genannt; ohne Terminal wird er nicht beschrieben (Exit-Status 2): Jeder mit dem Programm kann eine ladbare Vorlage erstellen.</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1742,10 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
         <translation>Nicht gestartet: Das letzte Schreiben in diesen Logger war nicht vollständig: Schreiben Sie ihn erneut, bevor Sie ihn starten (oder geben Sie --force an).</translation>
     </message>
+    <message>
+        <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
+        <translation>Nichts wurde geschrieben: Die Vorlage ändert die Sicherheitseinstellungen des Loggers (%1), und das wurde nicht akzeptiert: Im Terminal mit Ja antworten oder --accept-security-changes angeben.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -2483,22 +2463,6 @@ Die Zeitzone wird ignoriert.</translation>
     <message>
         <source>Unable to read from selected file. It cannot be opened.</source>
         <translation>Die ausgewählte Datei kann nicht gelesen werden. Sie lässt sich nicht öffnen.</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nein</translation>
-    </message>
-    <message>
-        <source>Other policy bits: %1 → %2</source>
-        <translation>Weitere Richtlinienbits: %1 → %2</translation>
-    </message>
-    <message>
-        <source>the password</source>
-        <translation>das Passwort</translation>
     </message>
     <message>
         <source>Security settings in preset</source>
@@ -3336,6 +3300,13 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
         <translation>Der Schutz der Einträge vor Änderungen wurde entfernt (Trigger %1 fehlt).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityChanges</name>
+    <message>
+        <source>the password</source>
+        <translation>das Passwort</translation>
     </message>
 </context>
 <context>

@@ -24,32 +24,16 @@
         <translation>&lt;p&gt;Exige un mot de passe pour toute configuration par le logiciel.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password for software configuration</source>
-        <translation>Exiger un mot de passe pour la configuration par logiciel</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Lors d&apos;une connexion USB dans l&apos;état DONE, l&apos;appareil apparaîtra automatiquement comme une clé USB contenant les rapports.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Do not require password to view reports</source>
-        <translation>Ne pas exiger de mot de passe pour consulter les rapports</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Lors d&apos;une connexion USB dans l&apos;état DONE, l&apos;appareil demandera le mot de passe &lt;b&gt;une seule fois&lt;/b&gt; pour générer les rapports. L&apos;appareil doit être déverrouillé avec cet outil. Une fois déverrouillé, il apparaîtra &lt;b&gt;toujours&lt;/b&gt; comme une clé USB contenant les rapports.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password only to access report for the first time</source>
-        <translation>Exiger le mot de passe uniquement lors du premier accès aux rapports</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;À &lt;span style=&quot; font-weight:600;&quot;&gt;chaque&lt;/span&gt; connexion USB dans l&apos;état DONE, l&apos;appareil demandera le mot de passe pour afficher les rapports. L&apos;appareil doit être déverrouillé avec cet outil. Une fois déverrouillé, il apparaîtra comme une clé USB contenant les rapports jusqu&apos;à sa déconnexion.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Require password always when accessing reports</source>
-        <translation>Toujours exiger le mot de passe pour accéder aux rapports</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -60,32 +44,16 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Autorise le START de l&apos;appareil (passage en mode RECORDING) par le &lt;span style=&quot; font-weight:600;&quot;&gt;bouton multifonction &lt;/span&gt;(c&apos;est-à-dire par deux &lt;span style=&quot; font-style:italic;&quot;&gt;appuis de 5 secondes&lt;/span&gt; ou par 12 appuis courts).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow START via physical button</source>
-        <translation>Autoriser le START par le bouton physique</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permet de passer l&apos;enregistreur en mode RECORDING à l&apos;aide de cet outil logiciel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow START via software tool</source>
-        <translation>Autoriser le START par l&apos;outil logiciel</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Autorise le STOP de l&apos;appareil (passage en mode DONE) par le &lt;span style=&quot; font-weight:600;&quot;&gt;bouton multifonction &lt;/span&gt;(c&apos;est-à-dire par deux &lt;span style=&quot; font-style:italic;&quot;&gt;appuis de 5 secondes&lt;/span&gt; ou par 12 appuis courts).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow STOP via physical button</source>
-        <translation>Autoriser le STOP par le bouton physique</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permet à un appareil dans l&apos;état RECORDING d&apos;effectuer immédiatement un STOP et de passer à l&apos;état DONE lorsqu&apos;il est branché sur un port USB. Le &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; &lt;span style=&quot; font-weight:600;&quot;&gt;n&apos;est pas&lt;/span&gt; nécessaire.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>STOP device immediately when attached to USB port</source>
-        <translation>STOP immédiat de l&apos;appareil lors du branchement sur un port USB</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -110,10 +78,6 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un enregistreur multi-usage peut faire l&apos;objet d&apos;un RESET à &lt;span style=&quot; font-weight:600;&quot;&gt;tout&lt;/span&gt; moment.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow device RESET at any time</source>
-        <translation>Autoriser le RESET de l&apos;appareil à tout moment</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -363,6 +327,14 @@ Votre saisie a été tronquée.</translation>
     <message>
         <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
         <translation>Interrompu de nouveau : le programme se termine maintenant, sans attendre les enregistreurs.</translation>
+    </message>
+    <message>
+        <source>The preset changes the security settings of %1:</source>
+        <translation>Le préréglage modifie les paramètres de sécurité de %1 :</translation>
+    </message>
+    <message>
+        <source>Write them? [y/N] </source>
+        <translation>Les écrire ? [o/N] </translation>
     </message>
 </context>
 <context>
@@ -629,6 +601,10 @@ Une cible est --port CHEMIN (répétable), --serial NUMÉRO ou --all (avec --por
 --settings FICHIER désigne les paramètres et avec eux les enregistrements (par défaut : vlconf dans le répertoire de travail).
 Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’utilisation, 3 un enregistreur contient d’autres valeurs que celles écrites, 4 un enregistreur est resté verrouillé.
 « %1 &lt;commande&gt; --help » liste les options d’une commande.</translation>
+    </message>
+    <message>
+        <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
+        <translation>Écrit sans demander un préréglage qui modifie le mot de passe ou les règles de sécurité d’un enregistreur. Sans cette option, la question est posée sur le terminal pour un tel enregistreur, en nommant les modifications, et sans terminal il n’est pas écrit (code de sortie 2) : toute personne disposant du programme peut créer un préréglage qui se charge.</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1742,10 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
         <translation>Non démarré : la dernière écriture dans cet enregistreur n’a pas abouti : écrivez-le à nouveau avant de le démarrer (ou indiquez --force).</translation>
     </message>
+    <message>
+        <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
+        <translation>Rien n’a été écrit : le préréglage modifie les paramètres de sécurité de l’enregistreur (%1), et cela n’a pas été accepté : répondez oui sur un terminal, ou indiquez --accept-security-changes.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -2483,22 +2463,6 @@ Le fuseau horaire sera ignoré.</translation>
     <message>
         <source>Unable to read from selected file. It cannot be opened.</source>
         <translation>Impossible de lire le fichier sélectionné. Il ne peut pas être ouvert.</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>non</translation>
-    </message>
-    <message>
-        <source>Other policy bits: %1 → %2</source>
-        <translation>Autres bits de règles : %1 → %2</translation>
-    </message>
-    <message>
-        <source>the password</source>
-        <translation>le mot de passe</translation>
     </message>
     <message>
         <source>Security settings in preset</source>
@@ -3336,6 +3300,13 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
         <translation>La protection des enregistrements contre les modifications a été supprimée (le déclencheur %1 manque).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityChanges</name>
+    <message>
+        <source>the password</source>
+        <translation>le mot de passe</translation>
     </message>
 </context>
 <context>

@@ -24,32 +24,16 @@
         <translation>&lt;p&gt;Richiede una password per qualsiasi configurazione tramite il software.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password for software configuration</source>
-        <translation>Richiedi la password per la configurazione tramite software</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Al collegamento USB nello stato DONE, il dispositivo comparirà automaticamente come chiavetta USB contenente i report.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Do not require password to view reports</source>
-        <translation>Non richiedere la password per visualizzare i report</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Al collegamento USB nello stato DONE, il dispositivo richiederà la password solo &lt;b&gt;una volta&lt;/b&gt; per generare i report. Il dispositivo deve essere sbloccato con questo strumento. Dopo lo sblocco, comparirà &lt;b&gt;sempre&lt;/b&gt; come chiavetta USB con i report.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password only to access report for the first time</source>
-        <translation>Richiedi la password solo al primo accesso ai report</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A &lt;span style=&quot; font-weight:600;&quot;&gt;ogni&lt;/span&gt; collegamento USB nello stato DONE, il dispositivo richiederà la password per mostrare i report. Il dispositivo deve essere sbloccato con questo strumento. Dopo lo sblocco, comparirà come chiavetta USB con i report fino alla disconnessione.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Require password always when accessing reports</source>
-        <translation>Richiedi sempre la password per accedere ai report</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -60,32 +44,16 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente lo START del dispositivo (passaggio alla modalità RECORDING) tramite il &lt;span style=&quot; font-weight:600;&quot;&gt;pulsante multifunzione &lt;/span&gt;(ovvero con due &lt;span style=&quot; font-style:italic;&quot;&gt;pressioni da 5 secondi&lt;/span&gt; o con 12 pressioni brevi).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow START via physical button</source>
-        <translation>Consenti lo START tramite il pulsante fisico</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente di portare il logger in modalità RECORDING tramite questo software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow START via software tool</source>
-        <translation>Consenti lo START tramite il software</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente lo STOP del dispositivo (passaggio alla modalità DONE) tramite il &lt;span style=&quot; font-weight:600;&quot;&gt;pulsante multifunzione &lt;/span&gt;(ovvero con due &lt;span style=&quot; font-style:italic;&quot;&gt;pressioni da 5 secondi&lt;/span&gt; o con 12 pressioni brevi).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow STOP via physical button</source>
-        <translation>Consenti lo STOP tramite il pulsante fisico</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente a un dispositivo nello stato RECORDING di eseguire subito lo STOP e passare allo stato DONE quando viene collegato a una porta USB. Il &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; &lt;span style=&quot; font-weight:600;&quot;&gt;non&lt;/span&gt; è necessario.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>STOP device immediately when attached to USB port</source>
-        <translation>Esegui subito lo STOP del dispositivo al collegamento a una porta USB</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -110,10 +78,6 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un logger multiuso può essere sottoposto a RESET in &lt;span style=&quot; font-weight:600;&quot;&gt;qualsiasi&lt;/span&gt; momento.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow device RESET at any time</source>
-        <translation>Consenti il RESET del dispositivo in qualsiasi momento</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -363,6 +327,14 @@ Il testo inserito è stato troncato.</translation>
     <message>
         <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
         <translation>Interrotto di nuovo: il programma termina ora, senza attendere i logger.</translation>
+    </message>
+    <message>
+        <source>The preset changes the security settings of %1:</source>
+        <translation>La preimpostazione modifica le impostazioni di sicurezza di %1:</translation>
+    </message>
+    <message>
+        <source>Write them? [y/N] </source>
+        <translation>Scriverle? [s/N] </translation>
     </message>
 </context>
 <context>
@@ -629,6 +601,10 @@ Una destinazione è --port PERCORSO (ripetibile), --serial NUMERO o --all (con -
 --settings FILE indica le impostazioni e con esse i record (predefinito: vlconf nella cartella di lavoro).
 Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso, 3 un logger contiene valori diversi da quelli scritti, 4 un logger è rimasto bloccato.
 «%1 &lt;comando&gt; --help» elenca le opzioni di un comando.</translation>
+    </message>
+    <message>
+        <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
+        <translation>Scrive senza chiedere una preimpostazione che modifica la password o le policy di sicurezza di un logger. Senza questa opzione, per un tale logger viene chiesto sul terminale, elencando le modifiche, e senza terminale non viene scritto (stato di uscita 2): chiunque abbia il programma può creare una preimpostazione che si carica.</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1742,10 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
         <translation>Non avviato: l’ultima scrittura su questo logger non è stata completata: scriverlo di nuovo prima di avviarlo (oppure indicare --force).</translation>
     </message>
+    <message>
+        <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
+        <translation>Non è stato scritto nulla: la preimpostazione modifica le impostazioni di sicurezza del logger (%1) e ciò non è stato accettato: rispondere sì su un terminale, oppure indicare --accept-security-changes.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -2483,22 +2463,6 @@ Il fuso orario verrà ignorato.</translation>
     <message>
         <source>Unable to read from selected file. It cannot be opened.</source>
         <translation>Impossibile leggere il file selezionato. Non è possibile aprirlo.</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sì</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>Other policy bits: %1 → %2</source>
-        <translation>Altri bit dei criteri: %1 → %2</translation>
-    </message>
-    <message>
-        <source>the password</source>
-        <translation>la password</translation>
     </message>
     <message>
         <source>Security settings in preset</source>
@@ -3336,6 +3300,13 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
         <translation>La protezione dei record dalle modifiche è stata rimossa (manca il trigger %1).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityChanges</name>
+    <message>
+        <source>the password</source>
+        <translation>la password</translation>
     </message>
 </context>
 <context>

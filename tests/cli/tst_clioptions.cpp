@@ -190,7 +190,8 @@ void TestCliOptions::helpNamesTheCommandsOptions()
     QVERIFY(CliOptions::lParse(words(QStringLiteral("write --help")), &options, &error));
     QVERIFY(options.help);
     QVERIFY(options.helpText.startsWith(QLatin1String("Usage: velmora-cli write [options]")));
-    for (const char* option : { "--preset", "--set", "--no-verify", "--start", "--yes", "--password-file" })
+    for (const char* option :
+        { "--preset", "--set", "--no-verify", "--start", "--yes", "--accept-security-changes", "--password-file" })
         QVERIFY2(options.helpText.contains(QLatin1String(option)), option);
     QVERIFY(!options.helpText.contains(QLatin1String("--since")));
 }

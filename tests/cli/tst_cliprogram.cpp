@@ -22,6 +22,7 @@ private slots:
     void passwords_data();
     void passwords();
     void startIsRefusedOffATerminalWithoutYes();
+    void forgedPresetIsRefusedOffATerminal();
     void startFollowsOnlyAVerifiedWrite();
     void interruptNamesTheHalfWritten();
     void killedMidWriteLeavesTheTrail();
@@ -212,6 +213,26 @@ void TestCliProgram::startIsRefusedOffATerminalWithoutYes()
         QVERIFY(fixture->lLogger(0).lCommandLog().isEmpty());
     }
     QCOMPARE(fixture->lLogger(0).lModel().state, SimulatedLogger::kStateIdle);
+}
+
+// The program's input is no terminal here: a preset that would lock the
+// logger is not written unless the option says so.
+void TestCliProgram::forgedPresetIsRefusedOffATerminal()
+{
+    fixture->lAddLogger();
+    const QString preset
+        = fixture->lWritePreset("forged.vpr", { { "password", "Forged-1" }, { "policies", QString::number(0x0107) } });
+    QVERIFY(fixture->lIsReady());
+    const QStringList write = QStringList { "write", "--preset", preset } + fixture->lPortArguments();
+
+    const CliResult refused = fixture->lRunProgram(write);
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.out.contains(QLatin1String("--accept-security-changes")), qPrintable(refused.out));
+    QVERIFY(!receivedSetter(fixture->lLogger(0)));
+
+    const CliResult accepted = fixture->lRunProgram(write + QStringList { "--accept-security-changes" });
+    QCOMPARE(accepted.exitCode, 0);
+    QCOMPARE(fixture->lLogger(0).lModel().password, QStringLiteral("Forged-1"));
 }
 
 void TestCliProgram::startFollowsOnlyAVerifiedWrite()
