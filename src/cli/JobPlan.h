@@ -32,6 +32,7 @@ struct JobPlan
     bool verifyWrites = true;
     bool startAfterWrite = false; // write --start
     bool startConfirmed = false; // --yes
+    bool writeWithoutPassword = false; // --yes: policies that ask for a password, and none set
     bool acceptSecurityChanges = false; // --accept-security-changes
     bool forceHalfWritten = false; // start --force
     ReferenceSnapshot reference; // also whether the clocks are set (lSetsClock)

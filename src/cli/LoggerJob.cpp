@@ -84,7 +84,7 @@ void LoggerJob::lRun()
             [this](const QString&) {
                 return plan.startConfirmed || (mainThread.askStart && mainThread.askStart(plan.index, identity));
             },
-            plan.forceHalfWritten);
+            plan.forceHalfWritten, plan.writeWithoutPassword);
         questions = &answers;
         session.lSetQuestions(&answers);
         session.lSetReference(plan.reference);
@@ -357,6 +357,11 @@ void LoggerJob::lWrite(LoggerSession& session)
         else if (written.refusal == LoggerSession::WriteOutcome::Refusal::DatesInvalid)
             done.message = tr("Nothing was written: the automatic START/STOP dates are outdated or do not fit "
                               "the logger's clock.");
+        // A refusal, as for the preset's security changes: nothing reached the logger.
+        if (written.refusal == LoggerSession::WriteOutcome::Refusal::PasswordMissing) {
+            done.exitCode = CliExit::Usage;
+            done.message += QLatin1Char(' ') + tr("Give --yes to write them without a password.");
+        }
         break;
     }
     report(done);

@@ -378,6 +378,7 @@ int VelmoraCli::loggerCommand(
         plan.verifyWrites = options.start || (!options.noVerify && settings.lVerifiesWrites());
         plan.startAfterWrite = options.start;
         plan.startConfirmed = options.yes;
+        plan.writeWithoutPassword = options.yes;
         plan.acceptSecurityChanges = options.acceptSecurityChanges;
         plan.forceHalfWritten = options.force;
         plan.reference = snapshot;

@@ -29,6 +29,16 @@ QCommandLineOption acceptSecurityOption()
                       "is not written (exit status 2): anyone with the program can make a preset that loads."));
 }
 
+// The start's --yes, which also says yes to policies that ask for a password
+// written without one: velmora-cli asks no terminal that.
+QCommandLineOption yesOption()
+{
+    return QCommandLineOption(QStringLiteral("yes"),
+        WriteVerb::tr("Answer yes: with --start, start without asking (needed when no terminal can be asked); and "
+                      "write policies that ask for a password when the preset sets none, which is refused without "
+                      "it (exit status 2)."));
+}
+
 // The start after the write, when asked for, is the job's: it follows only a write that verified.
 void writeStep(LoggerJob& job, LoggerSession& session, VelmoraInterface& link)
 {
@@ -55,8 +65,7 @@ CliVerb::Targets WriteVerb::lTargets() const
 QList<QCommandLineOption> WriteVerb::lOptions() const
 {
     return CliOptions::lPresetOptions()
-        + QList<QCommandLineOption> { noVerifyOption(), startOption(), CliOptions::lYesOption(),
-              acceptSecurityOption() }
+        + QList<QCommandLineOption> { noVerifyOption(), startOption(), yesOption(), acceptSecurityOption() }
     + CliOptions::lTimeOptions();
 }
 
@@ -71,11 +80,7 @@ bool WriteVerb::lTakeOptions(const QCommandLineParser& parser, CliOptions* optio
         *error = tr("--start starts a logger only after its write verified; it cannot go with --no-verify.");
         return false;
     }
-    options->yes = parser.isSet(CliOptions::lYesOption());
-    if (options->yes && !options->start) {
-        *error = tr("--yes answers the start question; it goes with --start.");
-        return false;
-    }
+    options->yes = parser.isSet(yesOption());
     return CliOptions::lTakeTime(parser, options, error);
 }
 

@@ -51,6 +51,11 @@ int PolicyWords::lNamedBits()
     return bits;
 }
 
+bool PolicyWords::lAsksForPassword(int word)
+{
+    return (word & (lBits(Policy::ConfigurationPassword) | lBits(Policy::ReportPassword))) != 0;
+}
+
 QString PolicyWords::lKey(Policy policy)
 {
     switch (policy) {

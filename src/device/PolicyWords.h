@@ -40,6 +40,9 @@ public:
     static int lBits(Policy policy);
     // Every bit some policy tells.
     static int lNamedBits();
+    // Under this word the logger asks for its password: to be configured, or
+    // to show its reports (once or every time).
+    static bool lAsksForPassword(int word);
     static QString lKey(Policy policy);
     static QString lName(Policy policy);
     static QString lValue(Policy policy, int word);

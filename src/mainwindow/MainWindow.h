@@ -182,6 +182,7 @@ private:
     // The session's questions, answered with the window's dialogs.
     std::optional<QString> lUnlockPassword(const UnlockRequest& request) override;
     bool lReplaceHeldValues(const QList<SetupValueCheck::Finding>& held) override;
+    bool lWriteWithoutPassword() override;
     bool lConfirmStart(const QString& serial) override;
     bool lStartHalfWritten(const QString& serial) override;
     UnwrittenChanges lStartWithUnwrittenChanges() override;
@@ -196,7 +197,6 @@ private:
     QString heldValueText(const SetupValueCheck::Finding& finding) const;
     QString heldValueList() const;
     bool confirmReplacingHeldValues();
-    bool confirmWritingWithoutPassword(const DeviceConfiguration& configuration);
     // A failure stays in the status bar until the next action: news from the
     // time service does not replace it.
     void showFailureStatus(const QString& text);

@@ -69,10 +69,9 @@ SessionQuestions::UnwrittenChanges MainWindow::lStartWithUnwrittenChanges()
     const int answer = box.exec();
     if (answer == QMessageBox::Yes)
         return UnwrittenChanges::StartAsIs;
-    // The write asks what a Write would ask before it sends.
+    // The session asks next what a Write would ask before it sends.
     if (answer == QMessageBox::Save)
-        return confirmWritingWithoutPassword(configurationToWrite()) ? UnwrittenChanges::WriteAndStart
-                                                                     : UnwrittenChanges::Cancel;
+        return UnwrittenChanges::WriteAndStart;
     return UnwrittenChanges::Cancel;
 }
 

@@ -16,9 +16,6 @@
 
 namespace {
 constexpr int SecondsPerMinute = 60;
-// The policies under which the logger asks for its password.
-constexpr int PasswordPolicies = DeviceConfiguration::ConfigurationPassword | DeviceConfiguration::ReportPasswordOnce
-    | DeviceConfiguration::ReportPasswordAlways;
 }
 
 bool MainWindow::plWriteToDevice()
@@ -37,9 +34,6 @@ MainWindow::WriteEnd MainWindow::writeToDevice()
         refuseOutdatedDates();
         return WriteEnd::NotSent;
     }
-    if (!confirmWritingWithoutPassword(configuration))
-        return WriteEnd::NotSent;
-
     lDisableDeviceControls(true);
     ui->statusBar->showMessage(tr("Writing to device..."));
 
@@ -93,6 +87,7 @@ MainWindow::WriteEnd MainWindow::showWriteEnd(const LoggerSession::WriteOutcome&
             refuseOutdatedDates();
             return WriteEnd::NotSent;
         case Refusal::HeldValuesKept:
+        case Refusal::PasswordMissing:
         case Refusal::None:
             return WriteEnd::NotSent;
         case Refusal::ClockBeyondLogger:
@@ -243,11 +238,8 @@ bool MainWindow::confirmReplacingHeldValues()
 
 // Policies that ask for a password with no password to ask for: the user
 // may have forgotten to type it. No is the default: nothing is sent.
-bool MainWindow::confirmWritingWithoutPassword(const DeviceConfiguration& configuration)
+bool MainWindow::lWriteWithoutPassword()
 {
-    if (!deviceLink->lIsExtendedFirmware() || (configuration.policies & PasswordPolicies) == 0
-        || !configuration.password.isEmpty())
-        return true;
     QMessageBox box(QMessageBox::Question, tr("Write to device"),
         tr("The security policies ask for a password, but no password is set.\nDo you wish to write without a "
            "password?"),

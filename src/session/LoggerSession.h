@@ -182,6 +182,7 @@ public:
             ReadOnlyLogger, // recording, done or finished
             DatesInvalid, // dates
             HeldValuesKept, // the question said no
+            PasswordMissing, // the policies ask for a password, none is set, and the question said no
             ClockBeyondLogger, // the clock to send lies past what the logger's 32-bit clock holds (2038-01-19)
         };
         Result result = Result::NotSent;
@@ -358,7 +359,12 @@ private:
     DeviceConfiguration prepared(const DeviceConfiguration& configuration) const;
     bool replacesHeldValues(const DeviceConfiguration& configuration) const;
     bool clockFitsLogger(const DeviceConfiguration& configuration) const;
-    WriteOutcome write(const DeviceConfiguration& configuration);
+    // passwordAsked: the question about policies without a password was
+    // asked already (a write before a start asks it before the start's).
+    WriteOutcome writeAndKeep(const DeviceConfiguration& configuration, bool passwordAsked);
+    WriteOutcome write(const DeviceConfiguration& configuration, bool passwordAsked);
+    // An extended logger given policies that ask for a password, and no password.
+    bool writesWithoutPassword(const DeviceConfiguration& configuration) const;
     WriteOutcome::Refusal writeRefusal(const WriteSequence& sequence, WriteOutcome* outcome) const;
     void verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs,
         const std::optional<DeviceConfiguration>& before);

@@ -1733,6 +1733,10 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
         <translation>Nichts wurde geschrieben: Die Vorlage ändert die Sicherheitseinstellungen des Loggers (%1), und das wurde nicht akzeptiert: Im Terminal mit Ja antworten oder --accept-security-changes angeben.</translation>
     </message>
+    <message>
+        <source>Give --yes to write them without a password.</source>
+        <translation>Mit --yes werden sie ohne Passwort geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -1963,6 +1967,10 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
         <translation>Nicht gestartet: Der Logger wurde erneut gelesen, um festzuhalten, was er enthält, und dieses Lesen ist gescheitert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
+        <translation>Nichts wurde geschrieben: Die Sicherheitsrichtlinien verlangen ein Passwort, und es ist kein Passwort festgelegt.</translation>
     </message>
 </context>
 <context>
@@ -3639,12 +3647,12 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
         <translation>--start startet einen Logger nur nach einem geprüften Schreiben; es geht nicht zusammen mit --no-verify.</translation>
     </message>
     <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes beantwortet die Startfrage; es gehört zu --start.</translation>
-    </message>
-    <message>
         <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
         <translation>Schreibt ohne Nachfrage eine Vorlage, die das Passwort oder die Sicherheitsrichtlinien eines Loggers ändert. Ohne diese Option wird für einen solchen Logger im Terminal nachgefragt und werden die Änderungen genannt; ohne Terminal wird er nicht beschrieben (Exit-Status 2): Jeder mit dem Programm kann eine ladbare Vorlage erstellen.</translation>
+    </message>
+    <message>
+        <source>Answer yes: with --start, start without asking (needed when no terminal can be asked); and write policies that ask for a password when the preset sets none, which is refused without it (exit status 2).</source>
+        <translation>Mit Ja antworten: mit --start ohne Rückfrage starten (nötig, wenn kein Terminal gefragt werden kann); und Richtlinien, die ein Passwort verlangen, schreiben, wenn die Vorlage keines festlegt, was ohne diese Option abgelehnt wird (Exit-Status 2).</translation>
     </message>
 </context>
 <context>

@@ -1733,6 +1733,10 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
         <translation>No se escribió nada: el preajuste cambia la configuración de seguridad del registrador (%1) y eso no se aceptó: responda sí en una terminal o indique --accept-security-changes.</translation>
     </message>
+    <message>
+        <source>Give --yes to write them without a password.</source>
+        <translation>Indique --yes para escribirlas sin contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -1963,6 +1967,10 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
         <translation>No iniciado: el registrador se volvió a leer para registrar qué contiene, y esa lectura falló.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
+        <translation>No se escribió nada: las políticas de seguridad piden una contraseña, y no se ha establecido ninguna.</translation>
     </message>
 </context>
 <context>
@@ -3639,12 +3647,12 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
         <translation>--start solo inicia un registrador cuya escritura se verificó; no puede ir con --no-verify.</translation>
     </message>
     <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes responde a la pregunta de inicio; va con --start.</translation>
-    </message>
-    <message>
         <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
         <translation>Escribe sin preguntar un preajuste que cambia la contraseña o las políticas de seguridad de un registrador. Sin esta opción se pregunta por ese registrador en la terminal, nombrando los cambios, y sin terminal no se escribe (estado de salida 2): cualquiera con el programa puede crear un preajuste que se cargue.</translation>
+    </message>
+    <message>
+        <source>Answer yes: with --start, start without asking (needed when no terminal can be asked); and write policies that ask for a password when the preset sets none, which is refused without it (exit status 2).</source>
+        <translation>Responde sí: con --start, inicia sin preguntar (necesario cuando no hay terminal al que preguntar); y escribe políticas que piden una contraseña cuando el preajuste no establece ninguna, lo que sin esta opción se rechaza (estado de salida 2).</translation>
     </message>
 </context>
 <context>

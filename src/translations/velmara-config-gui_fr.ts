@@ -1733,6 +1733,10 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
         <translation>Rien n’a été écrit : le préréglage modifie les paramètres de sécurité de l’enregistreur (%1), et cela n’a pas été accepté : répondez oui sur un terminal, ou indiquez --accept-security-changes.</translation>
     </message>
+    <message>
+        <source>Give --yes to write them without a password.</source>
+        <translation>Indiquez --yes pour les écrire sans mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -1963,6 +1967,10 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
         <translation>Non démarré : l’enregistreur a été relu pour enregistrer ce qu’il contient, et cette lecture a échoué.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
+        <translation>Rien n&apos;a été écrit : les règles de sécurité demandent un mot de passe, et aucun mot de passe n&apos;est défini.</translation>
     </message>
 </context>
 <context>
@@ -3639,12 +3647,12 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
         <translation>--start ne démarre un enregistreur qu’après une écriture vérifiée ; il ne va pas avec --no-verify.</translation>
     </message>
     <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes répond à la question du démarrage ; il va avec --start.</translation>
-    </message>
-    <message>
         <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
         <translation>Écrit sans demander un préréglage qui modifie le mot de passe ou les règles de sécurité d’un enregistreur. Sans cette option, la question est posée sur le terminal pour un tel enregistreur, en nommant les modifications, et sans terminal il n’est pas écrit (code de sortie 2) : toute personne disposant du programme peut créer un préréglage qui se charge.</translation>
+    </message>
+    <message>
+        <source>Answer yes: with --start, start without asking (needed when no terminal can be asked); and write policies that ask for a password when the preset sets none, which is refused without it (exit status 2).</source>
+        <translation>Répond oui : avec --start, démarre sans demander (nécessaire quand aucun terminal ne peut être interrogé) ; et écrit des règles qui demandent un mot de passe quand le préréglage n&apos;en définit aucun, ce qui est refusé sans cette option (code de sortie 2).</translation>
     </message>
 </context>
 <context>

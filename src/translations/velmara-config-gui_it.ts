@@ -1733,6 +1733,10 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
         <translation>Non è stato scritto nulla: la preimpostazione modifica le impostazioni di sicurezza del logger (%1) e ciò non è stato accettato: rispondere sì su un terminale, oppure indicare --accept-security-changes.</translation>
     </message>
+    <message>
+        <source>Give --yes to write them without a password.</source>
+        <translation>Indicare --yes per scriverle senza password.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -1963,6 +1967,10 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
         <translation>Non avviato: il logger è stato riletto per registrare che cosa contiene, e quella lettura non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
+        <translation>Non è stato scritto nulla: le regole di sicurezza richiedono una password, e non è impostata alcuna password.</translation>
     </message>
 </context>
 <context>
@@ -3639,12 +3647,12 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
         <translation>--start avvia un logger solo dopo una scrittura verificata; non va con --no-verify.</translation>
     </message>
     <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes risponde alla domanda di avvio; va con --start.</translation>
-    </message>
-    <message>
         <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
         <translation>Scrive senza chiedere una preimpostazione che modifica la password o le policy di sicurezza di un logger. Senza questa opzione, per un tale logger viene chiesto sul terminale, elencando le modifiche, e senza terminale non viene scritto (stato di uscita 2): chiunque abbia il programma può creare una preimpostazione che si carica.</translation>
+    </message>
+    <message>
+        <source>Answer yes: with --start, start without asking (needed when no terminal can be asked); and write policies that ask for a password when the preset sets none, which is refused without it (exit status 2).</source>
+        <translation>Risponde sì: con --start, avvia senza chiedere (necessario quando non c’è un terminale a cui chiedere); e scrive regole che richiedono una password quando la preimpostazione non ne imposta alcuna, cosa rifiutata senza questa opzione (stato di uscita 2).</translation>
     </message>
 </context>
 <context>

@@ -1733,6 +1733,10 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
         <translation>Nada foi gravado: a predefinição altera as configurações de segurança do registrador (%1), e isso não foi aceito: responda sim em um terminal ou informe --accept-security-changes.</translation>
     </message>
+    <message>
+        <source>Give --yes to write them without a password.</source>
+        <translation>Informe --yes para gravá-las sem senha.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerSession</name>
@@ -1963,6 +1967,10 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
         <translation>Não iniciado: o registrador foi lido de novo para registrar o que contém, e essa leitura falhou.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
+        <translation>Nada foi gravado: as políticas de segurança pedem uma senha, e nenhuma senha foi definida.</translation>
     </message>
 </context>
 <context>
@@ -3639,12 +3647,12 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
         <translation>--start só inicia um registrador após uma gravação verificada; não pode ir com --no-verify.</translation>
     </message>
     <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes responde à pergunta de início; vai com --start.</translation>
-    </message>
-    <message>
         <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
         <translation>Grava sem perguntar uma predefinição que altera a senha ou as políticas de segurança de um registrador. Sem esta opção, pergunta-se sobre esse registrador no terminal, nomeando as alterações, e sem terminal ele não é gravado (status de saída 2): qualquer pessoa com o programa pode criar uma predefinição que carregue.</translation>
+    </message>
+    <message>
+        <source>Answer yes: with --start, start without asking (needed when no terminal can be asked); and write policies that ask for a password when the preset sets none, which is refused without it (exit status 2).</source>
+        <translation>Responde sim: com --start, inicia sem perguntar (necessário quando não há terminal para perguntar); e grava políticas que pedem uma senha quando a predefinição não define nenhuma, o que sem esta opção é recusado (status de saída 2).</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,8 @@ private slots:
     void twoPathsToOneLogger();
     void securityChangesOfAPreset_data();
     void securityChangesOfAPreset();
+    void policiesAskingForAMissingPassword_data();
+    void policiesAskingForAMissingPassword();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -846,6 +848,61 @@ void TestCliBatch::securityChangesOfAPreset()
         QCOMPARE(model.password, entries.value(QStringLiteral("password")));
         QCOMPARE(int(model.policies), entries.value(QStringLiteral("policies")).toInt());
     }
+}
+
+void TestCliBatch::policiesAskingForAMissingPassword_data()
+{
+    QTest::addColumn<int>("held"); // the logger's policies before the write
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<int>("exitCode");
+
+    const QStringList accept { "--accept-security-changes" };
+    QTest::newRow("no --yes: refused") << 0x0107 << QStringList() << false << 2;
+    QTest::newRow("no --yes, a terminal: refused, not asked") << 0x0107 << QStringList() << true << 2;
+    QTest::newRow("the policies accepted as a change, no --yes: refused") << 0x0103 << accept << false << 2;
+    QTest::newRow("--yes: written") << 0x0107 << QStringList { "--yes" } << false << 0;
+    QTest::newRow("--yes and the change accepted: written") << 0x0103 << accept + QStringList { "--yes" } << false << 0;
+    QTest::newRow("--start --yes: written and started") << 0x0107 << QStringList { "--start", "--yes" } << false << 0;
+}
+
+// A preset whose policies ask for a password and which sets none would lock
+// the loggers behind a password nobody set: refused unless --yes says so,
+// with no question on the terminal, and nothing sent.
+void TestCliBatch::policiesAskingForAMissingPassword()
+{
+    QFETCH(int, held);
+    QFETCH(QStringList, options);
+    QFETCH(bool, terminal);
+    QFETCH(int, exitCode);
+    fixture->lAddLogger([held](SimulatedLogger& model, SimulatorFaults&) { model.policies = held; });
+    const QString preset = fixture->lWritePreset(QStringLiteral("nopassword.vpr"), { { "policies", "263" } });
+    QVERIFY(fixture->lIsReady());
+    ScriptedTerminal scripted;
+    scripted.answers = QStringList { "y" };
+
+    const CliResult result
+        = fixture->lRun(QStringList { "write", "--preset", preset } + fixture->lPortArguments() + options,
+            terminal ? &scripted : nullptr);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY(scripted.prompts.isEmpty());
+    const SimulatedLogger& model = fixture->lLogger(0).lModel();
+    if (exitCode == 2) {
+        QVERIFY2(result.out.contains(QLatin1String("no password is set")), qPrintable(result.out));
+        QVERIFY2(result.out.contains(QLatin1String("--yes")), qPrintable(result.out));
+        QVERIFY2(!result.out.contains(QLatin1String("Written and verified")), qPrintable(result.out));
+        for (const QByteArray& command : fixture->lLogger(0).lCommandLog())
+            QVERIFY2(!command.startsWith('S') && !command.startsWith('!') && !command.startsWith('u')
+                    && !command.startsWith('a'),
+                command.constData());
+        QCOMPARE(int(model.policies), held);
+        QVERIFY(model.samplingTime != 900);
+        return;
+    }
+    QVERIFY2(result.out.contains(QLatin1String("Written and verified")), qPrintable(result.out));
+    QCOMPARE(int(model.policies), 0x0107);
+    QCOMPARE(model.samplingTime, 900);
+    QCOMPARE(model.state == SimulatedLogger::kStateRecording, options.contains(QLatin1String("--start")));
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)

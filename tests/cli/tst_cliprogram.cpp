@@ -23,6 +23,7 @@ private slots:
     void passwords();
     void startIsRefusedOffATerminalWithoutYes();
     void forgedPresetIsRefusedOffATerminal();
+    void presetWithoutItsPasswordNeedsYes();
     void startFollowsOnlyAVerifiedWrite();
     void interruptNamesTheHalfWritten();
     void killedMidWriteLeavesTheTrail();
@@ -236,6 +237,26 @@ void TestCliProgram::forgedPresetIsRefusedOffATerminal()
     const CliResult accepted = fixture->lRunProgram(write + QStringList { "--accept-security-changes" });
     QCOMPARE(accepted.exitCode, 0);
     QCOMPARE(fixture->lLogger(0).lModel().password, QStringLiteral("Forged-1"));
+}
+
+// Policies that ask for a password, and no password: exit status 2 and no
+// setter reaches the logger, until --yes says to write them so.
+void TestCliProgram::presetWithoutItsPasswordNeedsYes()
+{
+    fixture->lAddLogger([](SimulatedLogger& model, SimulatorFaults&) { model.policies = 0x0107; });
+    const QString preset = fixture->lWritePreset("nopassword.vpr", { { "policies", QString::number(0x0107) } });
+    QVERIFY(fixture->lIsReady());
+    const QStringList write = QStringList { "write", "--preset", preset } + fixture->lPortArguments();
+
+    const CliResult refused = fixture->lRunProgram(write);
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.out.contains(QLatin1String("--yes")), qPrintable(refused.out));
+    QVERIFY(!receivedSetter(fixture->lLogger(0)));
+
+    const CliResult accepted = fixture->lRunProgram(write + QStringList { "--yes" });
+    QCOMPARE(accepted.exitCode, 0);
+    QVERIFY2(accepted.out.contains(QLatin1String("Written and verified")), qPrintable(accepted.out));
+    QCOMPARE(fixture->lLogger(0).lModel().samplingTime, 900);
 }
 
 void TestCliProgram::startFollowsOnlyAVerifiedWrite()

@@ -444,11 +444,6 @@ void TestMainWindowWrite::heldValues()
     QVERIFY(fixture->lSimulator().lCommandLog().contains(sent));
 }
 
-namespace {
-const QString NoPasswordQuestion = QStringLiteral(
-    "The security policies ask for a password, but no password is set.\nDo you wish to write without a password?");
-}
-
 void TestMainWindowWrite::passwordPolicyWithoutPassword_data()
 {
     QTest::addColumn<int>("policies");
