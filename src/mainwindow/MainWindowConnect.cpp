@@ -100,7 +100,7 @@ void MainWindow::readNewLogger()
     connectedSerial = deviceLink->lSerialNumber();
     // A failed read keeps its message: the button already shows the connection.
     if (read)
-        ui->statusBar->showMessage(tr("Connected to device on %1").arg(deviceLink->lPortName()));
+        ui->statusBar->showMessage(tr("Connected to device on %1").arg(session->lPortName()));
 }
 
 void MainWindow::disconnectDevice()
@@ -113,7 +113,7 @@ void MainWindow::disconnectDevice()
             return;
     }
     closeConnection();
-    ui->statusBar->showMessage(tr("Disconnected from %1").arg(deviceLink->lPortName()));
+    ui->statusBar->showMessage(tr("Disconnected from %1").arg(session->lPortName()));
 }
 
 void MainWindow::closeConnection()
@@ -291,5 +291,5 @@ void MainWindow::resumeLostLogger()
     lDisableDeviceControls(false);
     showDeviceState();
     showConnectButton(true);
-    ui->statusBar->showMessage(tr("Reconnected to device on %1").arg(deviceLink->lPortName()));
+    ui->statusBar->showMessage(tr("Reconnected to device on %1").arg(session->lPortName()));
 }

@@ -48,7 +48,7 @@ bool MainWindow::plReadFromDevice()
     // is asked for its password first.
     std::unique_ptr<QProgressDialog> progress;
     const auto started = [this, &progress](int total) {
-        ui->statusBar->showMessage(tr("Reading from device on %1").arg(deviceLink->lPortName()));
+        ui->statusBar->showMessage(tr("Reading from device on %1").arg(session->lPortName()));
         ui->labelDateTime->setStyleSheet(QString());
         progress = std::make_unique<QProgressDialog>(tr("Reading from device"), tr("Cancel"), 0, total, this);
         progress->setWindowTitle(windowTitleBase);
@@ -136,7 +136,7 @@ bool MainWindow::showReadOutcome(const LoggerSession::ReadOutcome& outcome)
         ui->statusBar->showMessage(tr("Read successful"));
     else
         showFailureStatus(tr("Read failed. Please retry."));
-    showFirmwareKind(deviceLink->lIsExtendedFirmware());
+    showFirmwareKind(session->lIsExtendedFirmware());
 
     // The whole window was refilled and enabled again.
     catchUpBeforeExchange();
@@ -151,7 +151,7 @@ bool MainWindow::showReadOutcome(const LoggerSession::ReadOutcome& outcome)
     // Panels that mix what two loggers said must not stay on screen; the
     // session has let the logger go.
     if (outcome.connectionClosed) {
-        const QString port = deviceLink->lPortName();
+        const QString port = session->lPortName();
         closeConnection();
         ui->statusBar->showMessage(tr("Disconnected from %1").arg(port));
         return result;
@@ -229,7 +229,7 @@ void MainWindow::refuseInvalidDevice()
     showFailureStatus(tr("Invalid device detected."));
     QMessageBox::warning(
         this, tr("Warning"), tr("This device is in an invalid state.\nNo connection can be established. Aborting."));
-    const QString port = deviceLink->lPortName();
+    const QString port = session->lPortName();
     closeConnection();
     ui->statusBar->showMessage(tr("Disconnected from %1").arg(port));
 }

@@ -113,7 +113,7 @@ void MainWindow::lUpdateTimeZoneDisplay()
 
     TimeZoneEntry zone;
     // A logger that told us its offset is in that zone, whatever its clock reads.
-    const bool offsetKnown = deviceLink->lIsExtendedFirmware() && deviceOffsetKnown;
+    const bool offsetKnown = session->lIsExtendedFirmware() && deviceOffsetKnown;
     if (offsetKnown)
         zone = timeManager->lTimeZoneForOffset(deviceLink->lTimeZoneOffset());
 
@@ -144,7 +144,7 @@ void MainWindow::plProcessTimeZoneDialog()
 {
     timeZoneDialog->lSetDeviceTime(deviceLink->lDeviceClock());
     // Older firmware keeps no zone of its own: the user accepts the limits first.
-    if (!deviceLink->lIsExtendedFirmware() && !acceptDisclaimer())
+    if (!session->lIsExtendedFirmware() && !acceptDisclaimer())
         return;
     if (timeZoneDialog->exec() != QDialog::Accepted)
         return;
@@ -214,7 +214,7 @@ void MainWindow::lApplyTimeZone(const QString& name)
     // whether the zone came from the editor or from a preset.
     advancedDialog->lSetZoneOffset(zone.offset);
     // Older firmware's reports call their times GMT: the information line says otherwise.
-    const QString reportLine = LoggerZone::lReportLine(name, deviceLink->lIsExtendedFirmware());
+    const QString reportLine = LoggerZone::lReportLine(name, session->lIsExtendedFirmware());
     if (!reportLine.isEmpty())
         ui->lineInfo->setText(reportLine);
     // Bold: this clock will be written.
