@@ -170,7 +170,8 @@ private:
     void showNoDeviceFound();
     void readNewLogger();
     void lookForLostLogger();
-    void resumeLostLogger();
+    // unlockedBefore: unlocked on its return already (unlockReturnedLogger).
+    void resumeLostLogger(bool unlockedBefore = false);
     void unlockReturnedLogger();
     // The link is connected to a logger that is not the one being edited: read it as a new one.
     void readOtherLogger(const QString& serial);
@@ -250,8 +251,7 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     QSharedPointer<VelmoraInterface> deviceLink;
     std::unique_ptr<LoggerSession> session;
-    QString offeredPassword; // the last password the unlock question gave
-    bool unlockAsked = false;
+    bool unlockAsked = false; // the unlock question came during the read or reconnect that runs
     QSharedPointer<SettingsDialog> settingsDialog;
     QSharedPointer<PresetStorage> presetStore;
     QSharedPointer<UpdateChecker> updateChecker;

@@ -95,8 +95,7 @@ bool MainWindow::showReadOutcome(const LoggerSession::ReadOutcome& outcome)
     // The logger never tells its password. The one that unlocked it is
     // kept, so that a Write sends it again instead of removing it.
     if (outcome.unlock == Unlock::Unlocked)
-        advancedDialog->lSetPasswordText(offeredPassword.left(DeviceConfiguration::MaxPasswordLength));
-    offeredPassword.clear();
+        advancedDialog->lSetPasswordText(session->lKnownPassword());
     if (outcome.unlock == Unlock::Failed) {
         QMessageBox::warning(this, tr("Unlock device"), tr("Failed while trying to unlock device."));
         deviceLocked = true;
@@ -171,9 +170,7 @@ bool MainWindow::showReadOutcome(const LoggerSession::ReadOutcome& outcome)
 std::optional<QString> MainWindow::lUnlockPassword(const UnlockRequest& request)
 {
     unlockAsked = true;
-    std::optional<QString> password = unlockDialog->lAsk(request);
-    offeredPassword = password.value_or(QString());
-    return password;
+    return unlockDialog->lAsk(request);
 }
 
 bool MainWindow::lReplaceHeldValues(const QList<SetupValueCheck::Finding>& /*held*/)

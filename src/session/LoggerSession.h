@@ -311,6 +311,9 @@ public:
     // A complete read of the connected logger is held.
     bool lHasRead() const { return hasRead; }
     const DeviceConfiguration& lLastRead() const { return lastRead; }
+    // The password that unlocked the logger, or the last one written to it
+    // (cut to what the logger keeps); empty while none is known.
+    QString lKnownPassword() const { return knownPassword; }
     QList<SetupValueCheck::Finding> lHeldValues() const { return heldValues; }
     // The last write to the connected logger did not complete: the station's
     // records said so at the last read, or a write of this session did not
