@@ -352,9 +352,7 @@ void LoggerJob::lWrite(LoggerSession& session)
         break;
     case WriteResult::NotSent:
         done.outcome = QStringLiteral("not-written");
-        if (written.refusal == LoggerSession::WriteOutcome::Refusal::ReadOnlyLogger)
-            done.message = tr("Nothing was written: the logger is recording or has finished.");
-        else if (written.refusal == LoggerSession::WriteOutcome::Refusal::DatesInvalid)
+        if (written.refusal == LoggerSession::WriteOutcome::Refusal::DatesInvalid)
             done.message = tr("Nothing was written: the automatic START/STOP dates are outdated or do not fit "
                               "the logger's clock.");
         // A refusal, as for the preset's security changes: nothing reached the logger.

@@ -102,12 +102,13 @@ MainWindow::WriteEnd MainWindow::showWriteEnd(const LoggerSession::WriteOutcome&
             return WriteEnd::Failed;
         case Refusal::NothingRead:
         case Refusal::ReadOnlyLogger:
-            break;
+            // Nothing reached the logger: it holds what it held, so this is no failed write.
+            plChangesOcurred(true);
+            showFailureStatus(tr("Write refused: nothing was written"));
+            QMessageBox::warning(this, tr("Warning"), LoggerSession::lDescribe(outcome));
+            return WriteEnd::NotSent;
         }
-        WriteSequence::Outcome failed;
-        failed.result = WriteSequence::Result::Failed;
-        showWriteOutcome(failed);
-        return WriteEnd::Failed;
+        return WriteEnd::NotSent;
     }
     if (outcome.result == Result::Disconnected) {
         // The edits stay for the logger's return; the window already shows it gone.

@@ -1035,6 +1035,10 @@ QString LoggerSession::lDescribe(const WriteOutcome& outcome)
                       "cannot hold.");
         if (outcome.refusal == WriteOutcome::Refusal::PasswordMissing)
             return tr("Nothing was written: the security policies ask for a password, and no password is set.");
+        if (outcome.refusal == WriteOutcome::Refusal::ReadOnlyLogger)
+            return tr("Nothing was written: the logger is recording or has finished.");
+        if (outcome.refusal == WriteOutcome::Refusal::NothingRead)
+            return tr("Nothing was written: the logger has not been read yet.");
         break;
     }
     return tr("Nothing was written.");

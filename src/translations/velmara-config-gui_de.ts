@@ -1690,10 +1690,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <translation>Vor dem Schreiben unterbrochen: Der Logger ist unverändert.</translation>
     </message>
     <message>
-        <source>Nothing was written: the logger is recording or has finished.</source>
-        <translation>Nichts wurde geschrieben: Der Logger zeichnet auf oder ist fertig.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
         <translation>Nichts wurde geschrieben: Die automatischen START/STOP-Daten sind veraltet oder passen nicht zur Uhr des Loggers.</translation>
     </message>
@@ -1971,6 +1967,14 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
         <translation>Nichts wurde geschrieben: Die Sicherheitsrichtlinien verlangen ein Passwort, und es ist kein Passwort festgelegt.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Nichts wurde geschrieben: Der Logger zeichnet auf oder ist fertig.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger has not been read yet.</source>
+        <translation>Nichts wurde geschrieben: Der Logger wurde noch nicht gelesen.</translation>
     </message>
 </context>
 <context>
@@ -2936,6 +2940,10 @@ Möchten Sie ihn entsperren?</translation>
     <message>
         <source>Not started: the last write did not complete</source>
         <translation>Nicht gestartet: Das letzte Schreiben war nicht vollständig</translation>
+    </message>
+    <message>
+        <source>Write refused: nothing was written</source>
+        <translation>Schreiben abgelehnt: Nichts wurde geschrieben</translation>
     </message>
 </context>
 <context>

@@ -1690,10 +1690,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <translation>Interrumpido antes de escribir: el registrador no ha cambiado.</translation>
     </message>
     <message>
-        <source>Nothing was written: the logger is recording or has finished.</source>
-        <translation>No se escribió nada: el registrador está grabando o ha terminado.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
         <translation>No se escribió nada: las fechas automáticas de START/STOP están vencidas o no encajan con el reloj del registrador.</translation>
     </message>
@@ -1971,6 +1967,14 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
         <translation>No se escribió nada: las políticas de seguridad piden una contraseña, y no se ha establecido ninguna.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>No se escribió nada: el registrador está grabando o ha terminado.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger has not been read yet.</source>
+        <translation>No se escribió nada: el registrador aún no se ha leído.</translation>
     </message>
 </context>
 <context>
@@ -2936,6 +2940,10 @@ Do you wish to unlock it?</source>
     <message>
         <source>Not started: the last write did not complete</source>
         <translation>No iniciado: la última escritura no se completó</translation>
+    </message>
+    <message>
+        <source>Write refused: nothing was written</source>
+        <translation>Escritura rechazada: no se escribió nada</translation>
     </message>
 </context>
 <context>

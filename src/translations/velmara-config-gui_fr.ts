@@ -1690,10 +1690,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <translation>Interrompu avant l’écriture : l’enregistreur est inchangé.</translation>
     </message>
     <message>
-        <source>Nothing was written: the logger is recording or has finished.</source>
-        <translation>Rien n’a été écrit : l’enregistreur enregistre ou a terminé.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
         <translation>Rien n’a été écrit : les dates automatiques START/STOP sont dépassées ou ne correspondent pas à l’horloge de l’enregistreur.</translation>
     </message>
@@ -1971,6 +1967,14 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
         <translation>Rien n&apos;a été écrit : les règles de sécurité demandent un mot de passe, et aucun mot de passe n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Rien n’a été écrit : l’enregistreur enregistre ou a terminé.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger has not been read yet.</source>
+        <translation>Rien n’a été écrit : l’enregistreur n’a pas encore été lu.</translation>
     </message>
 </context>
 <context>
@@ -2936,6 +2940,10 @@ Voulez-vous le déverrouiller ?</translation>
     <message>
         <source>Not started: the last write did not complete</source>
         <translation>Non démarré : la dernière écriture n’a pas abouti</translation>
+    </message>
+    <message>
+        <source>Write refused: nothing was written</source>
+        <translation>Écriture refusée : rien n’a été écrit</translation>
     </message>
 </context>
 <context>

@@ -1690,10 +1690,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <translation>Interrotto prima della scrittura: il logger è invariato.</translation>
     </message>
     <message>
-        <source>Nothing was written: the logger is recording or has finished.</source>
-        <translation>Non è stato scritto nulla: il logger sta registrando o ha finito.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
         <translation>Non è stato scritto nulla: le date automatiche di START/STOP sono scadute o non si accordano con l’orologio del logger.</translation>
     </message>
@@ -1971,6 +1967,14 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
         <translation>Non è stato scritto nulla: le regole di sicurezza richiedono una password, e non è impostata alcuna password.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Non è stato scritto nulla: il logger sta registrando o ha finito.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger has not been read yet.</source>
+        <translation>Non è stato scritto nulla: il logger non è ancora stato letto.</translation>
     </message>
 </context>
 <context>
@@ -2936,6 +2940,10 @@ Vuoi sbloccarlo?</translation>
     <message>
         <source>Not started: the last write did not complete</source>
         <translation>Non avviato: l’ultima scrittura non è stata completata</translation>
+    </message>
+    <message>
+        <source>Write refused: nothing was written</source>
+        <translation>Scrittura rifiutata: non è stato scritto nulla</translation>
     </message>
 </context>
 <context>

@@ -1690,10 +1690,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <translation>Interrompido antes de gravar: o registrador não foi alterado.</translation>
     </message>
     <message>
-        <source>Nothing was written: the logger is recording or has finished.</source>
-        <translation>Nada foi gravado: o registrador está gravando ou já terminou.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
         <translation>Nada foi gravado: as datas automáticas de START/STOP estão vencidas ou não combinam com o relógio do registrador.</translation>
     </message>
@@ -1971,6 +1967,14 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
         <translation>Nada foi gravado: as políticas de segurança pedem uma senha, e nenhuma senha foi definida.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Nada foi gravado: o registrador está gravando ou já terminou.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger has not been read yet.</source>
+        <translation>Nada foi gravado: o registrador ainda não foi lido.</translation>
     </message>
 </context>
 <context>
@@ -2936,6 +2940,10 @@ Deseja desbloqueá-lo?</translation>
     <message>
         <source>Not started: the last write did not complete</source>
         <translation>Não iniciado: a última gravação não foi concluída</translation>
+    </message>
+    <message>
+        <source>Write refused: nothing was written</source>
+        <translation>Gravação recusada: nada foi gravado</translation>
     </message>
 </context>
 <context>

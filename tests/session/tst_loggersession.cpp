@@ -181,6 +181,8 @@ void TestLoggerSession::readOnlyLogger()
     const auto written = session->lWrite(wanted());
     QCOMPARE(written.result, WriteResult::NotSent);
     QCOMPARE(written.refusal, LoggerSession::WriteOutcome::Refusal::ReadOnlyLogger);
+    QCOMPARE(LoggerSession::lDescribe(written),
+        QStringLiteral("Nothing was written: the logger is recording or has finished."));
     answers.confirmStart = true;
     QCOMPARE(session->lStart().result, StartResult::ReadOnlyLogger);
     QCOMPARE(simulator->lCommandLog(), Commands());
