@@ -7,15 +7,14 @@
 #include "DemoTimeServer.h"
 #include "LoggerSimulator.h"
 #include "device/VelmoraInterface.h"
-#include "dialogs/InterfaceLanguage.h"
 #include "mainwindow/MainWindow.h"
+#include "session/InterfaceLanguage.h"
 #include "session/ToolContext.h"
 #include "session/ToolSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -78,12 +77,10 @@ int main(int argc, char* argv[])
     seams.versionFileUrl = ToolContext::lRefusingLoopbackUrl();
     ToolContext context(ToolSettings::FileName, seams);
 
-    QTranslator translator;
-    const LanguageMap table = InterfaceLanguage::lTable();
-    InterfaceLanguage::lInstall(app, translator, context.lSettings().lStore(), table);
+    const InterfaceLanguage language(context.lSettings().lStore());
 
     MainWindow window(context);
-    window.lSetLanguageMap(table);
+    window.lSetLanguageMap(InterfaceLanguage::lTable());
     window.show();
 
     const QString folder = DemoOptions::lScreenshotFolder(parser);

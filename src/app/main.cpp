@@ -2,8 +2,8 @@
 // the working directory, then shows the main window. The language is chosen
 // once per run; a new choice in the Settings dialog applies at the next start.
 #include "common/ToolVersion.h"
-#include "dialogs/InterfaceLanguage.h"
 #include "mainwindow/MainWindow.h"
+#include "session/InterfaceLanguage.h"
 #include "session/ToolContext.h"
 #include "session/ToolSettings.h"
 
@@ -11,7 +11,6 @@
 #include <QCommandLineParser>
 #include <QDebug>
 #include <QLoggingCategory>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,10 +52,9 @@ bool asksForHelpOrVersion(int argc, char* argv[])
 void answerHelpOrVersion(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QTranslator translator;
     ToolSettings settings;
     settings.lLoad(ToolSettings::FileName);
-    InterfaceLanguage::lInstall(app, translator, settings.lStore(), InterfaceLanguage::lTable());
+    const InterfaceLanguage language(settings.lStore());
     QCommandLineParser parser;
     const QCommandLineOption verbose(
         QStringLiteral("verbose"), QCoreApplication::translate("main", "Print the diagnostic log as well."));
@@ -71,15 +69,13 @@ void answerHelpOrVersion(int argc, char* argv[])
 
 // The settings, the window and everything behind it, for as long as the
 // window is open; all of it is gone, saved, when this returns.
-int runWindow(QApplication& app, QTranslator& translator)
+int runWindow(QApplication& app)
 {
     // The settings file is read once, for the language and for the window.
     ToolContext context;
     if (!context.lSettings().lIsLoaded())
         qWarning().noquote() << "Unable to read configuration file." << context.lLoadProblem();
-
-    const LanguageMap table = InterfaceLanguage::lTable();
-    InterfaceLanguage::lInstall(app, translator, context.lSettings().lStore(), table);
+    const InterfaceLanguage language(context.lSettings().lStore());
 
     QCommandLineParser parser;
     const QCommandLineOption verbose(
@@ -90,7 +86,7 @@ int runWindow(QApplication& app, QTranslator& translator)
         QLoggingCategory::setFilterRules(VerboseRules);
 
     MainWindow window(context);
-    window.lSetLanguageMap(table);
+    window.lSetLanguageMap(InterfaceLanguage::lTable());
     window.show();
     return app.exec();
 }
@@ -107,8 +103,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The resources live in the GUI library, a static one: nothing else links them in.
     Q_INIT_RESOURCE(resources);
-    QTranslator translator;
-    const int code = runWindow(app, translator);
+    const int code = runWindow(app);
     // The window saved the settings and closed the records as it went. A host
     // lookup of the update check or of a time server may still be running:
     // Qt would wait for it as the application object goes, for as long as the

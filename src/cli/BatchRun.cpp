@@ -70,6 +70,9 @@ int BatchRun::lRun(
         logger.summary.logger.port = labels.value(i);
         LoggerJob::MainThread mainThread;
         mainThread.askStart = [this](int index, const LoggerIdentity& who) { return askStart(index, who); };
+        mainThread.askSecurityChanges = [this](int index, const LoggerIdentity& who, const QStringList& changes) {
+            return askSecurityChanges(index, who, changes);
+        };
         mainThread.keepBegun = [this](int index, const SessionRecord& begun, QString* problem) {
             bool stored = false;
             QMetaObject::invokeMethod(
@@ -271,12 +274,36 @@ bool BatchRun::askStart(int index, const LoggerIdentity& logger)
             const QString prompt
                 = tr("Start the recording of %1? It cannot be undone. [y/N] ")
                       .arg(CliOutput::lLabel(logger.port.isEmpty() ? loggers.at(index).summary.logger : logger));
-            const std::optional<QString> answer = ask(prompt, false);
-            const QString word = answer ? answer->trimmed().toLower() : QString();
-            start = word == QLatin1String("y") || word == QLatin1String("yes") || word == tr("y") || word == tr("yes");
+            start = isYes(ask(prompt, false));
         },
         Qt::BlockingQueuedConnection);
     return start;
+}
+
+bool BatchRun::isYes(const std::optional<QString>& answer)
+{
+    const QString word = answer ? answer->trimmed().toLower() : QString();
+    return word == QLatin1String("y") || word == QLatin1String("yes") || word == tr("y") || word == tr("yes");
+}
+
+// Named change by change, so that a forged preset is seen for what it does.
+// Without a terminal nothing is asked, and the logger is not written.
+bool BatchRun::askSecurityChanges(int index, const LoggerIdentity& logger, const QStringList& changes)
+{
+    bool accepted = false;
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            QString prompt
+                = tr("The preset changes the security settings of %1:")
+                      .arg(CliOutput::lLabel(logger.port.isEmpty() ? loggers.at(index).summary.logger : logger));
+            for (const QString& change : changes)
+                prompt += QStringLiteral("\n  - ") + change;
+            prompt += QLatin1Char('\n') + tr("Write them? [y/N] ");
+            accepted = isYes(ask(prompt, false));
+        },
+        Qt::BlockingQueuedConnection);
+    return accepted;
 }
 
 std::optional<QString> BatchRun::lAskPassword(const SessionQuestions::UnlockRequest& request)

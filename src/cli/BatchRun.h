@@ -61,6 +61,9 @@ private:
     };
 
     bool askStart(int index, const LoggerIdentity& logger);
+    bool askSecurityChanges(int index, const LoggerIdentity& logger, const QStringList& changes);
+    // Whether a question's answer says yes: y or yes, in English or the interface language.
+    static bool isYes(const std::optional<QString>& answer);
     std::optional<QString> ask(const QString& prompt, bool secret);
     void onRecord(int index, const SessionRecord& record);
     // On the main thread, for a logger's thread that waits before its first setter.

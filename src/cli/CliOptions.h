@@ -54,6 +54,8 @@ public:
     QString timeServer;
     bool noTime = false;
     bool start = false; // write: start each logger once its write verified
+    // write: a preset that changes a logger's password or policies is written without asking
+    bool acceptSecurityChanges = false;
     bool yes = false;
     bool force = false; // start: a logger the records call half-written too
 

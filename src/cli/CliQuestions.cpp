@@ -2,10 +2,12 @@
 
 #include "cli/PasswordSource.h"
 
-CliQuestions::CliQuestions(PasswordSource& passwordSource, StartConfirmation confirmation, bool force)
+CliQuestions::CliQuestions(
+    PasswordSource& passwordSource, StartConfirmation confirmation, bool force, bool withoutPassword)
     : passwords(passwordSource)
     , confirmStart(std::move(confirmation))
     , forceHalfWritten(force)
+    , writeWithoutPassword(withoutPassword)
 {
 }
 
@@ -18,6 +20,11 @@ std::optional<QString> CliQuestions::lUnlockPassword(const UnlockRequest& reques
 bool CliQuestions::lReplaceHeldValues(const QList<SetupValueCheck::Finding>&)
 {
     return true;
+}
+
+bool CliQuestions::lWriteWithoutPassword()
+{
+    return writeWithoutPassword;
 }
 
 bool CliQuestions::lConfirmStart(const QString& serial)

@@ -32,9 +32,10 @@ struct JobPlan
     bool verifyWrites = true;
     bool startAfterWrite = false; // write --start
     bool startConfirmed = false; // --yes
+    bool writeWithoutPassword = false; // --yes: policies that ask for a password, and none set
+    bool acceptSecurityChanges = false; // --accept-security-changes
     bool forceHalfWritten = false; // start --force
-    ReferenceSnapshot reference;
-    bool sendClock = false; // a time server gave the reference
+    ReferenceSnapshot reference; // also whether the clocks are set (lSetsClock)
     std::optional<PresetRecord> preset; // write, verify
     std::optional<TimeZoneEntry> zone; // the zone the preset names
     QVector<TimeZoneEntry> zones; // the zone table, for older firmware's clock

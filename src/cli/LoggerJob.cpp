@@ -5,18 +5,14 @@
 #include "cli/InterruptSignal.h"
 #include "cli/PasswordSource.h"
 #include "device/VelmoraInterface.h"
-
-#include <cstdlib>
+#include "session/SecurityChanges.h"
+#include "time/LoggerZone.h"
 
 namespace {
 using Action = LoggerOutcome::Action;
 using ReadResult = LoggerSession::ReadOutcome::Result;
 using WriteResult = LoggerSession::WriteOutcome::Result;
 using StartResult = LoggerSession::StartOutcome::Result;
-
-const QString DefaultZoneName = QStringLiteral("GMT");
-// The zone table's widest distance: a clock further off matches no zone.
-constexpr qint64 MaxZoneDistanceSecs = 12 * 3600;
 
 LoggerOutcome made(Action action, const QString& word, int exitCode, const QString& message)
 {
@@ -28,23 +24,6 @@ LoggerOutcome made(Action action, const QString& word, int exitCode, const QStri
     return outcome;
 }
 
-// An older logger keeps no zone: its clock runs on the zone's wall clock, and
-// the zone is the one whose wall clock its reading is nearest to.
-int zoneOfClock(const QVector<TimeZoneEntry>& zones, const QDateTime& deviceTime, const QDateTime& reference)
-{
-    const QDateTime device(deviceTime.date(), deviceTime.time(), Qt::UTC);
-    const QDateTime now(reference.date(), reference.time(), Qt::UTC);
-    qint64 best = MaxZoneDistanceSecs;
-    int offset = 0;
-    for (const TimeZoneEntry& zone : zones) {
-        const qint64 distance = std::llabs(device.secsTo(now.addSecs(zone.offset)));
-        if (distance < best) {
-            best = distance;
-            offset = zone.offset;
-        }
-    }
-    return offset;
-}
 }
 
 LoggerJob::LoggerJob(const JobPlan& jobPlan, PasswordSource& passwordSource, MainThread onMainThread)
@@ -105,7 +84,7 @@ void LoggerJob::lRun()
             [this](const QString&) {
                 return plan.startConfirmed || (mainThread.askStart && mainThread.askStart(plan.index, identity));
             },
-            plan.forceHalfWritten);
+            plan.forceHalfWritten, plan.writeWithoutPassword);
         questions = &answers;
         session.lSetQuestions(&answers);
         session.lSetReference(plan.reference);
@@ -275,32 +254,58 @@ DeviceConfiguration LoggerJob::wanted(const LoggerSession& session) const
 {
     const DeviceConfiguration& read = session.lLastRead();
     DeviceConfiguration wanted = PresetFormat::lApplied(*plan.preset, read);
-    wanted.sendClock = plan.sendClock;
-    if (!plan.sendClock)
+    wanted.sendClock = session.lSendsClock();
+    if (!wanted.sendClock)
         return wanted;
     int offset = 0;
     if (plan.zone) {
         offset = plan.zone->offset;
         // An older logger's reports say GMT whatever its clock runs on; the
         // information text tells the reader, as the window writes it.
-        if (!session.lIsExtendedFirmware() && plan.zone->name != DefaultZoneName)
-            wanted.reportTexts[DeviceConfiguration::InformationSlot] = QStringLiteral("ALL DATES/TIMES ARE ")
-                + plan.zone->name + QStringLiteral(". IGNORE GMT REMARK BELOW.");
+        const QString reportLine = LoggerZone::lReportLine(plan.zone->name, session.lIsExtendedFirmware());
+        if (!reportLine.isEmpty())
+            wanted.reportTexts[DeviceConfiguration::InformationSlot] = reportLine;
     } else if (session.lIsExtendedFirmware()) {
         offset = read.timeZoneOffset;
     } else {
-        offset = zoneOfClock(plan.zones, read.deviceTime, session.lReferenceNow());
+        // An older logger keeps no zone: it stays in the one its clock runs on.
+        const TimeZoneEntry zone = LoggerZone::lOfClock(plan.zones, read.deviceTime, session.lReferenceNow());
+        offset = zone.status == -1 ? 0 : zone.offset;
     }
     wanted.timeZoneOffset = offset;
     wanted.deviceTime = session.lWallClockNow(offset);
     return wanted;
 }
 
+// A preset that changes who may configure, start, stop or read the logger
+// is written only when that was accepted: anyone with the program can make a
+// preset that loads.
+bool LoggerJob::securityAccepted(const LoggerSession& session, const DeviceConfiguration& configuration)
+{
+    // An older logger keeps neither a password nor policies: nothing of them reaches it.
+    const QStringList changes
+        = session.lIsExtendedFirmware() ? SecurityChanges::lBetween(session.lLastRead(), configuration) : QStringList();
+    if (changes.isEmpty() || plan.acceptSecurityChanges
+        || (mainThread.askSecurityChanges && mainThread.askSecurityChanges(plan.index, identity, changes)))
+        return true;
+    report(made(Action::Write, QStringLiteral("not-written"), CliExit::Usage,
+        tr("Nothing was written: the preset changes the logger's security settings (%1), and that was not "
+           "accepted: answer yes on a terminal, or give --accept-security-changes.")
+            .arg(changes.join(QStringLiteral("; ")))));
+    if (plan.startAfterWrite)
+        report(made(Action::Start, QStringLiteral("not-started"), CliExit::Usage,
+            tr("Not started, because the write did not verify.")));
+    return false;
+}
+
 void LoggerJob::lWrite(LoggerSession& session)
 {
     if (interrupted(Action::Write, tr("Interrupted before writing: the logger is unchanged.")))
         return;
-    const LoggerSession::WriteOutcome written = session.lWrite(wanted(session));
+    const DeviceConfiguration configuration = wanted(session);
+    if (!securityAccepted(session, configuration))
+        return;
+    const LoggerSession::WriteOutcome written = session.lWrite(configuration);
     LoggerOutcome done = made(Action::Write, QString(), CliExit::DeviceFailure, LoggerSession::lDescribe(written));
     done.checks = written.verification.checks;
     switch (written.result) {
@@ -347,11 +352,14 @@ void LoggerJob::lWrite(LoggerSession& session)
         break;
     case WriteResult::NotSent:
         done.outcome = QStringLiteral("not-written");
-        if (written.refusal == LoggerSession::WriteOutcome::Refusal::ReadOnlyLogger)
-            done.message = tr("Nothing was written: the logger is recording or has finished.");
-        else if (written.refusal == LoggerSession::WriteOutcome::Refusal::DatesInvalid)
+        if (written.refusal == LoggerSession::WriteOutcome::Refusal::DatesInvalid)
             done.message = tr("Nothing was written: the automatic START/STOP dates are outdated or do not fit "
                               "the logger's clock.");
+        // A refusal, as for the preset's security changes: nothing reached the logger.
+        if (written.refusal == LoggerSession::WriteOutcome::Refusal::PasswordMissing) {
+            done.exitCode = CliExit::Usage;
+            done.message += QLatin1Char(' ') + tr("Give --yes to write them without a password.");
+        }
         break;
     }
     report(done);

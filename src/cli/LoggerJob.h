@@ -34,6 +34,8 @@ public:
     {
         // True: start.
         std::function<bool(int index, const LoggerIdentity& logger)> askStart;
+        // True: write the preset's changes to the logger's security, one line each.
+        std::function<bool(int index, const LoggerIdentity& logger, const QStringList& changes)> askSecurityChanges;
         // The "write begun" record: true once it is on the disk, false with the reason.
         std::function<bool(int index, const SessionRecord& begun, QString* problem)> keepBegun;
         // What the station's records say of the last write to this serial.
@@ -74,6 +76,7 @@ private:
     void start(LoggerSession& session, bool afterWrite);
     void identify(const LoggerSession& session, const VelmoraInterface& link);
     DeviceConfiguration wanted(const LoggerSession& session) const;
+    bool securityAccepted(const LoggerSession& session, const DeviceConfiguration& wanted);
     void report(LoggerOutcome outcome);
     bool interrupted(LoggerOutcome::Action action, const QString& message);
     // A failure a late reply may cause, with the slow reply windows suggested

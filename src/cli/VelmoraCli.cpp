@@ -2,7 +2,6 @@
 
 #include "cli/BatchRun.h"
 #include "cli/CliExit.h"
-#include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
 #include "cli/CliTerminal.h"
 #include "cli/CliVerb.h"
@@ -16,8 +15,10 @@
 #include "common/LogText.h"
 #include "records/RecordBook.h"
 #include "records/StationRecords.h"
+#include "session/InterfaceLanguage.h"
 #include "session/ToolContext.h"
 #include "storage/PresetStorage.h"
+#include "time/LoggerZone.h"
 #include "time/TimeManager.h"
 
 #include <QFile>
@@ -30,8 +31,6 @@
 #include <sys/sysmacros.h>
 
 namespace {
-const QString DefaultZoneName = QStringLiteral("GMT");
-
 bool verboseLog = false;
 
 // The device link and the time service log every exchange: for whoever looks
@@ -131,7 +130,7 @@ int VelmoraCli::lRun(const QStringList& arguments)
     seams.ntpPort = environment.ntpPort;
     seams.versionFileUrl = ToolContext::lRefusingLoopbackUrl();
     ToolContext context(environment.settingsFile, seams);
-    const CliLanguage language(context.lSettings().lStore());
+    const InterfaceLanguage language(context.lSettings().lStore());
 
     CliOptions options;
     QString error;
@@ -372,9 +371,8 @@ int VelmoraCli::loggerCommand(
                                 .arg(LogText::escaped(error)));
     }
     const ReferenceSnapshot snapshot = reference(options, work, context, output);
-    const bool writesPreset = work.preset == LoggerWork::Preset::Written;
-    const bool sendClock = writesPreset && snapshot.source.fromServer;
-    if (writesPreset && !sendClock && zone && zone->name != DefaultZoneName)
+    if (work.preset == LoggerWork::Preset::Written && !snapshot.lSetsClock() && zone
+        && zone->name != LoggerZone::ReportZoneName)
         output.lWarning(tr("The preset's time zone %1 is not written, as the clocks are not set.").arg(zone->name));
 
     QVector<JobPlan> plans;
@@ -390,9 +388,10 @@ int VelmoraCli::loggerCommand(
         plan.verifyWrites = options.start || (!options.noVerify && settings.lVerifiesWrites());
         plan.startAfterWrite = options.start;
         plan.startConfirmed = options.yes;
+        plan.writeWithoutPassword = options.yes;
+        plan.acceptSecurityChanges = options.acceptSecurityChanges;
         plan.forceHalfWritten = options.force;
         plan.reference = snapshot;
-        plan.sendClock = sendClock;
         if (usesPreset)
             plan.preset = preset;
         plan.zone = zone;

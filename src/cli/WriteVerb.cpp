@@ -21,6 +21,24 @@ QCommandLineOption startOption()
             "Start each logger once its write verified; a logger whose write did not verify is never started."));
 }
 
+QCommandLineOption acceptSecurityOption()
+{
+    return QCommandLineOption(QStringLiteral("accept-security-changes"),
+        WriteVerb::tr("Write a preset that changes a logger's password or security policies without asking. Without "
+                      "it such a logger is asked about on the terminal, naming the changes, and without a terminal it "
+                      "is not written (exit status 2): anyone with the program can make a preset that loads."));
+}
+
+// The start's --yes, which also says yes to policies that ask for a password
+// written without one: velmora-cli asks no terminal that.
+QCommandLineOption yesOption()
+{
+    return QCommandLineOption(QStringLiteral("yes"),
+        WriteVerb::tr("Answer yes: with --start, start without asking (needed when no terminal can be asked); and "
+                      "write policies that ask for a password when the preset sets none, which is refused without "
+                      "it (exit status 2)."));
+}
+
 // The start after the write, when asked for, is the job's: it follows only a write that verified.
 void writeStep(LoggerJob& job, LoggerSession& session, VelmoraInterface& link)
 {
@@ -47,7 +65,7 @@ CliVerb::Targets WriteVerb::lTargets() const
 QList<QCommandLineOption> WriteVerb::lOptions() const
 {
     return CliOptions::lPresetOptions()
-        + QList<QCommandLineOption> { noVerifyOption(), startOption(), CliOptions::lYesOption() }
+        + QList<QCommandLineOption> { noVerifyOption(), startOption(), yesOption(), acceptSecurityOption() }
     + CliOptions::lTimeOptions();
 }
 
@@ -57,15 +75,12 @@ bool WriteVerb::lTakeOptions(const QCommandLineParser& parser, CliOptions* optio
         return false;
     options->noVerify = parser.isSet(noVerifyOption());
     options->start = parser.isSet(startOption());
+    options->acceptSecurityChanges = parser.isSet(acceptSecurityOption());
     if (options->start && options->noVerify) {
         *error = tr("--start starts a logger only after its write verified; it cannot go with --no-verify.");
         return false;
     }
-    options->yes = parser.isSet(CliOptions::lYesOption());
-    if (options->yes && !options->start) {
-        *error = tr("--yes answers the start question; it goes with --start.");
-        return false;
-    }
+    options->yes = parser.isSet(yesOption());
     return CliOptions::lTakeTime(parser, options, error);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/LanguageMap.h"
+#include "session/LanguageMap.h"
 
 #include <QDialog>
 #include <QSize>

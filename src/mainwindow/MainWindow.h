@@ -8,8 +8,8 @@
 #include "device/SetupValueCheck.h"
 #include "device/StartSequence.h"
 #include "device/WriteSequence.h"
-#include "dialogs/LanguageMap.h"
 #include "records/ConfigurationRecord.h"
+#include "session/LanguageMap.h"
 #include "session/LoggerSession.h"
 #include "session/SessionQuestions.h"
 #include "time/TimeKeeper.h"
@@ -170,7 +170,8 @@ private:
     void showNoDeviceFound();
     void readNewLogger();
     void lookForLostLogger();
-    void resumeLostLogger();
+    // unlockedBefore: unlocked on its return already (unlockReturnedLogger).
+    void resumeLostLogger(bool unlockedBefore = false);
     void unlockReturnedLogger();
     // The link is connected to a logger that is not the one being edited: read it as a new one.
     void readOtherLogger(const QString& serial);
@@ -182,6 +183,7 @@ private:
     // The session's questions, answered with the window's dialogs.
     std::optional<QString> lUnlockPassword(const UnlockRequest& request) override;
     bool lReplaceHeldValues(const QList<SetupValueCheck::Finding>& held) override;
+    bool lWriteWithoutPassword() override;
     bool lConfirmStart(const QString& serial) override;
     bool lStartHalfWritten(const QString& serial) override;
     UnwrittenChanges lStartWithUnwrittenChanges() override;
@@ -196,7 +198,6 @@ private:
     QString heldValueText(const SetupValueCheck::Finding& finding) const;
     QString heldValueList() const;
     bool confirmReplacingHeldValues();
-    bool confirmWritingWithoutPassword(const DeviceConfiguration& configuration);
     // A failure stays in the status bar until the next action: news from the
     // time service does not replace it.
     void showFailureStatus(const QString& text);
@@ -250,8 +251,7 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     QSharedPointer<VelmoraInterface> deviceLink;
     std::unique_ptr<LoggerSession> session;
-    QString offeredPassword; // the last password the unlock question gave
-    bool unlockAsked = false;
+    bool unlockAsked = false; // the unlock question came during the read or reconnect that runs
     QSharedPointer<SettingsDialog> settingsDialog;
     QSharedPointer<PresetStorage> presetStore;
     QSharedPointer<UpdateChecker> updateChecker;

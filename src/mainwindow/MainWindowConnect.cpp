@@ -100,7 +100,7 @@ void MainWindow::readNewLogger()
     connectedSerial = deviceLink->lSerialNumber();
     // A failed read keeps its message: the button already shows the connection.
     if (read)
-        ui->statusBar->showMessage(tr("Connected to device on %1").arg(deviceLink->lPortName()));
+        ui->statusBar->showMessage(tr("Connected to device on %1").arg(session->lPortName()));
 }
 
 void MainWindow::disconnectDevice()
@@ -113,7 +113,7 @@ void MainWindow::disconnectDevice()
             return;
     }
     closeConnection();
-    ui->statusBar->showMessage(tr("Disconnected from %1").arg(deviceLink->lPortName()));
+    ui->statusBar->showMessage(tr("Disconnected from %1").arg(session->lPortName()));
 }
 
 void MainWindow::closeConnection()
@@ -249,7 +249,6 @@ void MainWindow::unlockReturnedLogger()
     unlockAsked = false;
     const std::optional<QString> serial = session->lUnlockAttached();
     if (!serial) {
-        offeredPassword.clear();
         deviceLink->lDisconnect();
         // A refused password has had its own boxes.
         if (!unlockAsked)
@@ -259,24 +258,21 @@ void MainWindow::unlockReturnedLogger()
         return;
     }
     if (*serial == returnWatch->lLostSerial()) {
-        resumeLostLogger();
+        resumeLostLogger(unlockAsked);
         return;
     }
-    offeredPassword.clear();
     readOtherLogger(*serial);
 }
 
 // The logger that went is back: the panels still hold the user's edits. It
 // may have locked itself again, or been started by its button meanwhile.
-void MainWindow::resumeLostLogger()
+void MainWindow::resumeLostLogger(bool unlockedBefore)
 {
-    // Unlocked on its return already (unlockReturnedLogger): that password is the one to keep.
-    const bool unlockedBefore = unlockAsked && !offeredPassword.isEmpty();
+    // Unlocked on its return, or by the resume: the password that did it is the one to keep.
     unlockAsked = unlockedBefore;
     const bool resumed = session->lResume();
     if (unlockAsked && resumed)
-        advancedDialog->lSetPasswordText(offeredPassword.left(DeviceConfiguration::MaxPasswordLength));
-    offeredPassword.clear();
+        advancedDialog->lSetPasswordText(session->lKnownPassword());
     if (!resumed) {
         // A refused password has had its own boxes.
         if (!unlockAsked)
@@ -291,5 +287,5 @@ void MainWindow::resumeLostLogger()
     lDisableDeviceControls(false);
     showDeviceState();
     showConnectButton(true);
-    ui->statusBar->showMessage(tr("Reconnected to device on %1").arg(deviceLink->lPortName()));
+    ui->statusBar->showMessage(tr("Reconnected to device on %1").arg(session->lPortName()));
 }

@@ -10,6 +10,7 @@
 #include "dialogs/AdvancedOptionsDialog.h"
 #include "dialogs/SettingsDialog.h"
 #include "session/PresetFormat.h"
+#include "session/SecurityChanges.h"
 #include "storage/PresetStorage.h"
 #include "time/TimeManager.h"
 
@@ -41,23 +42,6 @@ const QString& StopEnabledKey = PresetFormat::StopEnabledKey;
 const QString& StopDateKey = PresetFormat::StopDateKey;
 
 constexpr int SecondsPerMinute = 60;
-
-constexpr int StartButtonBit = DeviceConfiguration::StartByButton;
-constexpr int StartSoftwareBit = DeviceConfiguration::StartBySoftware;
-constexpr int ConfigPasswordBit = DeviceConfiguration::ConfigurationPassword;
-constexpr int StopButtonBit = DeviceConfiguration::StopByButton;
-constexpr int StopOnUsbBit = DeviceConfiguration::StopOnUsbAttach;
-constexpr int ReportPasswordOnceBit = DeviceConfiguration::ReportPasswordOnce;
-constexpr int ReportPasswordAlwaysBit = DeviceConfiguration::ReportPasswordAlways;
-constexpr int ResetAfterStopBit = DeviceConfiguration::ResetOnlyWhenDone;
-constexpr int MappedBits = StartButtonBit | StartSoftwareBit | ConfigPasswordBit | StopButtonBit | StopOnUsbBit
-    | ReportPasswordOnceBit | ReportPasswordAlwaysBit | ResetAfterStopBit;
-
-// The policies are named as the advanced options show them.
-QString trAdvanced(const char* text)
-{
-    return QCoreApplication::translate("AdvancedOptionsDialog", text);
-}
 
 QString presetLoadError(PresetStorage::LoadStatus status)
 {
@@ -97,88 +81,13 @@ QString presetLoadError(PresetStorage::LoadStatus status)
     return QCoreApplication::translate("MainWindow", "Unable to read from selected file. File is corrupted.");
 }
 
-QString yesNo(bool on)
-{
-    return on ? QCoreApplication::translate("MainWindow", "yes") : QCoreApplication::translate("MainWindow", "no");
-}
-
-QString reportPasswordChoice(int word)
-{
-    if (word & ReportPasswordAlwaysBit)
-        return trAdvanced(QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Require password always when accessing reports"));
-    if (word & ReportPasswordOnceBit)
-        return trAdvanced(
-            QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Require password only to access report for the first time"));
-    return trAdvanced(QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Do not require password to view reports"));
-}
-
-QString resetChoice(int word)
-{
-    return word & ResetAfterStopBit
-        ? trAdvanced(QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Allow device RESET only after STOP"))
-        : trAdvanced(QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Allow device RESET at any time"));
-}
-
-// One line for each policy that differs, in the words of the advanced options.
-QStringList policyChanges(int before, int after)
-{
-    struct Check
-    {
-        int bit;
-        const char* text;
-    };
-    static const Check checks[] = {
-        { ConfigPasswordBit,
-            QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Require password for software configuration") },
-        { StartButtonBit, QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Allow START via physical button") },
-        { StartSoftwareBit, QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Allow START via software tool") },
-        { StopButtonBit, QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "Allow STOP via physical button") },
-        { StopOnUsbBit,
-            QT_TRANSLATE_NOOP("AdvancedOptionsDialog", "STOP device immediately when attached to USB port") },
-    };
-    QStringList lines;
-    for (const Check& check : checks) {
-        const bool was = before & check.bit;
-        const bool will = after & check.bit;
-        if (was != will)
-            lines << trAdvanced(check.text) + QStringLiteral(": ") + yesNo(was) + QStringLiteral(" \u2192 ")
-                    + yesNo(will);
-    }
-    if (reportPasswordChoice(before) != reportPasswordChoice(after))
-        lines << reportPasswordChoice(before) + QStringLiteral(" \u2192 ") + reportPasswordChoice(after);
-    if (resetChoice(before) != resetChoice(after))
-        lines << resetChoice(before) + QStringLiteral(" \u2192 ") + resetChoice(after);
-    const int otherBefore = before & ~MappedBits;
-    const int otherAfter = after & ~MappedBits;
-    if (otherBefore != otherAfter) {
-        const auto hex = [](int bits) { return QStringLiteral("0x%1").arg(bits, 4, 16, QLatin1Char('0')); };
-        lines << QCoreApplication::translate("MainWindow", "Other policy bits: %1 \u2192 %2")
-                     .arg(hex(otherBefore), hex(otherAfter));
-    }
-    return lines;
-}
-
-// The word a preset holds, if it holds a usable one: sixteen bits on the wire.
-bool presetPolicyWord(const PresetStorage& store, int* word)
-{
-    return store.lContains(PoliciesKey) && PresetFormat::lPolicyWord(store.lValue(PoliciesKey), word);
-}
-
 // Whoever can write a preset file can write one that passes its checksum, so
 // a preset that would change who may configure, start, stop or read the
-// logger is shown before anything of it is applied. The password is named,
-// never shown.
-bool confirmSecurityChanges(QWidget* parent, const PresetStorage& preset, const AdvancedOptionsDialog& advanced)
+// logger is shown before anything of it is applied.
+bool confirmSecurityChanges(QWidget* parent, const QStringList& changes)
 {
-    QStringList changes;
-    if (preset.lContains(PasswordKey) && preset.lValue(PasswordKey) != advanced.lPasswordText())
-        changes << QCoreApplication::translate("MainWindow", "the password");
-    int word = 0;
-    if (presetPolicyWord(preset, &word))
-        changes << policyChanges(advanced.lPolicyWord(), word);
     if (changes.isEmpty())
         return true;
-
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Security settings in preset"),
         QCoreApplication::translate("MainWindow", "Loading this preset changes the logger's security settings:")
             + QStringLiteral("\n\n\u2022 ") + changes.join(QStringLiteral("\n\u2022 ")) + QStringLiteral("\n\n")
@@ -333,7 +242,12 @@ void MainWindow::lLoadPreset(const QString& fileName)
     }
     if (preset.lLoadedWithoutChecksum())
         noticeMissingChecksum(this);
-    if (!confirmSecurityChanges(this, preset, *advancedDialog))
+    // Against what the panels hold, which a Write would replace.
+    DeviceConfiguration held;
+    held.policies = advancedDialog->lPolicyWord();
+    held.password = advancedDialog->lPasswordText();
+    const DeviceConfiguration wanted = PresetFormat::lApplied(PresetFormat::lFromStore(preset), held);
+    if (!confirmSecurityChanges(this, SecurityChanges::lBetween(held, wanted)))
         return;
     presetStore->lSetEntries(preset.lEntries());
 
@@ -349,7 +263,7 @@ void MainWindow::lLoadPreset(const QString& fileName)
     ui->checkLock->setChecked(presetStore->lValue(LockKey).toInt() != 0);
 
     int word = 0;
-    if (presetPolicyWord(*presetStore, &word))
+    if (presetStore->lContains(PoliciesKey) && PresetFormat::lPolicyWord(presetStore->lValue(PoliciesKey), &word))
         advancedDialog->lSetPolicyWord(word);
     if (presetStore->lContains(PasswordKey))
         advancedDialog->lSetPasswordText(presetStore->lValue(PasswordKey));

@@ -48,7 +48,7 @@ bool MainWindow::plReadFromDevice()
     // is asked for its password first.
     std::unique_ptr<QProgressDialog> progress;
     const auto started = [this, &progress](int total) {
-        ui->statusBar->showMessage(tr("Reading from device on %1").arg(deviceLink->lPortName()));
+        ui->statusBar->showMessage(tr("Reading from device on %1").arg(session->lPortName()));
         ui->labelDateTime->setStyleSheet(QString());
         progress = std::make_unique<QProgressDialog>(tr("Reading from device"), tr("Cancel"), 0, total, this);
         progress->setWindowTitle(windowTitleBase);
@@ -95,8 +95,7 @@ bool MainWindow::showReadOutcome(const LoggerSession::ReadOutcome& outcome)
     // The logger never tells its password. The one that unlocked it is
     // kept, so that a Write sends it again instead of removing it.
     if (outcome.unlock == Unlock::Unlocked)
-        advancedDialog->lSetPasswordText(offeredPassword.left(DeviceConfiguration::MaxPasswordLength));
-    offeredPassword.clear();
+        advancedDialog->lSetPasswordText(session->lKnownPassword());
     if (outcome.unlock == Unlock::Failed) {
         QMessageBox::warning(this, tr("Unlock device"), tr("Failed while trying to unlock device."));
         deviceLocked = true;
@@ -136,7 +135,7 @@ bool MainWindow::showReadOutcome(const LoggerSession::ReadOutcome& outcome)
         ui->statusBar->showMessage(tr("Read successful"));
     else
         showFailureStatus(tr("Read failed. Please retry."));
-    showFirmwareKind(deviceLink->lIsExtendedFirmware());
+    showFirmwareKind(session->lIsExtendedFirmware());
 
     // The whole window was refilled and enabled again.
     catchUpBeforeExchange();
@@ -151,7 +150,7 @@ bool MainWindow::showReadOutcome(const LoggerSession::ReadOutcome& outcome)
     // Panels that mix what two loggers said must not stay on screen; the
     // session has let the logger go.
     if (outcome.connectionClosed) {
-        const QString port = deviceLink->lPortName();
+        const QString port = session->lPortName();
         closeConnection();
         ui->statusBar->showMessage(tr("Disconnected from %1").arg(port));
         return result;
@@ -171,9 +170,7 @@ bool MainWindow::showReadOutcome(const LoggerSession::ReadOutcome& outcome)
 std::optional<QString> MainWindow::lUnlockPassword(const UnlockRequest& request)
 {
     unlockAsked = true;
-    std::optional<QString> password = unlockDialog->lAsk(request);
-    offeredPassword = password.value_or(QString());
-    return password;
+    return unlockDialog->lAsk(request);
 }
 
 bool MainWindow::lReplaceHeldValues(const QList<SetupValueCheck::Finding>& /*held*/)
@@ -229,7 +226,7 @@ void MainWindow::refuseInvalidDevice()
     showFailureStatus(tr("Invalid device detected."));
     QMessageBox::warning(
         this, tr("Warning"), tr("This device is in an invalid state.\nNo connection can be established. Aborting."));
-    const QString port = deviceLink->lPortName();
+    const QString port = session->lPortName();
     closeConnection();
     ui->statusBar->showMessage(tr("Disconnected from %1").arg(port));
 }

@@ -28,12 +28,12 @@ void MainWindow::plStartLogger()
 {
     // The session asks (the unwritten edits first, then the confirmation)
     // and writes the edits first when told to.
+    session->lSetReference(context->lReferenceTime().lSnapshot());
     const DeviceConfiguration changes = configurationToWrite();
     LoggerSession::StartOptions options;
     options.unwrittenChanges = pendingModifications ? &changes : nullptr;
     std::unique_ptr<QProgressDialog> progress;
     const QMetaObject::Connection onProgress = followWriteProgress(&progress);
-    session->lSetReference(context->lReferenceTime().lSnapshot());
     const LoggerSession::StartOutcome outcome = session->lStart(options);
     disconnect(onProgress);
     if (progress)
@@ -69,10 +69,9 @@ SessionQuestions::UnwrittenChanges MainWindow::lStartWithUnwrittenChanges()
     const int answer = box.exec();
     if (answer == QMessageBox::Yes)
         return UnwrittenChanges::StartAsIs;
-    // The write asks what a Write would ask before it sends.
+    // The session asks next what a Write would ask before it sends.
     if (answer == QMessageBox::Save)
-        return confirmWritingWithoutPassword(configurationToWrite()) ? UnwrittenChanges::WriteAndStart
-                                                                     : UnwrittenChanges::Cancel;
+        return UnwrittenChanges::WriteAndStart;
     return UnwrittenChanges::Cancel;
 }
 

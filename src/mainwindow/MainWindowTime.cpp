@@ -10,6 +10,7 @@
 #include "dialogs/SettingsDialog.h"
 #include "session/ReferenceTime.h"
 #include "session/ToolContext.h"
+#include "time/LoggerZone.h"
 #include "time/TimeManager.h"
 #include "time/TimeZoneDialog.h"
 
@@ -112,7 +113,7 @@ void MainWindow::lUpdateTimeZoneDisplay()
 
     TimeZoneEntry zone;
     // A logger that told us its offset is in that zone, whatever its clock reads.
-    const bool offsetKnown = deviceLink->lIsExtendedFirmware() && deviceOffsetKnown;
+    const bool offsetKnown = session->lIsExtendedFirmware() && deviceOffsetKnown;
     if (offsetKnown)
         zone = timeManager->lTimeZoneForOffset(deviceLink->lTimeZoneOffset());
 
@@ -143,7 +144,7 @@ void MainWindow::plProcessTimeZoneDialog()
 {
     timeZoneDialog->lSetDeviceTime(deviceLink->lDeviceClock());
     // Older firmware keeps no zone of its own: the user accepts the limits first.
-    if (!deviceLink->lIsExtendedFirmware() && !acceptDisclaimer())
+    if (!session->lIsExtendedFirmware() && !acceptDisclaimer())
         return;
     if (timeZoneDialog->exec() != QDialog::Accepted)
         return;
@@ -212,12 +213,10 @@ void MainWindow::lApplyTimeZone(const QString& name)
     // The write sends the clock minus this offset: the two always go together,
     // whether the zone came from the editor or from a preset.
     advancedDialog->lSetZoneOffset(zone.offset);
-    // The logger's report says its times are GMT; older firmware cannot say
-    // otherwise, so the information line does. It is report text, like the
-    // shipment types, and stays in the logger's own language.
-    if (!deviceLink->lIsExtendedFirmware() && name != defaultZoneName)
-        ui->lineInfo->setText(
-            QStringLiteral("ALL DATES/TIMES ARE ") + name + QStringLiteral(". IGNORE GMT REMARK BELOW."));
+    // Older firmware's reports call their times GMT: the information line says otherwise.
+    const QString reportLine = LoggerZone::lReportLine(name, session->lIsExtendedFirmware());
+    if (!reportLine.isEmpty())
+        ui->lineInfo->setText(reportLine);
     // Bold: this clock will be written.
     ui->labelDateTime->setStyleSheet(QStringLiteral("font: bold"));
     lUpdateTimeZoneDisplay();

@@ -16,9 +16,6 @@
 
 namespace {
 constexpr int SecondsPerMinute = 60;
-// The policies under which the logger asks for its password.
-constexpr int PasswordPolicies = DeviceConfiguration::ConfigurationPassword | DeviceConfiguration::ReportPasswordOnce
-    | DeviceConfiguration::ReportPasswordAlways;
 }
 
 bool MainWindow::plWriteToDevice()
@@ -29,22 +26,20 @@ bool MainWindow::plWriteToDevice()
 
 MainWindow::WriteEnd MainWindow::writeToDevice()
 {
+    // The reference decides whether the clock goes out with the write.
+    session->lSetReference(context->lReferenceTime().lSnapshot());
     const DeviceConfiguration configuration = configurationToWrite();
     // Checked first, before anything is asked; the session checks again.
     if (WriteSequence(*deviceLink, configuration).lCheckDates() != ScheduleValidator::Verdict::Valid) {
         refuseOutdatedDates();
         return WriteEnd::NotSent;
     }
-    if (!confirmWritingWithoutPassword(configuration))
-        return WriteEnd::NotSent;
-
     lDisableDeviceControls(true);
     ui->statusBar->showMessage(tr("Writing to device..."));
 
     std::unique_ptr<QProgressDialog> progress;
     const QMetaObject::Connection onProgress = followWriteProgress(&progress);
     catchUpBeforeExchange();
-    session->lSetReference(context->lReferenceTime().lSnapshot());
     const LoggerSession::WriteOutcome outcome = session->lWrite(configuration);
     disconnect(onProgress);
     if (progress)
@@ -92,6 +87,7 @@ MainWindow::WriteEnd MainWindow::showWriteEnd(const LoggerSession::WriteOutcome&
             refuseOutdatedDates();
             return WriteEnd::NotSent;
         case Refusal::HeldValuesKept:
+        case Refusal::PasswordMissing:
         case Refusal::None:
             return WriteEnd::NotSent;
         case Refusal::ClockBeyondLogger:
@@ -106,12 +102,13 @@ MainWindow::WriteEnd MainWindow::showWriteEnd(const LoggerSession::WriteOutcome&
             return WriteEnd::Failed;
         case Refusal::NothingRead:
         case Refusal::ReadOnlyLogger:
-            break;
+            // Nothing reached the logger: it holds what it held, so this is no failed write.
+            plChangesOcurred(true);
+            showFailureStatus(tr("Write refused: nothing was written"));
+            QMessageBox::warning(this, tr("Warning"), LoggerSession::lDescribe(outcome));
+            return WriteEnd::NotSent;
         }
-        WriteSequence::Outcome failed;
-        failed.result = WriteSequence::Result::Failed;
-        showWriteOutcome(failed);
-        return WriteEnd::Failed;
+        return WriteEnd::NotSent;
     }
     if (outcome.result == Result::Disconnected) {
         // The edits stay for the logger's return; the window already shows it gone.
@@ -242,11 +239,8 @@ bool MainWindow::confirmReplacingHeldValues()
 
 // Policies that ask for a password with no password to ask for: the user
 // may have forgotten to type it. No is the default: nothing is sent.
-bool MainWindow::confirmWritingWithoutPassword(const DeviceConfiguration& configuration)
+bool MainWindow::lWriteWithoutPassword()
 {
-    if (!deviceLink->lIsExtendedFirmware() || (configuration.policies & PasswordPolicies) == 0
-        || !configuration.password.isEmpty())
-        return true;
     QMessageBox box(QMessageBox::Question, tr("Write to device"),
         tr("The security policies ask for a password, but no password is set.\nDo you wish to write without a "
            "password?"),
@@ -280,8 +274,8 @@ DeviceConfiguration MainWindow::configurationToWrite() const
     configuration.reportTexts[DeviceConfiguration::ShipmentTypeSlot]
         = shipmentTypeNames.value(ui->comboType->currentIndex(), shipmentTypeNames.value(0));
 
-    // Without a reference time the logger keeps its own clock and zone.
-    configuration.sendClock = settingsDialog->lIsTimeConfigEnabled() && timeManager->lIsQuerySuccessful();
+    // Without a time server's answer the logger keeps its own clock and zone.
+    configuration.sendClock = session->lSendsClock();
     configuration.deviceTime = deviceClock.lTimeUtc();
     configuration.timeZoneOffset = advancedDialog->lZoneOffset();
 

@@ -1,6 +1,7 @@
 #include "records/ConfigurationWords.h"
 
 #include "device/DeviceState.h"
+#include "device/PolicyWords.h"
 #include "session/WriteVerification.h"
 
 #include <QHash>
@@ -112,26 +113,10 @@ void ConfigurationWords::addPolicies(const DeviceConfiguration& configuration, Q
 {
     const int word = configuration.policies;
     const QString check = checkKey(WriteVerification::Field::Policies);
-    const auto add = [fields, &check](const char* key, const QString& name, const QString& value) {
-        fields->append({ QLatin1String(key), check, name, value });
-    };
-    add("policies.configurationPassword", tr("Password for configuration"),
-        word & DeviceConfiguration::ConfigurationPassword ? tr("required") : tr("not required"));
-    QString reports = tr("not required");
-    if (word & DeviceConfiguration::ReportPasswordAlways)
-        reports = tr("every time");
-    else if (word & DeviceConfiguration::ReportPasswordOnce)
-        reports = tr("the first time only");
-    add("policies.reportPassword", tr("Password for the reports"), reports);
-    add("policies.startByButton", tr("START with the button"), allowed(word & DeviceConfiguration::StartByButton));
-    add("policies.startBySoftware", tr("START with this tool"), allowed(word & DeviceConfiguration::StartBySoftware));
-    add("policies.stopByButton", tr("STOP with the button"), allowed(word & DeviceConfiguration::StopByButton));
-    add("policies.stopOnUsb", tr("STOP when plugged into USB"), yesNo(word & DeviceConfiguration::StopOnUsbAttach));
-    if (configuration.multiuse) {
-        add("policies.reset", tr("RESET"),
-            word & DeviceConfiguration::ResetOnlyWhenDone ? tr("only after STOP") : tr("at any time"));
-    }
-    add("policies", tr("Policies word"), policyWord(word));
+    // Each policy in the words every part of the tool calls it by.
+    for (const PolicyWords::Row& policy : PolicyWords::lRows(word, configuration.multiuse))
+        fields->append({ policy.key, check, policy.name, policy.value });
+    fields->append({ QStringLiteral("policies"), check, tr("Policies word"), policyWord(word) });
 }
 
 QString ConfigurationWords::policyWord(int word) const
@@ -593,14 +578,4 @@ QString ConfigurationWords::lZoneOffset(int seconds) const
 QString ConfigurationWords::lText(const QString& text) const
 {
     return text.trimmed().isEmpty() ? tr("(none)") : text;
-}
-
-QString ConfigurationWords::allowed(bool allowed) const
-{
-    return allowed ? tr("allowed") : tr("not allowed");
-}
-
-QString ConfigurationWords::yesNo(bool yes) const
-{
-    return yes ? tr("yes") : tr("no");
 }

@@ -103,8 +103,6 @@ private:
     QString policyValue(int word, bool multiuse, const QString& key) const;
     QString policyWord(int word) const;
     void placeCheck(const ConfigurationRecord::FieldCheck& check, bool multiuse, Row* row) const;
-    QString allowed(bool allowed) const;
-    QString yesNo(bool yes) const;
 
     QLocale locale;
 };

@@ -1,5 +1,6 @@
 #include "session/LoggerSession.h"
 
+#include "device/PolicyWords.h"
 #include "device/ReportText.h"
 #include "device/VelmoraInterface.h"
 
@@ -598,7 +599,12 @@ bool LoggerSession::replacesHeldValues(const DeviceConfiguration& configuration)
 
 LoggerSession::WriteOutcome LoggerSession::lWrite(const DeviceConfiguration& configuration)
 {
-    WriteOutcome outcome = write(configuration);
+    return writeAndKeep(configuration, false);
+}
+
+LoggerSession::WriteOutcome LoggerSession::writeAndKeep(const DeviceConfiguration& configuration, bool passwordAsked)
+{
+    WriteOutcome outcome = write(configuration, passwordAsked);
     hasWritten = true;
     lastWriteResult = outcome.result;
     // As the records' rule has it: what reached the logger and did not end
@@ -628,13 +634,25 @@ LoggerSession::WriteOutcome::Refusal LoggerSession::writeRefusal(
     return WriteOutcome::Refusal::None;
 }
 
-LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& configuration)
+bool LoggerSession::writesWithoutPassword(const DeviceConfiguration& configuration) const
+{
+    // An older logger keeps neither policies nor a password.
+    return link->lIsExtendedFirmware() && PolicyWords::lAsksForPassword(configuration.policies)
+        && configuration.password.isEmpty();
+}
+
+LoggerSession::WriteOutcome LoggerSession::write(const DeviceConfiguration& configuration, bool passwordAsked)
 {
     WriteOutcome outcome;
     outcome.sent = prepared(configuration);
     WriteSequence sequence(*link, outcome.sent);
     sequence.lSetClock(clock);
     outcome.refusal = writeRefusal(sequence, &outcome);
+    // Asked first, as the plainer question: one who meant to set a password
+    // answers no here, and nothing is asked about held values.
+    if (outcome.refusal == WriteOutcome::Refusal::None && !passwordAsked && writesWithoutPassword(outcome.sent)
+        && !(questions && questions->lWriteWithoutPassword()))
+        outcome.refusal = WriteOutcome::Refusal::PasswordMissing;
     if (outcome.refusal == WriteOutcome::Refusal::None && replacesHeldValues(outcome.sent)
         && !(questions && questions->lReplaceHeldValues(heldValues)))
         outcome.refusal = WriteOutcome::Refusal::HeldValuesKept;
@@ -777,6 +795,13 @@ LoggerSession::StartOutcome LoggerSession::lStart(const StartOptions& options)
         }
         writeFirst = choice == SessionQuestions::UnwrittenChanges::WriteAndStart;
     }
+    // The write's own question, asked before the start is confirmed, so that
+    // no means nothing written and nothing started.
+    const bool passwordAsked = writeFirst && writesWithoutPassword(prepared(*options.unwrittenChanges));
+    if (passwordAsked && !(questions && questions->lWriteWithoutPassword())) {
+        outcome.result = StartOutcome::Result::Declined;
+        return outcome;
+    }
     // A write first decides anew: it starts the logger only when it completes.
     if (!writeFirst && lIsHalfWritten() && !(questions && questions->lStartHalfWritten(lastRead.serialNumber))) {
         outcome.result = StartOutcome::Result::HalfWritten;
@@ -788,7 +813,7 @@ LoggerSession::StartOutcome LoggerSession::lStart(const StartOptions& options)
     }
     if (writeFirst) {
         outcome.wroteFirst = true;
-        outcome.write = lWrite(*options.unwrittenChanges);
+        outcome.write = writeAndKeep(*options.unwrittenChanges, passwordAsked);
         if (!outcome.write.lSucceeded()) {
             outcome.result = outcome.write.result == WriteOutcome::Result::Disconnected
                 ? StartOutcome::Result::Disconnected
@@ -1008,6 +1033,12 @@ QString LoggerSession::lDescribe(const WriteOutcome& outcome)
         if (outcome.refusal == WriteOutcome::Refusal::ClockBeyondLogger)
             return tr("Nothing was written: the reference time lies after 2038-01-19, which the logger's clock "
                       "cannot hold.");
+        if (outcome.refusal == WriteOutcome::Refusal::PasswordMissing)
+            return tr("Nothing was written: the security policies ask for a password, and no password is set.");
+        if (outcome.refusal == WriteOutcome::Refusal::ReadOnlyLogger)
+            return tr("Nothing was written: the logger is recording or has finished.");
+        if (outcome.refusal == WriteOutcome::Refusal::NothingRead)
+            return tr("Nothing was written: the logger has not been read yet.");
         break;
     }
     return tr("Nothing was written.");

@@ -40,7 +40,7 @@
 //     if (session.lConnect(LoggerSession::ConnectTarget::lAuto()).result == Connected
 //         && session.lRead().result == ReadOutcome::Result::Read) {
 //         DeviceConfiguration wanted = session.lLastRead();  // then change what is to change
-//         wanted.sendClock = referenceTime.lIsFromServer();
+//         wanted.sendClock = session.lSendsClock();
 //         wanted.deviceTime = session.lWallClockNow(wanted.timeZoneOffset);
 //         const WriteOutcome written = session.lWrite(wanted);  // verified unless switched off
 //         if (written.lSucceeded())
@@ -182,6 +182,7 @@ public:
             ReadOnlyLogger, // recording, done or finished
             DatesInvalid, // dates
             HeldValuesKept, // the question said no
+            PasswordMissing, // the policies ask for a password, none is set, and the question said no
             ClockBeyondLogger, // the clock to send lies past what the logger's 32-bit clock holds (2038-01-19)
         };
         Result result = Result::NotSent;
@@ -310,6 +311,9 @@ public:
     // A complete read of the connected logger is held.
     bool lHasRead() const { return hasRead; }
     const DeviceConfiguration& lLastRead() const { return lastRead; }
+    // The password that unlocked the logger, or the last one written to it
+    // (cut to what the logger keeps); empty while none is known.
+    QString lKnownPassword() const { return knownPassword; }
     QList<SetupValueCheck::Finding> lHeldValues() const { return heldValues; }
     // The last write to the connected logger did not complete: the station's
     // records said so at the last read, or a write of this session did not
@@ -321,6 +325,10 @@ public:
     // this many seconds east of UTC (what a write sends as deviceTime).
     QDateTime lReferenceNow() const;
     QDateTime lWallClockNow(int zoneOffsetSecs) const;
+    // Whether a write is to send the clock, by the reference the session was
+    // given (ReferenceSnapshot::lSetsClock): what DeviceConfiguration::sendClock
+    // is to say, for the window and the command line alike.
+    bool lSendsClock() const { return reference.lSetsClock(); }
 
     // The outcomes in a sentence each, translated; the records carry them as
     // their message, and front ends may show them.
@@ -354,7 +362,12 @@ private:
     DeviceConfiguration prepared(const DeviceConfiguration& configuration) const;
     bool replacesHeldValues(const DeviceConfiguration& configuration) const;
     bool clockFitsLogger(const DeviceConfiguration& configuration) const;
-    WriteOutcome write(const DeviceConfiguration& configuration);
+    // passwordAsked: the question about policies without a password was
+    // asked already (a write before a start asks it before the start's).
+    WriteOutcome writeAndKeep(const DeviceConfiguration& configuration, bool passwordAsked);
+    WriteOutcome write(const DeviceConfiguration& configuration, bool passwordAsked);
+    // An extended logger given policies that ask for a password, and no password.
+    bool writesWithoutPassword(const DeviceConfiguration& configuration) const;
     WriteOutcome::Refusal writeRefusal(const WriteSequence& sequence, WriteOutcome* outcome) const;
     void verify(WriteOutcome* outcome, const QDateTime& sentClock, qint64 sentAtMs,
         const std::optional<DeviceConfiguration>& before);

@@ -32,4 +32,11 @@ struct ReferenceSnapshot
     {
         return QDateTime::fromMSecsSinceEpoch(clock() + offsetMs, Qt::UTC);
     }
+
+    // Whether a write sets the logger's clock (and an extended logger's zone):
+    // only by a time server's answer, the last query's or one adopted before
+    // and carried forward when a later query failed, which is also the time
+    // its records are kept by. The computer's own clock is no better than the
+    // logger's, so with it the logger keeps its clock and zone.
+    bool lSetsClock() const { return source.fromServer; }
 };

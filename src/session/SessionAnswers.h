@@ -15,6 +15,7 @@ public:
     {
         UnlockPassword,
         ReplaceHeldValues,
+        WriteWithoutPassword,
         ConfirmStart,
         StartWithUnwrittenChanges,
         StartHalfWritten,
@@ -22,6 +23,7 @@ public:
 
     QStringList passwords;
     bool replaceHeldValues = false;
+    bool writeWithoutPassword = false;
     bool confirmStart = false;
     bool startHalfWritten = false;
     UnwrittenChanges unwrittenChanges = UnwrittenChanges::Cancel;
@@ -42,6 +44,12 @@ public:
     {
         asked.append(Question::ReplaceHeldValues);
         return replaceHeldValues;
+    }
+
+    bool lWriteWithoutPassword() override
+    {
+        asked.append(Question::WriteWithoutPassword);
+        return writeWithoutPassword;
     }
 
     bool lConfirmStart(const QString&) override

@@ -45,6 +45,10 @@ public:
     // The write would replace values the logger holds that the front end
     // could not show exactly or could not read (SetupValueCheck). True: write.
     virtual bool lReplaceHeldValues(const QList<SetupValueCheck::Finding>& held) = 0;
+    // The policies to write ask for a password and none is to be written: the
+    // logger would ask for one nobody set (a password forgotten in the
+    // form or the preset). True: write all the same.
+    virtual bool lWriteWithoutPassword() = 0;
     // Starting cannot be undone. True: start.
     virtual bool lConfirmStart(const QString& serial) = 0;
     // The last write to this logger did not complete (the station's records

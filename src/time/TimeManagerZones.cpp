@@ -1,13 +1,8 @@
 #include "time/TimeManager.h"
 
+#include "time/LoggerZone.h"
+
 #include <QDebug>
-
-#include <cstdlib>
-
-namespace {
-// A zone twelve hours or more away from what is to be matched never matches.
-constexpr qint64 MaxZoneDistance = 12 * 3600;
-}
 
 void TimeManager::fillTimeZones()
 {
@@ -58,15 +53,7 @@ const QVector<TimeZoneEntry>& TimeManager::lTimeZones() const
 
 TimeZoneEntry TimeManager::lTimeZoneForOffset(int seconds) const
 {
-    qint64 bestDistance = MaxZoneDistance;
-    TimeZoneEntry result;
-    for (const TimeZoneEntry& zone : timeZones) {
-        const qint64 distance = std::llabs(qint64(seconds) - zone.offset);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            result = zone;
-        }
-    }
+    const TimeZoneEntry result = LoggerZone::lOfOffset(timeZones, seconds);
     if (result.status == -1)
         qDebug() << "Unable to match Timezone for offset" << seconds;
     return result;
@@ -83,21 +70,12 @@ TimeZoneEntry TimeManager::lTimeZoneForDate(const QDate& date, const QTime& time
     // The logger's wall-clock digits, taken as if they were UTC, against the
     // reference time: the zone whose local time best explains the reading wins.
     const QDateTime device(date, time, Qt::UTC);
-    const QDateTime referenceUtc = lReferenceTime();
-    const QDateTime reference(referenceUtc.date(), referenceUtc.time(), Qt::UTC);
+    const QDateTime reference = lReferenceTime().toUTC();
     qDebug().noquote() << "Matching:" << date.toString(Qt::ISODate) << time.toString(Qt::ISODate);
     qDebug().noquote() << "Matching:" << device.toString(Qt::ISODate);
     qDebug().noquote() << "Ref(UTC):" << reference.toString(Qt::ISODate);
 
-    qint64 bestDistance = MaxZoneDistance;
-    TimeZoneEntry result;
-    for (const TimeZoneEntry& zone : timeZones) {
-        const qint64 distance = std::llabs(device.secsTo(reference.addSecs(zone.offset)));
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            result = zone;
-        }
-    }
+    const TimeZoneEntry result = LoggerZone::lOfClock(timeZones, device, reference);
     if (result.status == -1)
         qDebug().noquote().nospace() << "Unable to match Timezone for date " << date.toString(Qt::ISODate) << " "
                                      << time.toString(Qt::ISODate);

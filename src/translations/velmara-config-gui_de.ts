@@ -24,32 +24,16 @@
         <translation>&lt;p&gt;Verlangt ein Passwort für jede Konfiguration über die Software.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password for software configuration</source>
-        <translation>Passwort für die Konfiguration per Software verlangen</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Beim Anschließen über USB im Zustand DONE erscheint das Gerät automatisch als USB-Stick mit den Berichten.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Do not require password to view reports</source>
-        <translation>Kein Passwort zum Anzeigen der Berichte verlangen</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Beim Anschließen über USB im Zustand DONE verlangt das Gerät das Passwort nur &lt;b&gt;einmal&lt;/b&gt;, um die Berichte zu erzeugen. Das Gerät muss mit diesem Programm entsperrt werden. Nach dem Entsperren erscheint es &lt;b&gt;immer&lt;/b&gt; als USB-Stick mit den Berichten.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password only to access report for the first time</source>
-        <translation>Passwort nur beim ersten Zugriff auf die Berichte verlangen</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bei &lt;span style=&quot; font-weight:600;&quot;&gt;jedem&lt;/span&gt; Anschließen über USB im Zustand DONE verlangt das Gerät das Passwort, um die Berichte anzuzeigen. Das Gerät muss mit diesem Programm entsperrt werden. Nach dem Entsperren erscheint es als USB-Stick mit den Berichten, bis es getrennt wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Require password always when accessing reports</source>
-        <translation>Passwort bei jedem Zugriff auf die Berichte verlangen</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -60,32 +44,16 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt den START des Geräts (Wechsel in den Modus RECORDING) über die &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunktionstaste &lt;/span&gt;(d. h. durch zweimaliges &lt;span style=&quot; font-style:italic;&quot;&gt;5 Sekunden langes Drücken&lt;/span&gt; oder durch 12 kurze Tastendrücke).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow START via physical button</source>
-        <translation>START über die Taste am Gerät erlauben</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt, den Logger mit diesem Programm in den Modus RECORDING zu versetzen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow START via software tool</source>
-        <translation>START über die Software erlauben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt den STOP des Geräts (Wechsel in den Modus DONE) über die &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunktionstaste &lt;/span&gt;(d. h. durch zweimaliges &lt;span style=&quot; font-style:italic;&quot;&gt;5 Sekunden langes Drücken&lt;/span&gt; oder durch 12 kurze Tastendrücke).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow STOP via physical button</source>
-        <translation>STOP über die Taste am Gerät erlauben</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erlaubt einem Gerät im Zustand RECORDING, beim Anschließen an einen USB-Anschluss sofort per STOP in den Zustand DONE zu wechseln. Das &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; wird dafür &lt;span style=&quot; font-weight:600;&quot;&gt;nicht&lt;/span&gt; benötigt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>STOP device immediately when attached to USB port</source>
-        <translation>Sofortiger STOP beim Anschließen an einen USB-Anschluss</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -110,10 +78,6 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein RESET eines Mehrweg-Loggers ist &lt;span style=&quot; font-weight:600;&quot;&gt;jederzeit&lt;/span&gt; möglich.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow device RESET at any time</source>
-        <translation>RESET des Geräts jederzeit erlauben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -363,6 +327,14 @@ Ihre Eingabe wurde gekürzt.</translation>
     <message>
         <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
         <translation>Erneut unterbrochen: Das Programm endet jetzt, ohne auf die Logger zu warten.</translation>
+    </message>
+    <message>
+        <source>The preset changes the security settings of %1:</source>
+        <translation>Die Vorlage ändert die Sicherheitseinstellungen von %1:</translation>
+    </message>
+    <message>
+        <source>Write them? [y/N] </source>
+        <translation>Schreiben? [j/N] </translation>
     </message>
 </context>
 <context>
@@ -997,10 +969,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <translation>Höchsttemperatur</translation>
     </message>
     <message>
-        <source>allowed</source>
-        <translation>erlaubt</translation>
-    </message>
-    <message>
         <source>Sender</source>
         <translation>Absender</translation>
     </message>
@@ -1051,58 +1019,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>good</source>
         <translation>gut</translation>
-    </message>
-    <message>
-        <source>Password for configuration</source>
-        <translation>Passwort für die Konfiguration</translation>
-    </message>
-    <message>
-        <source>required</source>
-        <translation>verlangt</translation>
-    </message>
-    <message>
-        <source>not required</source>
-        <translation>nicht verlangt</translation>
-    </message>
-    <message>
-        <source>every time</source>
-        <translation>bei jedem Zugriff</translation>
-    </message>
-    <message>
-        <source>the first time only</source>
-        <translation>nur beim ersten Zugriff</translation>
-    </message>
-    <message>
-        <source>Password for the reports</source>
-        <translation>Passwort für die Berichte</translation>
-    </message>
-    <message>
-        <source>START with the button</source>
-        <translation>START über die Taste</translation>
-    </message>
-    <message>
-        <source>START with this tool</source>
-        <translation>START über dieses Programm</translation>
-    </message>
-    <message>
-        <source>STOP with the button</source>
-        <translation>STOP über die Taste</translation>
-    </message>
-    <message>
-        <source>STOP when plugged into USB</source>
-        <translation>STOP beim Anschließen an USB</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RESET</translation>
-    </message>
-    <message>
-        <source>only after STOP</source>
-        <translation>nur nach dem STOP</translation>
-    </message>
-    <message>
-        <source>at any time</source>
-        <translation>jederzeit</translation>
     </message>
     <message>
         <source>Policies word</source>
@@ -1251,18 +1167,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>%1 seconds</source>
         <translation>%1 Sekunden</translation>
-    </message>
-    <message>
-        <source>not allowed</source>
-        <translation>nicht erlaubt</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nein</translation>
     </message>
     <message>
         <source>Button lock</source>
@@ -1786,10 +1690,6 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
         <translation>Vor dem Schreiben unterbrochen: Der Logger ist unverändert.</translation>
     </message>
     <message>
-        <source>Nothing was written: the logger is recording or has finished.</source>
-        <translation>Nichts wurde geschrieben: Der Logger zeichnet auf oder ist fertig.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
         <translation>Nichts wurde geschrieben: Die automatischen START/STOP-Daten sind veraltet oder passen nicht zur Uhr des Loggers.</translation>
     </message>
@@ -1824,6 +1724,14 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
         <translation>Nicht gestartet: Das letzte Schreiben in diesen Logger war nicht vollständig: Schreiben Sie ihn erneut, bevor Sie ihn starten (oder geben Sie --force an).</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
+        <translation>Nichts wurde geschrieben: Die Vorlage ändert die Sicherheitseinstellungen des Loggers (%1), und das wurde nicht akzeptiert: Im Terminal mit Ja antworten oder --accept-security-changes angeben.</translation>
+    </message>
+    <message>
+        <source>Give --yes to write them without a password.</source>
+        <translation>Mit --yes werden sie ohne Passwort geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +1963,18 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
         <translation>Nicht gestartet: Der Logger wurde erneut gelesen, um festzuhalten, was er enthält, und dieses Lesen ist gescheitert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
+        <translation>Nichts wurde geschrieben: Die Sicherheitsrichtlinien verlangen ein Passwort, und es ist kein Passwort festgelegt.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Nichts wurde geschrieben: Der Logger zeichnet auf oder ist fertig.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger has not been read yet.</source>
+        <translation>Nichts wurde geschrieben: Der Logger wurde noch nicht gelesen.</translation>
     </message>
 </context>
 <context>
@@ -2544,22 +2464,6 @@ Die Zeitzone wird ignoriert.</translation>
         <translation>Die ausgewählte Datei kann nicht gelesen werden. Sie lässt sich nicht öffnen.</translation>
     </message>
     <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nein</translation>
-    </message>
-    <message>
-        <source>Other policy bits: %1 → %2</source>
-        <translation>Weitere Richtlinienbits: %1 → %2</translation>
-    </message>
-    <message>
-        <source>the password</source>
-        <translation>das Passwort</translation>
-    </message>
-    <message>
         <source>Security settings in preset</source>
         <translation>Sicherheitseinstellungen in der Vorlage</translation>
     </message>
@@ -3037,6 +2941,10 @@ Möchten Sie ihn entsperren?</translation>
         <source>Not started: the last write did not complete</source>
         <translation>Nicht gestartet: Das letzte Schreiben war nicht vollständig</translation>
     </message>
+    <message>
+        <source>Write refused: nothing was written</source>
+        <translation>Schreiben abgelehnt: Nichts wurde geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3122,6 +3030,81 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>The password file %1 may be read by its group.</source>
         <translation>Die Passwortdatei %1 kann von ihrer Gruppe gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyWords</name>
+    <message>
+        <source>allowed</source>
+        <translation>erlaubt</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Passwort für die Konfiguration</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Passwort für die Berichte</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START über die Taste</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START über dieses Programm</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP über die Taste</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP beim Anschließen an USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>verlangt</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>nicht verlangt</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>bei jedem Zugriff</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>nur beim ersten Zugriff</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>nur nach dem STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>jederzeit</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Weitere Richtlinienbits: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -3327,6 +3310,13 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
         <translation>Der Schutz der Einträge vor Änderungen wurde entfernt (Trigger %1 fehlt).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityChanges</name>
+    <message>
+        <source>the password</source>
+        <translation>das Passwort</translation>
     </message>
 </context>
 <context>
@@ -3669,8 +3659,12 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
         <translation>--start startet einen Logger nur nach einem geprüften Schreiben; es geht nicht zusammen mit --no-verify.</translation>
     </message>
     <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes beantwortet die Startfrage; es gehört zu --start.</translation>
+        <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
+        <translation>Schreibt ohne Nachfrage eine Vorlage, die das Passwort oder die Sicherheitsrichtlinien eines Loggers ändert. Ohne diese Option wird für einen solchen Logger im Terminal nachgefragt und werden die Änderungen genannt; ohne Terminal wird er nicht beschrieben (Exit-Status 2): Jeder mit dem Programm kann eine ladbare Vorlage erstellen.</translation>
+    </message>
+    <message>
+        <source>Answer yes: with --start, start without asking (needed when no terminal can be asked); and write policies that ask for a password when the preset sets none, which is refused without it (exit status 2).</source>
+        <translation>Mit Ja antworten: mit --start ohne Rückfrage starten (nötig, wenn kein Terminal gefragt werden kann); und Richtlinien, die ein Passwort verlangen, schreiben, wenn die Vorlage keines festlegt, was ohne diese Option abgelehnt wird (Exit-Status 2).</translation>
     </message>
 </context>
 <context>

@@ -24,32 +24,16 @@
         <translation>&lt;p&gt;Exige una contraseña para realizar cualquier configuración mediante el software.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password for software configuration</source>
-        <translation>Exigir contraseña para la configuración por software</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Al conectarlo por USB en el estado DONE, el dispositivo aparecerá automáticamente como una memoria USB que contiene los informes.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Do not require password to view reports</source>
-        <translation>No exigir contraseña para ver los informes</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Al conectarlo por USB en el estado DONE, el dispositivo pedirá la contraseña solo &lt;b&gt;una vez&lt;/b&gt; para generar los informes. El dispositivo debe desbloquearse con esta herramienta. Tras el desbloqueo, aparecerá &lt;b&gt;siempre&lt;/b&gt; como una memoria USB con los informes.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password only to access report for the first time</source>
-        <translation>Exigir contraseña solo en el primer acceso a los informes</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En &lt;span style=&quot; font-weight:600;&quot;&gt;cada&lt;/span&gt; conexión USB en el estado DONE, el dispositivo pedirá la contraseña para mostrar los informes. El dispositivo debe desbloquearse con esta herramienta. Tras el desbloqueo, aparecerá como una memoria USB con los informes hasta que se desconecte.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Require password always when accessing reports</source>
-        <translation>Exigir siempre la contraseña para acceder a los informes</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -60,32 +44,16 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite el START del dispositivo (paso al modo RECORDING) mediante el &lt;span style=&quot; font-weight:600;&quot;&gt;botón multifunción &lt;/span&gt;(es decir, con dos &lt;span style=&quot; font-style:italic;&quot;&gt;pulsaciones de 5 segundos&lt;/span&gt; o con 12 pulsaciones cortas).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow START via physical button</source>
-        <translation>Permitir el START mediante el botón físico</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite poner el registrador en modo RECORDING mediante esta herramienta de software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow START via software tool</source>
-        <translation>Permitir el START mediante la herramienta de software</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite el STOP del dispositivo (paso al modo DONE) mediante el &lt;span style=&quot; font-weight:600;&quot;&gt;botón multifunción &lt;/span&gt;(es decir, con dos &lt;span style=&quot; font-style:italic;&quot;&gt;pulsaciones de 5 segundos&lt;/span&gt; o con 12 pulsaciones cortas).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow STOP via physical button</source>
-        <translation>Permitir el STOP mediante el botón físico</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite que un dispositivo en el estado RECORDING ejecute el STOP de inmediato y pase al estado DONE al conectarlo a un puerto USB. &lt;span style=&quot; font-weight:600;&quot;&gt;No&lt;/span&gt; se necesita la &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>STOP device immediately when attached to USB port</source>
-        <translation>STOP inmediato del dispositivo al conectarlo a un puerto USB</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -110,10 +78,6 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un registrador multiuso admite un RESET en &lt;span style=&quot; font-weight:600;&quot;&gt;cualquier&lt;/span&gt; momento.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow device RESET at any time</source>
-        <translation>Permitir el RESET del dispositivo en cualquier momento</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -363,6 +327,14 @@ Se ha truncado el texto introducido.</translation>
     <message>
         <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
         <translation>Interrumpido de nuevo: el programa termina ahora, sin esperar a los registradores.</translation>
+    </message>
+    <message>
+        <source>The preset changes the security settings of %1:</source>
+        <translation>El preajuste cambia la configuración de seguridad de %1:</translation>
+    </message>
+    <message>
+        <source>Write them? [y/N] </source>
+        <translation>¿Escribirlos? [s/N] </translation>
     </message>
 </context>
 <context>
@@ -997,10 +969,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <translation>Temperatura máxima</translation>
     </message>
     <message>
-        <source>allowed</source>
-        <translation>permitido</translation>
-    </message>
-    <message>
         <source>Sender</source>
         <translation>Remitente</translation>
     </message>
@@ -1051,58 +1019,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>good</source>
         <translation>buena</translation>
-    </message>
-    <message>
-        <source>Password for configuration</source>
-        <translation>Contraseña para la configuración</translation>
-    </message>
-    <message>
-        <source>required</source>
-        <translation>obligatoria</translation>
-    </message>
-    <message>
-        <source>not required</source>
-        <translation>no obligatoria</translation>
-    </message>
-    <message>
-        <source>every time</source>
-        <translation>siempre</translation>
-    </message>
-    <message>
-        <source>the first time only</source>
-        <translation>solo la primera vez</translation>
-    </message>
-    <message>
-        <source>Password for the reports</source>
-        <translation>Contraseña para los informes</translation>
-    </message>
-    <message>
-        <source>START with the button</source>
-        <translation>START con el botón</translation>
-    </message>
-    <message>
-        <source>START with this tool</source>
-        <translation>START con esta herramienta</translation>
-    </message>
-    <message>
-        <source>STOP with the button</source>
-        <translation>STOP con el botón</translation>
-    </message>
-    <message>
-        <source>STOP when plugged into USB</source>
-        <translation>STOP al conectarlo a USB</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RESET</translation>
-    </message>
-    <message>
-        <source>only after STOP</source>
-        <translation>solo después del STOP</translation>
-    </message>
-    <message>
-        <source>at any time</source>
-        <translation>en cualquier momento</translation>
     </message>
     <message>
         <source>Policies word</source>
@@ -1251,18 +1167,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
-    </message>
-    <message>
-        <source>not allowed</source>
-        <translation>no permitido</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
     </message>
     <message>
         <source>Button lock</source>
@@ -1786,10 +1690,6 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
         <translation>Interrumpido antes de escribir: el registrador no ha cambiado.</translation>
     </message>
     <message>
-        <source>Nothing was written: the logger is recording or has finished.</source>
-        <translation>No se escribió nada: el registrador está grabando o ha terminado.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
         <translation>No se escribió nada: las fechas automáticas de START/STOP están vencidas o no encajan con el reloj del registrador.</translation>
     </message>
@@ -1824,6 +1724,14 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
         <translation>No iniciado: la última escritura en este registrador no se completó: vuelva a escribirlo antes de iniciarlo (o indique --force).</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
+        <translation>No se escribió nada: el preajuste cambia la configuración de seguridad del registrador (%1) y eso no se aceptó: responda sí en una terminal o indique --accept-security-changes.</translation>
+    </message>
+    <message>
+        <source>Give --yes to write them without a password.</source>
+        <translation>Indique --yes para escribirlas sin contraseña.</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +1963,18 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
         <translation>No iniciado: el registrador se volvió a leer para registrar qué contiene, y esa lectura falló.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
+        <translation>No se escribió nada: las políticas de seguridad piden una contraseña, y no se ha establecido ninguna.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>No se escribió nada: el registrador está grabando o ha terminado.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger has not been read yet.</source>
+        <translation>No se escribió nada: el registrador aún no se ha leído.</translation>
     </message>
 </context>
 <context>
@@ -2544,22 +2464,6 @@ Se ignorará la zona horaria.</translation>
         <translation>No se puede leer el archivo seleccionado. No se puede abrir.</translation>
     </message>
     <message>
-        <source>yes</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>Other policy bits: %1 → %2</source>
-        <translation>Otros bits de directivas: %1 → %2</translation>
-    </message>
-    <message>
-        <source>the password</source>
-        <translation>la contraseña</translation>
-    </message>
-    <message>
         <source>Security settings in preset</source>
         <translation>Configuración de seguridad en el preajuste</translation>
     </message>
@@ -3037,6 +2941,10 @@ Do you wish to unlock it?</source>
         <source>Not started: the last write did not complete</source>
         <translation>No iniciado: la última escritura no se completó</translation>
     </message>
+    <message>
+        <source>Write refused: nothing was written</source>
+        <translation>Escritura rechazada: no se escribió nada</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3122,6 +3030,81 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>The password file %1 may be read by its group.</source>
         <translation>El grupo del archivo de contraseña %1 puede leerlo.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyWords</name>
+    <message>
+        <source>allowed</source>
+        <translation>permitido</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>no permitido</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Contraseña para la configuración</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Contraseña para los informes</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START con el botón</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START con esta herramienta</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP con el botón</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP al conectarlo a USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>obligatoria</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>no obligatoria</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>siempre</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>solo la primera vez</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>solo después del STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>en cualquier momento</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Otros bits de directivas: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -3327,6 +3310,13 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
         <translation>Se eliminó la protección de los registros contra cambios (falta el disparador %1).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityChanges</name>
+    <message>
+        <source>the password</source>
+        <translation>la contraseña</translation>
     </message>
 </context>
 <context>
@@ -3669,8 +3659,12 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
         <translation>--start solo inicia un registrador cuya escritura se verificó; no puede ir con --no-verify.</translation>
     </message>
     <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes responde a la pregunta de inicio; va con --start.</translation>
+        <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
+        <translation>Escribe sin preguntar un preajuste que cambia la contraseña o las políticas de seguridad de un registrador. Sin esta opción se pregunta por ese registrador en la terminal, nombrando los cambios, y sin terminal no se escribe (estado de salida 2): cualquiera con el programa puede crear un preajuste que se cargue.</translation>
+    </message>
+    <message>
+        <source>Answer yes: with --start, start without asking (needed when no terminal can be asked); and write policies that ask for a password when the preset sets none, which is refused without it (exit status 2).</source>
+        <translation>Responde sí: con --start, inicia sin preguntar (necesario cuando no hay terminal al que preguntar); y escribe políticas que piden una contraseña cuando el preajuste no establece ninguna, lo que sin esta opción se rechaza (estado de salida 2).</translation>
     </message>
 </context>
 <context>

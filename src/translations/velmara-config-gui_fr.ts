@@ -24,32 +24,16 @@
         <translation>&lt;p&gt;Exige un mot de passe pour toute configuration par le logiciel.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password for software configuration</source>
-        <translation>Exiger un mot de passe pour la configuration par logiciel</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Lors d&apos;une connexion USB dans l&apos;état DONE, l&apos;appareil apparaîtra automatiquement comme une clé USB contenant les rapports.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Do not require password to view reports</source>
-        <translation>Ne pas exiger de mot de passe pour consulter les rapports</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Lors d&apos;une connexion USB dans l&apos;état DONE, l&apos;appareil demandera le mot de passe &lt;b&gt;une seule fois&lt;/b&gt; pour générer les rapports. L&apos;appareil doit être déverrouillé avec cet outil. Une fois déverrouillé, il apparaîtra &lt;b&gt;toujours&lt;/b&gt; comme une clé USB contenant les rapports.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password only to access report for the first time</source>
-        <translation>Exiger le mot de passe uniquement lors du premier accès aux rapports</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;À &lt;span style=&quot; font-weight:600;&quot;&gt;chaque&lt;/span&gt; connexion USB dans l&apos;état DONE, l&apos;appareil demandera le mot de passe pour afficher les rapports. L&apos;appareil doit être déverrouillé avec cet outil. Une fois déverrouillé, il apparaîtra comme une clé USB contenant les rapports jusqu&apos;à sa déconnexion.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Require password always when accessing reports</source>
-        <translation>Toujours exiger le mot de passe pour accéder aux rapports</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -60,32 +44,16 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Autorise le START de l&apos;appareil (passage en mode RECORDING) par le &lt;span style=&quot; font-weight:600;&quot;&gt;bouton multifonction &lt;/span&gt;(c&apos;est-à-dire par deux &lt;span style=&quot; font-style:italic;&quot;&gt;appuis de 5 secondes&lt;/span&gt; ou par 12 appuis courts).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow START via physical button</source>
-        <translation>Autoriser le START par le bouton physique</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permet de passer l&apos;enregistreur en mode RECORDING à l&apos;aide de cet outil logiciel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow START via software tool</source>
-        <translation>Autoriser le START par l&apos;outil logiciel</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Autorise le STOP de l&apos;appareil (passage en mode DONE) par le &lt;span style=&quot; font-weight:600;&quot;&gt;bouton multifonction &lt;/span&gt;(c&apos;est-à-dire par deux &lt;span style=&quot; font-style:italic;&quot;&gt;appuis de 5 secondes&lt;/span&gt; ou par 12 appuis courts).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow STOP via physical button</source>
-        <translation>Autoriser le STOP par le bouton physique</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permet à un appareil dans l&apos;état RECORDING d&apos;effectuer immédiatement un STOP et de passer à l&apos;état DONE lorsqu&apos;il est branché sur un port USB. Le &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; &lt;span style=&quot; font-weight:600;&quot;&gt;n&apos;est pas&lt;/span&gt; nécessaire.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>STOP device immediately when attached to USB port</source>
-        <translation>STOP immédiat de l&apos;appareil lors du branchement sur un port USB</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -110,10 +78,6 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un enregistreur multi-usage peut faire l&apos;objet d&apos;un RESET à &lt;span style=&quot; font-weight:600;&quot;&gt;tout&lt;/span&gt; moment.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow device RESET at any time</source>
-        <translation>Autoriser le RESET de l&apos;appareil à tout moment</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -363,6 +327,14 @@ Votre saisie a été tronquée.</translation>
     <message>
         <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
         <translation>Interrompu de nouveau : le programme se termine maintenant, sans attendre les enregistreurs.</translation>
+    </message>
+    <message>
+        <source>The preset changes the security settings of %1:</source>
+        <translation>Le préréglage modifie les paramètres de sécurité de %1 :</translation>
+    </message>
+    <message>
+        <source>Write them? [y/N] </source>
+        <translation>Les écrire ? [o/N] </translation>
     </message>
 </context>
 <context>
@@ -997,10 +969,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <translation>Température maximale</translation>
     </message>
     <message>
-        <source>allowed</source>
-        <translation>autorisé</translation>
-    </message>
-    <message>
         <source>Sender</source>
         <translation>Expéditeur</translation>
     </message>
@@ -1051,58 +1019,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>good</source>
         <translation>bonne</translation>
-    </message>
-    <message>
-        <source>Password for configuration</source>
-        <translation>Mot de passe pour la configuration</translation>
-    </message>
-    <message>
-        <source>required</source>
-        <translation>exigé</translation>
-    </message>
-    <message>
-        <source>not required</source>
-        <translation>non exigé</translation>
-    </message>
-    <message>
-        <source>every time</source>
-        <translation>à chaque fois</translation>
-    </message>
-    <message>
-        <source>the first time only</source>
-        <translation>la première fois seulement</translation>
-    </message>
-    <message>
-        <source>Password for the reports</source>
-        <translation>Mot de passe pour les rapports</translation>
-    </message>
-    <message>
-        <source>START with the button</source>
-        <translation>START par le bouton</translation>
-    </message>
-    <message>
-        <source>START with this tool</source>
-        <translation>START par cet outil</translation>
-    </message>
-    <message>
-        <source>STOP with the button</source>
-        <translation>STOP par le bouton</translation>
-    </message>
-    <message>
-        <source>STOP when plugged into USB</source>
-        <translation>STOP au branchement USB</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RESET</translation>
-    </message>
-    <message>
-        <source>only after STOP</source>
-        <translation>uniquement après le STOP</translation>
-    </message>
-    <message>
-        <source>at any time</source>
-        <translation>à tout moment</translation>
     </message>
     <message>
         <source>Policies word</source>
@@ -1251,18 +1167,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>%1 seconds</source>
         <translation>%1&#xa0;secondes</translation>
-    </message>
-    <message>
-        <source>not allowed</source>
-        <translation>non autorisé</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>non</translation>
     </message>
     <message>
         <source>Button lock</source>
@@ -1786,10 +1690,6 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
         <translation>Interrompu avant l’écriture : l’enregistreur est inchangé.</translation>
     </message>
     <message>
-        <source>Nothing was written: the logger is recording or has finished.</source>
-        <translation>Rien n’a été écrit : l’enregistreur enregistre ou a terminé.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
         <translation>Rien n’a été écrit : les dates automatiques START/STOP sont dépassées ou ne correspondent pas à l’horloge de l’enregistreur.</translation>
     </message>
@@ -1824,6 +1724,14 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
         <translation>Non démarré : la dernière écriture dans cet enregistreur n’a pas abouti : écrivez-le à nouveau avant de le démarrer (ou indiquez --force).</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
+        <translation>Rien n’a été écrit : le préréglage modifie les paramètres de sécurité de l’enregistreur (%1), et cela n’a pas été accepté : répondez oui sur un terminal, ou indiquez --accept-security-changes.</translation>
+    </message>
+    <message>
+        <source>Give --yes to write them without a password.</source>
+        <translation>Indiquez --yes pour les écrire sans mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +1963,18 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
         <translation>Non démarré : l’enregistreur a été relu pour enregistrer ce qu’il contient, et cette lecture a échoué.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
+        <translation>Rien n&apos;a été écrit : les règles de sécurité demandent un mot de passe, et aucun mot de passe n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Rien n’a été écrit : l’enregistreur enregistre ou a terminé.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger has not been read yet.</source>
+        <translation>Rien n’a été écrit : l’enregistreur n’a pas encore été lu.</translation>
     </message>
 </context>
 <context>
@@ -2544,22 +2464,6 @@ Le fuseau horaire sera ignoré.</translation>
         <translation>Impossible de lire le fichier sélectionné. Il ne peut pas être ouvert.</translation>
     </message>
     <message>
-        <source>yes</source>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>non</translation>
-    </message>
-    <message>
-        <source>Other policy bits: %1 → %2</source>
-        <translation>Autres bits de règles : %1 → %2</translation>
-    </message>
-    <message>
-        <source>the password</source>
-        <translation>le mot de passe</translation>
-    </message>
-    <message>
         <source>Security settings in preset</source>
         <translation>Paramètres de sécurité dans le préréglage</translation>
     </message>
@@ -3037,6 +2941,10 @@ Voulez-vous le déverrouiller ?</translation>
         <source>Not started: the last write did not complete</source>
         <translation>Non démarré : la dernière écriture n’a pas abouti</translation>
     </message>
+    <message>
+        <source>Write refused: nothing was written</source>
+        <translation>Écriture refusée : rien n’a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3122,6 +3030,81 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>The password file %1 may be read by its group.</source>
         <translation>Le fichier de mot de passe %1 peut être lu par son groupe.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyWords</name>
+    <message>
+        <source>allowed</source>
+        <translation>autorisé</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>non autorisé</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Mot de passe pour la configuration</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Mot de passe pour les rapports</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START par le bouton</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START par cet outil</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP par le bouton</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP au branchement USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>exigé</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>non exigé</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>à chaque fois</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>la première fois seulement</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>uniquement après le STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>à tout moment</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Autres bits de règles : %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -3327,6 +3310,13 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
         <translation>La protection des enregistrements contre les modifications a été supprimée (le déclencheur %1 manque).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityChanges</name>
+    <message>
+        <source>the password</source>
+        <translation>le mot de passe</translation>
     </message>
 </context>
 <context>
@@ -3669,8 +3659,12 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
         <translation>--start ne démarre un enregistreur qu’après une écriture vérifiée ; il ne va pas avec --no-verify.</translation>
     </message>
     <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes répond à la question du démarrage ; il va avec --start.</translation>
+        <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
+        <translation>Écrit sans demander un préréglage qui modifie le mot de passe ou les règles de sécurité d’un enregistreur. Sans cette option, la question est posée sur le terminal pour un tel enregistreur, en nommant les modifications, et sans terminal il n’est pas écrit (code de sortie 2) : toute personne disposant du programme peut créer un préréglage qui se charge.</translation>
+    </message>
+    <message>
+        <source>Answer yes: with --start, start without asking (needed when no terminal can be asked); and write policies that ask for a password when the preset sets none, which is refused without it (exit status 2).</source>
+        <translation>Répond oui : avec --start, démarre sans demander (nécessaire quand aucun terminal ne peut être interrogé) ; et écrit des règles qui demandent un mot de passe quand le préréglage n&apos;en définit aucun, ce qui est refusé sans cette option (code de sortie 2).</translation>
     </message>
 </context>
 <context>

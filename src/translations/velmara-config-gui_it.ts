@@ -24,32 +24,16 @@
         <translation>&lt;p&gt;Richiede una password per qualsiasi configurazione tramite il software.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password for software configuration</source>
-        <translation>Richiedi la password per la configurazione tramite software</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Al collegamento USB nello stato DONE, il dispositivo comparirà automaticamente come chiavetta USB contenente i report.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Do not require password to view reports</source>
-        <translation>Non richiedere la password per visualizzare i report</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Al collegamento USB nello stato DONE, il dispositivo richiederà la password solo &lt;b&gt;una volta&lt;/b&gt; per generare i report. Il dispositivo deve essere sbloccato con questo strumento. Dopo lo sblocco, comparirà &lt;b&gt;sempre&lt;/b&gt; come chiavetta USB con i report.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password only to access report for the first time</source>
-        <translation>Richiedi la password solo al primo accesso ai report</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A &lt;span style=&quot; font-weight:600;&quot;&gt;ogni&lt;/span&gt; collegamento USB nello stato DONE, il dispositivo richiederà la password per mostrare i report. Il dispositivo deve essere sbloccato con questo strumento. Dopo lo sblocco, comparirà come chiavetta USB con i report fino alla disconnessione.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Require password always when accessing reports</source>
-        <translation>Richiedi sempre la password per accedere ai report</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -60,32 +44,16 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente lo START del dispositivo (passaggio alla modalità RECORDING) tramite il &lt;span style=&quot; font-weight:600;&quot;&gt;pulsante multifunzione &lt;/span&gt;(ovvero con due &lt;span style=&quot; font-style:italic;&quot;&gt;pressioni da 5 secondi&lt;/span&gt; o con 12 pressioni brevi).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow START via physical button</source>
-        <translation>Consenti lo START tramite il pulsante fisico</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente di portare il logger in modalità RECORDING tramite questo software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow START via software tool</source>
-        <translation>Consenti lo START tramite il software</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente lo STOP del dispositivo (passaggio alla modalità DONE) tramite il &lt;span style=&quot; font-weight:600;&quot;&gt;pulsante multifunzione &lt;/span&gt;(ovvero con due &lt;span style=&quot; font-style:italic;&quot;&gt;pressioni da 5 secondi&lt;/span&gt; o con 12 pressioni brevi).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow STOP via physical button</source>
-        <translation>Consenti lo STOP tramite il pulsante fisico</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Consente a un dispositivo nello stato RECORDING di eseguire subito lo STOP e passare allo stato DONE quando viene collegato a una porta USB. Il &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; &lt;span style=&quot; font-weight:600;&quot;&gt;non&lt;/span&gt; è necessario.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>STOP device immediately when attached to USB port</source>
-        <translation>Esegui subito lo STOP del dispositivo al collegamento a una porta USB</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -110,10 +78,6 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un logger multiuso può essere sottoposto a RESET in &lt;span style=&quot; font-weight:600;&quot;&gt;qualsiasi&lt;/span&gt; momento.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow device RESET at any time</source>
-        <translation>Consenti il RESET del dispositivo in qualsiasi momento</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -363,6 +327,14 @@ Il testo inserito è stato troncato.</translation>
     <message>
         <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
         <translation>Interrotto di nuovo: il programma termina ora, senza attendere i logger.</translation>
+    </message>
+    <message>
+        <source>The preset changes the security settings of %1:</source>
+        <translation>La preimpostazione modifica le impostazioni di sicurezza di %1:</translation>
+    </message>
+    <message>
+        <source>Write them? [y/N] </source>
+        <translation>Scriverle? [s/N] </translation>
     </message>
 </context>
 <context>
@@ -997,10 +969,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <translation>Temperatura massima</translation>
     </message>
     <message>
-        <source>allowed</source>
-        <translation>consentito</translation>
-    </message>
-    <message>
         <source>Sender</source>
         <translation>Mittente</translation>
     </message>
@@ -1051,58 +1019,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>good</source>
         <translation>carica</translation>
-    </message>
-    <message>
-        <source>Password for configuration</source>
-        <translation>Password per la configurazione</translation>
-    </message>
-    <message>
-        <source>required</source>
-        <translation>richiesta</translation>
-    </message>
-    <message>
-        <source>not required</source>
-        <translation>non richiesta</translation>
-    </message>
-    <message>
-        <source>every time</source>
-        <translation>ogni volta</translation>
-    </message>
-    <message>
-        <source>the first time only</source>
-        <translation>solo la prima volta</translation>
-    </message>
-    <message>
-        <source>Password for the reports</source>
-        <translation>Password per i report</translation>
-    </message>
-    <message>
-        <source>START with the button</source>
-        <translation>START con il pulsante</translation>
-    </message>
-    <message>
-        <source>START with this tool</source>
-        <translation>START con questo programma</translation>
-    </message>
-    <message>
-        <source>STOP with the button</source>
-        <translation>STOP con il pulsante</translation>
-    </message>
-    <message>
-        <source>STOP when plugged into USB</source>
-        <translation>STOP al collegamento USB</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RESET</translation>
-    </message>
-    <message>
-        <source>only after STOP</source>
-        <translation>solo dopo lo STOP</translation>
-    </message>
-    <message>
-        <source>at any time</source>
-        <translation>in qualsiasi momento</translation>
     </message>
     <message>
         <source>Policies word</source>
@@ -1251,18 +1167,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>%1 seconds</source>
         <translation>%1 secondi</translation>
-    </message>
-    <message>
-        <source>not allowed</source>
-        <translation>non consentito</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sì</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
     </message>
     <message>
         <source>Button lock</source>
@@ -1786,10 +1690,6 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
         <translation>Interrotto prima della scrittura: il logger è invariato.</translation>
     </message>
     <message>
-        <source>Nothing was written: the logger is recording or has finished.</source>
-        <translation>Non è stato scritto nulla: il logger sta registrando o ha finito.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
         <translation>Non è stato scritto nulla: le date automatiche di START/STOP sono scadute o non si accordano con l’orologio del logger.</translation>
     </message>
@@ -1824,6 +1724,14 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
         <translation>Non avviato: l’ultima scrittura su questo logger non è stata completata: scriverlo di nuovo prima di avviarlo (oppure indicare --force).</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
+        <translation>Non è stato scritto nulla: la preimpostazione modifica le impostazioni di sicurezza del logger (%1) e ciò non è stato accettato: rispondere sì su un terminale, oppure indicare --accept-security-changes.</translation>
+    </message>
+    <message>
+        <source>Give --yes to write them without a password.</source>
+        <translation>Indicare --yes per scriverle senza password.</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +1963,18 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
         <translation>Non avviato: il logger è stato riletto per registrare che cosa contiene, e quella lettura non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
+        <translation>Non è stato scritto nulla: le regole di sicurezza richiedono una password, e non è impostata alcuna password.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Non è stato scritto nulla: il logger sta registrando o ha finito.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger has not been read yet.</source>
+        <translation>Non è stato scritto nulla: il logger non è ancora stato letto.</translation>
     </message>
 </context>
 <context>
@@ -2544,22 +2464,6 @@ Il fuso orario verrà ignorato.</translation>
         <translation>Impossibile leggere il file selezionato. Non è possibile aprirlo.</translation>
     </message>
     <message>
-        <source>yes</source>
-        <translation>sì</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>Other policy bits: %1 → %2</source>
-        <translation>Altri bit dei criteri: %1 → %2</translation>
-    </message>
-    <message>
-        <source>the password</source>
-        <translation>la password</translation>
-    </message>
-    <message>
         <source>Security settings in preset</source>
         <translation>Impostazioni di sicurezza nel preset</translation>
     </message>
@@ -3037,6 +2941,10 @@ Vuoi sbloccarlo?</translation>
         <source>Not started: the last write did not complete</source>
         <translation>Non avviato: l’ultima scrittura non è stata completata</translation>
     </message>
+    <message>
+        <source>Write refused: nothing was written</source>
+        <translation>Scrittura rifiutata: non è stato scritto nulla</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3122,6 +3030,81 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>The password file %1 may be read by its group.</source>
         <translation>Il file della password %1 può essere letto dal suo gruppo.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyWords</name>
+    <message>
+        <source>allowed</source>
+        <translation>consentito</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>non consentito</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Password per la configurazione</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Password per i report</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START con il pulsante</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START con questo programma</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP con il pulsante</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP al collegamento USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>richiesta</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>non richiesta</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>ogni volta</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>solo la prima volta</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>solo dopo lo STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>in qualsiasi momento</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Altri bit dei criteri: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -3327,6 +3310,13 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
         <translation>La protezione dei record dalle modifiche è stata rimossa (manca il trigger %1).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityChanges</name>
+    <message>
+        <source>the password</source>
+        <translation>la password</translation>
     </message>
 </context>
 <context>
@@ -3669,8 +3659,12 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
         <translation>--start avvia un logger solo dopo una scrittura verificata; non va con --no-verify.</translation>
     </message>
     <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes risponde alla domanda di avvio; va con --start.</translation>
+        <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
+        <translation>Scrive senza chiedere una preimpostazione che modifica la password o le policy di sicurezza di un logger. Senza questa opzione, per un tale logger viene chiesto sul terminale, elencando le modifiche, e senza terminale non viene scritto (stato di uscita 2): chiunque abbia il programma può creare una preimpostazione che si carica.</translation>
+    </message>
+    <message>
+        <source>Answer yes: with --start, start without asking (needed when no terminal can be asked); and write policies that ask for a password when the preset sets none, which is refused without it (exit status 2).</source>
+        <translation>Risponde sì: con --start, avvia senza chiedere (necessario quando non c’è un terminale a cui chiedere); e scrive regole che richiedono una password quando la preimpostazione non ne imposta alcuna, cosa rifiutata senza questa opzione (stato di uscita 2).</translation>
     </message>
 </context>
 <context>

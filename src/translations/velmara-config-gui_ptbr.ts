@@ -24,32 +24,16 @@
         <translation>&lt;p&gt;Exige senha para realizar qualquer configuração pelo software.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password for software configuration</source>
-        <translation>Exigir senha para a configuração pelo software</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, device will automatically appear as a USB thumb drive containing the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ao ser conectado via USB no estado DONE, o dispositivo aparecerá automaticamente como um pen drive com os relatórios.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Do not require password to view reports</source>
-        <translation>Não exigir senha para visualizar os relatórios</translation>
     </message>
     <message>
         <source>&lt;p&gt;Upon USB connection in the DONE state, the device will require the password only &lt;b&gt;once&lt;/b&gt; to generate the reports. The device must be unlocked using this tool. After unlocking, it will &lt;b&gt;always&lt;/b&gt; appear as a USB thumb drive with the reports.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ao ser conectado via USB no estado DONE, o dispositivo solicitará a senha apenas &lt;b&gt;uma vez&lt;/b&gt; para gerar os relatórios. O dispositivo deve ser desbloqueado com esta ferramenta. Após o desbloqueio, ele aparecerá &lt;b&gt;sempre&lt;/b&gt; como um pen drive com os relatórios.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Require password only to access report for the first time</source>
-        <translation>Exigir senha apenas no primeiro acesso aos relatórios</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upon &lt;span style=&quot; font-weight:600;&quot;&gt;every&lt;/span&gt; USB connection in the DONE state, the device will require the password to display the reports. The device must be unlocked using this tool. After unlocking, it will appear as a USB thumb drive with the reports until it is disconnected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A &lt;span style=&quot; font-weight:600;&quot;&gt;cada&lt;/span&gt; conexão USB no estado DONE, o dispositivo solicitará a senha para exibir os relatórios. O dispositivo deve ser desbloqueado com esta ferramenta. Após o desbloqueio, ele aparecerá como um pen drive com os relatórios até ser desconectado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Require password always when accessing reports</source>
-        <translation>Sempre exigir senha ao acessar os relatórios</translation>
     </message>
     <message>
         <source>Start &amp;&amp; Stop Policies</source>
@@ -60,32 +44,16 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite o START do dispositivo (entrada no modo RECORDING) pelo &lt;span style=&quot; font-weight:600;&quot;&gt;botão multifunção &lt;/span&gt;(ou seja, com dois &lt;span style=&quot; font-style:italic;&quot;&gt;toques de 5 segundos&lt;/span&gt; ou com 12 toques curtos).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow START via physical button</source>
-        <translation>Permitir o START pelo botão físico</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows the logger to be placed in RECORDING mode via this software tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite colocar o registrador no modo RECORDING por meio desta ferramenta de software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow START via software tool</source>
-        <translation>Permitir o START pela ferramenta de software</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allow the STOP of the device (entering DONE mode) via the &lt;span style=&quot; font-weight:600;&quot;&gt;Multifunction Button &lt;/span&gt;(i.e., via two &lt;span style=&quot; font-style:italic;&quot;&gt;5 second clicks&lt;/span&gt;, or via 12 short clicks).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite o STOP do dispositivo (entrada no modo DONE) pelo &lt;span style=&quot; font-weight:600;&quot;&gt;botão multifunção &lt;/span&gt;(ou seja, com dois &lt;span style=&quot; font-style:italic;&quot;&gt;toques de 5 segundos&lt;/span&gt; ou com 12 toques curtos).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Allow STOP via physical button</source>
-        <translation>Permitir o STOP pelo botão físico</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows a device in the RECORDING state to immediately STOP into the DONE state when attached to an USB port. The &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; is &lt;span style=&quot; font-weight:600;&quot;&gt;not&lt;/span&gt; required.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite que um dispositivo no estado RECORDING execute o STOP imediatamente e passe ao estado DONE ao ser conectado a uma porta USB. A &lt;span style=&quot; font-style:italic;&quot;&gt;Velmora Configuration Tool&lt;/span&gt; &lt;span style=&quot; font-weight:600;&quot;&gt;não&lt;/span&gt; é necessária.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>STOP device immediately when attached to USB port</source>
-        <translation>STOP imediato do dispositivo ao ser conectado a uma porta USB</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device will automatically START on set date. Time zone is the same as configured on the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -110,10 +78,6 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse logger can be RESET at &lt;span style=&quot; font-weight:600;&quot;&gt;any&lt;/span&gt; time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Um registrador multiuso pode receber RESET a &lt;span style=&quot; font-weight:600;&quot;&gt;qualquer&lt;/span&gt; momento.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Allow device RESET at any time</source>
-        <translation>Permitir o RESET do dispositivo a qualquer momento</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A Multiuse device can be RESET &lt;span style=&quot; font-weight:600;&quot;&gt;only&lt;/span&gt; in the DONE state (i.e., after measurements have been stopped).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -363,6 +327,14 @@ O texto digitado foi truncado.</translation>
     <message>
         <source>Interrupted again: the program ends now, without waiting for the loggers.</source>
         <translation>Interrompido de novo: o programa termina agora, sem esperar pelos registradores.</translation>
+    </message>
+    <message>
+        <source>The preset changes the security settings of %1:</source>
+        <translation>A predefinição altera as configurações de segurança de %1:</translation>
+    </message>
+    <message>
+        <source>Write them? [y/N] </source>
+        <translation>Gravá-las? [s/N] </translation>
     </message>
 </context>
 <context>
@@ -997,10 +969,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <translation>Temperatura máxima</translation>
     </message>
     <message>
-        <source>allowed</source>
-        <translation>permitido</translation>
-    </message>
-    <message>
         <source>Sender</source>
         <translation>Remetente</translation>
     </message>
@@ -1051,58 +1019,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>good</source>
         <translation>boa</translation>
-    </message>
-    <message>
-        <source>Password for configuration</source>
-        <translation>Senha para a configuração</translation>
-    </message>
-    <message>
-        <source>required</source>
-        <translation>exigida</translation>
-    </message>
-    <message>
-        <source>not required</source>
-        <translation>não exigida</translation>
-    </message>
-    <message>
-        <source>every time</source>
-        <translation>sempre</translation>
-    </message>
-    <message>
-        <source>the first time only</source>
-        <translation>apenas na primeira vez</translation>
-    </message>
-    <message>
-        <source>Password for the reports</source>
-        <translation>Senha para os relatórios</translation>
-    </message>
-    <message>
-        <source>START with the button</source>
-        <translation>START pelo botão</translation>
-    </message>
-    <message>
-        <source>START with this tool</source>
-        <translation>START por esta ferramenta</translation>
-    </message>
-    <message>
-        <source>STOP with the button</source>
-        <translation>STOP pelo botão</translation>
-    </message>
-    <message>
-        <source>STOP when plugged into USB</source>
-        <translation>STOP ao conectar ao USB</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RESET</translation>
-    </message>
-    <message>
-        <source>only after STOP</source>
-        <translation>apenas após o STOP</translation>
-    </message>
-    <message>
-        <source>at any time</source>
-        <translation>a qualquer momento</translation>
     </message>
     <message>
         <source>Policies word</source>
@@ -1251,18 +1167,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
-    </message>
-    <message>
-        <source>not allowed</source>
-        <translation>não permitido</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sim</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>não</translation>
     </message>
     <message>
         <source>Button lock</source>
@@ -1786,10 +1690,6 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
         <translation>Interrompido antes de gravar: o registrador não foi alterado.</translation>
     </message>
     <message>
-        <source>Nothing was written: the logger is recording or has finished.</source>
-        <translation>Nada foi gravado: o registrador está gravando ou já terminou.</translation>
-    </message>
-    <message>
         <source>Nothing was written: the automatic START/STOP dates are outdated or do not fit the logger&apos;s clock.</source>
         <translation>Nada foi gravado: as datas automáticas de START/STOP estão vencidas ou não combinam com o relógio do registrador.</translation>
     </message>
@@ -1824,6 +1724,14 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>Not started: the last write to this logger did not complete: write it again before starting (or give --force).</source>
         <translation>Não iniciado: a última gravação neste registrador não foi concluída: grave-o de novo antes de iniciá-lo (ou indique --force).</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the preset changes the logger&apos;s security settings (%1), and that was not accepted: answer yes on a terminal, or give --accept-security-changes.</source>
+        <translation>Nada foi gravado: a predefinição altera as configurações de segurança do registrador (%1), e isso não foi aceito: responda sim em um terminal ou informe --accept-security-changes.</translation>
+    </message>
+    <message>
+        <source>Give --yes to write them without a password.</source>
+        <translation>Informe --yes para gravá-las sem senha.</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +1963,18 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>Not started: the logger was read again to record what it holds, and that read failed.</source>
         <translation>Não iniciado: o registrador foi lido de novo para registrar o que contém, e essa leitura falhou.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the security policies ask for a password, and no password is set.</source>
+        <translation>Nada foi gravado: as políticas de segurança pedem uma senha, e nenhuma senha foi definida.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger is recording or has finished.</source>
+        <translation>Nada foi gravado: o registrador está gravando ou já terminou.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the logger has not been read yet.</source>
+        <translation>Nada foi gravado: o registrador ainda não foi lido.</translation>
     </message>
 </context>
 <context>
@@ -2544,22 +2464,6 @@ O fuso horário será ignorado.</translation>
         <translation>Não foi possível ler o arquivo selecionado. Ele não pode ser aberto.</translation>
     </message>
     <message>
-        <source>yes</source>
-        <translation>sim</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>não</translation>
-    </message>
-    <message>
-        <source>Other policy bits: %1 → %2</source>
-        <translation>Outros bits de políticas: %1 → %2</translation>
-    </message>
-    <message>
-        <source>the password</source>
-        <translation>a senha</translation>
-    </message>
-    <message>
         <source>Security settings in preset</source>
         <translation>Configurações de segurança na predefinição</translation>
     </message>
@@ -3037,6 +2941,10 @@ Deseja desbloqueá-lo?</translation>
         <source>Not started: the last write did not complete</source>
         <translation>Não iniciado: a última gravação não foi concluída</translation>
     </message>
+    <message>
+        <source>Write refused: nothing was written</source>
+        <translation>Gravação recusada: nada foi gravado</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3122,6 +3030,81 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>The password file %1 may be read by its group.</source>
         <translation>O arquivo de senha %1 pode ser lido pelo seu grupo.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyWords</name>
+    <message>
+        <source>allowed</source>
+        <translation>permitido</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>não permitido</translation>
+    </message>
+    <message>
+        <source>Password for configuration</source>
+        <translation>Senha para a configuração</translation>
+    </message>
+    <message>
+        <source>Password for the reports</source>
+        <translation>Senha para os relatórios</translation>
+    </message>
+    <message>
+        <source>START with the button</source>
+        <translation>START pelo botão</translation>
+    </message>
+    <message>
+        <source>START with this tool</source>
+        <translation>START por esta ferramenta</translation>
+    </message>
+    <message>
+        <source>STOP with the button</source>
+        <translation>STOP pelo botão</translation>
+    </message>
+    <message>
+        <source>STOP when plugged into USB</source>
+        <translation>STOP ao conectar ao USB</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>exigida</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>não exigida</translation>
+    </message>
+    <message>
+        <source>every time</source>
+        <translation>sempre</translation>
+    </message>
+    <message>
+        <source>the first time only</source>
+        <translation>apenas na primeira vez</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>only after STOP</source>
+        <translation>apenas após o STOP</translation>
+    </message>
+    <message>
+        <source>at any time</source>
+        <translation>a qualquer momento</translation>
+    </message>
+    <message>
+        <source>Other policy bits: %1 → %2</source>
+        <translation>Outros bits de políticas: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -3327,6 +3310,13 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>The protection of the records against changes was removed (trigger %1 is missing).</source>
         <translation>A proteção dos registros contra alterações foi removida (o gatilho %1 está ausente).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityChanges</name>
+    <message>
+        <source>the password</source>
+        <translation>a senha</translation>
     </message>
 </context>
 <context>
@@ -3669,8 +3659,12 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
         <translation>--start só inicia um registrador após uma gravação verificada; não pode ir com --no-verify.</translation>
     </message>
     <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes responde à pergunta de início; vai com --start.</translation>
+        <source>Write a preset that changes a logger&apos;s password or security policies without asking. Without it such a logger is asked about on the terminal, naming the changes, and without a terminal it is not written (exit status 2): anyone with the program can make a preset that loads.</source>
+        <translation>Grava sem perguntar uma predefinição que altera a senha ou as políticas de segurança de um registrador. Sem esta opção, pergunta-se sobre esse registrador no terminal, nomeando as alterações, e sem terminal ele não é gravado (status de saída 2): qualquer pessoa com o programa pode criar uma predefinição que carregue.</translation>
+    </message>
+    <message>
+        <source>Answer yes: with --start, start without asking (needed when no terminal can be asked); and write policies that ask for a password when the preset sets none, which is refused without it (exit status 2).</source>
+        <translation>Responde sim: com --start, inicia sem perguntar (necessário quando não há terminal para perguntar); e grava políticas que pedem uma senha quando a predefinição não define nenhuma, o que sem esta opção é recusado (status de saída 2).</translation>
     </message>
 </context>
 <context>

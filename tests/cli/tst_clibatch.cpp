@@ -46,6 +46,10 @@ private slots:
     void lateRepliesAreNamedAsSeen();
     void twoPathsToOneLogger_data();
     void twoPathsToOneLogger();
+    void securityChangesOfAPreset_data();
+    void securityChangesOfAPreset();
+    void policiesAskingForAMissingPassword_data();
+    void policiesAskingForAMissingPassword();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -769,6 +773,136 @@ void TestCliBatch::twoPathsToOneLogger()
                  QStringLiteral("%1 is the logger %2 again: it is worked on once.").arg(second, logger.lSlavePath())),
         qPrintable(result.err));
     QCOMPARE(result.lJson(QStringLiteral("summary")).value(0).value(QStringLiteral("loggers")).toArray().size(), 1);
+}
+
+using Presets = QMap<QString, QString>;
+Q_DECLARE_METATYPE(Presets)
+
+void TestCliBatch::securityChangesOfAPreset_data()
+{
+    QTest::addColumn<Presets>("entries");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("option"); // --accept-security-changes
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("named"); // the changes the question or the refusal names
+    QTest::addColumn<int>("exitCode");
+
+    const Presets locks { { "password", "Forged-1" }, { "policies", QString::number(0x0907) } };
+    const QStringList changes { "the password", "Password for configuration: not required \u2192 required",
+        "Password for the reports: not required \u2192 every time" };
+    QTest::newRow("no terminal, no option: refused") << locks << "1.2.0" << false << false << "" << changes << 2;
+    QTest::newRow("no terminal, accepted by the option")
+        << locks << "1.2.0" << true << false << "" << QStringList() << 0;
+    QTest::newRow("asked on the terminal, yes") << locks << "1.2.0" << false << true << "y" << changes << 0;
+    QTest::newRow("asked on the terminal, no") << locks << "1.2.0" << false << true << "n" << changes << 2;
+    QTest::newRow("asked on the terminal, the input ends") << locks << "1.2.0" << false << true << "" << changes << 2;
+    QTest::newRow("the logger's own word and no password: nothing to ask")
+        << Presets { { "policies", "259" } } << "1.2.0" << false << false << "" << QStringList() << 0;
+    QTest::newRow("an older logger keeps neither: nothing to ask")
+        << locks << "1.1.5" << false << false << "" << QStringList() << 0;
+}
+
+// The store key is in every copy of the program, so anyone can make a preset
+// that loads: one that would lock the loggers with a password of its own, or
+// change their policies, is written only when that was accepted.
+void TestCliBatch::securityChangesOfAPreset()
+{
+    QFETCH(Presets, entries);
+    QFETCH(QString, firmware);
+    QFETCH(bool, option);
+    QFETCH(bool, terminal);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, named);
+    QFETCH(int, exitCode);
+    fixture->lAddLogger([firmware](SimulatedLogger& model, SimulatorFaults&) { model.firmwareVersion = firmware; });
+    const QString preset = fixture->lWritePreset(QStringLiteral("forged.vpr"), entries);
+    QVERIFY(fixture->lIsReady());
+    ScriptedTerminal scripted;
+    if (!answer.isEmpty())
+        scripted.answers = QStringList { answer };
+    QStringList arguments = QStringList { "write", "--preset", preset } + fixture->lPortArguments();
+    if (option)
+        arguments << QStringLiteral("--accept-security-changes");
+
+    const CliResult result = fixture->lRun(arguments, terminal ? &scripted : nullptr);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(scripted.prompts.size(), terminal ? 1 : 0);
+    for (const QString& change : named) {
+        QVERIFY2((terminal ? scripted.prompts.value(0) : result.out).contains(change), qPrintable(change));
+        QVERIFY(!result.out.contains(QLatin1String("Forged-1")) && !scripted.prompts.value(0).contains("Forged-1"));
+    }
+    const SimulatedLogger& model = fixture->lLogger(0).lModel();
+    if (exitCode == 2) {
+        QVERIFY2(result.out.contains(QLatin1String("--accept-security-changes")), qPrintable(result.out));
+        // Read, and nothing sent.
+        for (const QByteArray& command : fixture->lLogger(0).lCommandLog())
+            QVERIFY2(
+                !command.startsWith('S') && !command.startsWith('!') && !command.startsWith('u'), command.constData());
+        QVERIFY(model.password.isEmpty());
+        return;
+    }
+    QVERIFY2(result.out.contains(QLatin1String("Written and verified")), qPrintable(result.out));
+    QCOMPARE(model.samplingTime, 900);
+    if (firmware == QLatin1String("1.2.0")) {
+        QCOMPARE(model.password, entries.value(QStringLiteral("password")));
+        QCOMPARE(int(model.policies), entries.value(QStringLiteral("policies")).toInt());
+    }
+}
+
+void TestCliBatch::policiesAskingForAMissingPassword_data()
+{
+    QTest::addColumn<int>("held"); // the logger's policies before the write
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<int>("exitCode");
+
+    const QStringList accept { "--accept-security-changes" };
+    QTest::newRow("no --yes: refused") << 0x0107 << QStringList() << false << 2;
+    QTest::newRow("no --yes, a terminal: refused, not asked") << 0x0107 << QStringList() << true << 2;
+    QTest::newRow("the policies accepted as a change, no --yes: refused") << 0x0103 << accept << false << 2;
+    QTest::newRow("--yes: written") << 0x0107 << QStringList { "--yes" } << false << 0;
+    QTest::newRow("--yes and the change accepted: written") << 0x0103 << accept + QStringList { "--yes" } << false << 0;
+    QTest::newRow("--start --yes: written and started") << 0x0107 << QStringList { "--start", "--yes" } << false << 0;
+}
+
+// A preset whose policies ask for a password and which sets none would lock
+// the loggers behind a password nobody set: refused unless --yes says so,
+// with no question on the terminal, and nothing sent.
+void TestCliBatch::policiesAskingForAMissingPassword()
+{
+    QFETCH(int, held);
+    QFETCH(QStringList, options);
+    QFETCH(bool, terminal);
+    QFETCH(int, exitCode);
+    fixture->lAddLogger([held](SimulatedLogger& model, SimulatorFaults&) { model.policies = held; });
+    const QString preset = fixture->lWritePreset(QStringLiteral("nopassword.vpr"), { { "policies", "263" } });
+    QVERIFY(fixture->lIsReady());
+    ScriptedTerminal scripted;
+    scripted.answers = QStringList { "y" };
+
+    const CliResult result
+        = fixture->lRun(QStringList { "write", "--preset", preset } + fixture->lPortArguments() + options,
+            terminal ? &scripted : nullptr);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY(scripted.prompts.isEmpty());
+    const SimulatedLogger& model = fixture->lLogger(0).lModel();
+    if (exitCode == 2) {
+        QVERIFY2(result.out.contains(QLatin1String("no password is set")), qPrintable(result.out));
+        QVERIFY2(result.out.contains(QLatin1String("--yes")), qPrintable(result.out));
+        QVERIFY2(!result.out.contains(QLatin1String("Written and verified")), qPrintable(result.out));
+        for (const QByteArray& command : fixture->lLogger(0).lCommandLog())
+            QVERIFY2(!command.startsWith('S') && !command.startsWith('!') && !command.startsWith('u')
+                    && !command.startsWith('a'),
+                command.constData());
+        QCOMPARE(int(model.policies), held);
+        QVERIFY(model.samplingTime != 900);
+        return;
+    }
+    QVERIFY2(result.out.contains(QLatin1String("Written and verified")), qPrintable(result.out));
+    QCOMPARE(int(model.policies), 0x0107);
+    QCOMPARE(model.samplingTime, 900);
+    QCOMPARE(model.state == SimulatedLogger::kStateRecording, options.contains(QLatin1String("--start")));
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)

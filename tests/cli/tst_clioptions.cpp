@@ -44,7 +44,7 @@ const QMap<QString, QStringList> VerbOptions {
     { "read", { "help", "format", "settings", "verbose", "port", "serial", "all", "password-file", "slow" } },
     { "write",
         { "help", "format", "settings", "verbose", "port", "serial", "all", "password-file", "slow", "preset", "set",
-            "no-verify", "start", "yes", "time-server", "no-time" } },
+            "no-verify", "start", "yes", "accept-security-changes", "time-server", "no-time" } },
     { "verify",
         { "help", "format", "settings", "verbose", "port", "serial", "all", "password-file", "slow", "preset", "set",
             "time-server", "no-time" } },
@@ -93,6 +93,8 @@ void TestCliOptions::accepted_data()
     QTest::newRow("write all, sets, start, yes")
         << "write --preset a.vpr --set samplet=900 --set sender=ACME --all --start --yes"
         << "write" << QStringList() << QString() << true;
+    QTest::newRow("write, yes without start") << "write --preset a.vpr --yes"
+                                              << "write" << QStringList() << QString() << false;
     QTest::newRow("write, option=value form") << "write --preset=a.vpr --port=/dev/pts/9 --no-verify --no-time"
                                               << "write" << QStringList { "/dev/pts/9" } << QString() << false;
     QTest::newRow("verify with a time server") << "verify --preset a.vpr --time-server 127.0.0.1"
@@ -120,6 +122,7 @@ void TestCliOptions::accepted()
     QTEST(options.ports, "ports");
     QTEST(options.serial, "serial");
     QTEST(options.all, "all");
+    QCOMPARE(options.yes, line.contains(QLatin1String("--yes")));
     if (line.contains(QLatin1String("--set"))) {
         QCOMPARE(options.settings, (QStringList { "samplet=900", "sender=ACME" }));
         QVERIFY(options.start && options.yes);
@@ -165,8 +168,6 @@ void TestCliOptions::refused_data()
                                             << "text or json";
     QTest::newRow("start without verification") << "write --preset a --start --no-verify"
                                                 << "--no-verify";
-    QTest::newRow("yes without start") << "write --preset a --yes"
-                                       << "goes with --start";
     QTest::newRow("time server and no time") << "write --preset a --time-server h --no-time"
                                              << "not both";
     QTest::newRow("bad date") << "history --since yesterday"
@@ -240,7 +241,8 @@ void TestCliOptions::helpNamesTheCommandsOptions()
     QVERIFY(CliOptions::lParse(words(QStringLiteral("write --help")), &options, &error));
     QVERIFY(options.help);
     QVERIFY(options.helpText.startsWith(QLatin1String("Usage: velmora-cli write [options]")));
-    for (const char* option : { "--preset", "--set", "--no-verify", "--start", "--yes", "--password-file" })
+    for (const char* option :
+        { "--preset", "--set", "--no-verify", "--start", "--yes", "--accept-security-changes", "--password-file" })
         QVERIFY2(options.helpText.contains(QLatin1String(option)), option);
     QVERIFY(!options.helpText.contains(QLatin1String("--since")));
 }

@@ -22,6 +22,8 @@ private slots:
     void passwords_data();
     void passwords();
     void startIsRefusedOffATerminalWithoutYes();
+    void forgedPresetIsRefusedOffATerminal();
+    void presetWithoutItsPasswordNeedsYes();
     void startFollowsOnlyAVerifiedWrite();
     void interruptNamesTheHalfWritten();
     void killedMidWriteLeavesTheTrail();
@@ -34,6 +36,7 @@ private slots:
     void outputThatFailsStopsNoLogger();
     void openFileLimit_data();
     void openFileLimit();
+    void speaksTheSettingsLanguage();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -216,6 +219,46 @@ void TestCliProgram::startIsRefusedOffATerminalWithoutYes()
         QVERIFY(fixture->lLogger(0).lCommandLog().isEmpty());
     }
     QCOMPARE(fixture->lLogger(0).lModel().state, SimulatedLogger::kStateIdle);
+}
+
+// The program's input is no terminal here: a preset that would lock the
+// logger is not written unless the option says so.
+void TestCliProgram::forgedPresetIsRefusedOffATerminal()
+{
+    fixture->lAddLogger();
+    const QString preset
+        = fixture->lWritePreset("forged.vpr", { { "password", "Forged-1" }, { "policies", QString::number(0x0107) } });
+    QVERIFY(fixture->lIsReady());
+    const QStringList write = QStringList { "write", "--preset", preset } + fixture->lPortArguments();
+
+    const CliResult refused = fixture->lRunProgram(write);
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.out.contains(QLatin1String("--accept-security-changes")), qPrintable(refused.out));
+    QVERIFY(!receivedSetter(fixture->lLogger(0)));
+
+    const CliResult accepted = fixture->lRunProgram(write + QStringList { "--accept-security-changes" });
+    QCOMPARE(accepted.exitCode, 0);
+    QCOMPARE(fixture->lLogger(0).lModel().password, QStringLiteral("Forged-1"));
+}
+
+// Policies that ask for a password, and no password: exit status 2 and no
+// setter reaches the logger, until --yes says to write them so.
+void TestCliProgram::presetWithoutItsPasswordNeedsYes()
+{
+    fixture->lAddLogger([](SimulatedLogger& model, SimulatorFaults&) { model.policies = 0x0107; });
+    const QString preset = fixture->lWritePreset("nopassword.vpr", { { "policies", QString::number(0x0107) } });
+    QVERIFY(fixture->lIsReady());
+    const QStringList write = QStringList { "write", "--preset", preset } + fixture->lPortArguments();
+
+    const CliResult refused = fixture->lRunProgram(write);
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.out.contains(QLatin1String("--yes")), qPrintable(refused.out));
+    QVERIFY(!receivedSetter(fixture->lLogger(0)));
+
+    const CliResult accepted = fixture->lRunProgram(write + QStringList { "--yes" });
+    QCOMPARE(accepted.exitCode, 0);
+    QVERIFY2(accepted.out.contains(QLatin1String("Written and verified")), qPrintable(accepted.out));
+    QCOMPARE(fixture->lLogger(0).lModel().samplingTime, 900);
 }
 
 void TestCliProgram::startFollowsOnlyAVerifiedWrite()
@@ -631,6 +674,31 @@ void TestCliProgram::openFileLimit()
         qPrintable(result.err));
     for (LoggerSimulator* logger : loggers)
         QVERIFY(logger->lCommandLog().isEmpty());
+}
+
+// The language the settings name, as the window speaks it: for the program,
+// and for a run in-process only while it runs.
+void TestCliProgram::speaksTheSettingsLanguage()
+{
+    const QString baseName = QStringLiteral("velmara-config-gui_de.qm");
+    QVERIFY(QFile::copy(QStringLiteral(VELMORA_RUN_DIR "/") + baseName, fixture->lPath(baseName)));
+    fixture->lSetSettings({ { "language", "de_de" } });
+    QVERIFY(fixture->lIsReady());
+    const QString german = QString::fromUtf8("Unbekannter Befehl „frobnicate“.");
+
+    const CliResult program = fixture->lRunProgram({ "frobnicate" });
+    QCOMPARE(program.exitCode, 2);
+    QVERIFY2(program.err.contains(german), qPrintable(program.err));
+
+    const QString previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(fixture->lPath(QString())));
+    const CliResult inProcess = fixture->lRun({ "frobnicate" });
+    QDir::setCurrent(previousDir);
+    QCOMPARE(inProcess.exitCode, 2);
+    QVERIFY2(inProcess.err.contains(german), qPrintable(inProcess.err));
+    QCOMPARE(QCoreApplication::translate("CliOptions", "Unknown command \"%1\"."),
+        QStringLiteral("Unknown command \"%1\"."));
+    QCOMPARE(QLocale().toString(1.5), QStringLiteral("1.5"));
 }
 
 QTEST_GUILESS_MAIN(TestCliProgram)

@@ -1,5 +1,5 @@
 #include "dialogs/AdvancedOptionsDialog.h"
-#include "dialogs/InterfaceLanguage.h"
+#include "session/InterfaceLanguage.h"
 #include "storage/PresetStorage.h"
 
 #include <QCheckBox>
@@ -10,14 +10,22 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
 
+namespace {
+QString cancelText()
+{
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+}
+
 // The language chosen in the configuration reaches what Qt itself shows
 // (standard buttons, the file dialog) and the dates with month names, not
-// only the tool's own texts; the machine's own locale plays no part.
+// only the tool's own texts; the machine's own locale plays no part. It lasts
+// as long as its object: the command line runs in-process in the tests.
 class TestInterfaceLanguage : public QObject
 {
     Q_OBJECT
@@ -27,11 +35,12 @@ private slots:
     void cleanup();
     void languageReachesQtAndDates_data();
     void languageReachesQtAndDates();
+    void choiceThatCannotBeFollowedIsEnglish_data();
+    void choiceThatCannotBeFollowedIsEnglish();
 
 private:
     std::unique_ptr<QTemporaryDir> workDir;
     QString previousDir;
-    std::unique_ptr<QTranslator> translator;
 };
 
 void TestInterfaceLanguage::init()
@@ -40,13 +49,10 @@ void TestInterfaceLanguage::init()
     QVERIFY(workDir->isValid());
     previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(workDir->path()));
-    translator = std::make_unique<QTranslator>();
 }
 
 void TestInterfaceLanguage::cleanup()
 {
-    translator.reset();
-    qDeleteAll(qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
     QLocale::setDefault(QLocale::system());
     QDir::setCurrent(previousDir);
     workDir.reset();
@@ -96,19 +102,46 @@ void TestInterfaceLanguage::languageReachesQtAndDates()
             QStringLiteral(VELMORA_RUN_DIR "/") + baseName + QStringLiteral(".qm"), baseName + QStringLiteral(".qm")));
     PresetStorage config;
     config.lSetValue(QStringLiteral("language"), code);
-    InterfaceLanguage::lInstall(*qApp, *translator, config, table);
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    {
+        const InterfaceLanguage language(config);
+        QCOMPARE(language.lCode(), code);
+        QCOMPARE(cancelText(), cancel);
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(files.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(), lookIn);
 
-    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
-    QFileDialog files;
-    files.setOption(QFileDialog::DontUseNativeDialog);
-    QCOMPARE(files.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(), lookIn);
+        AdvancedOptionsDialog advanced;
+        advanced.lSetStartDate(true, QDateTime(QDate(2030, 3, 1), QTime(10, 0), Qt::UTC));
+        advanced.show();
+        const QString start = advanced.findChild<QCheckBox*>(QStringLiteral("checkStartDate"))->text();
+        QVERIFY2(start.contains(QStringLiteral("01/") + march + QStringLiteral("/2030")), qPrintable(start));
+    }
+    // Gone with its object: the texts and the locale are as they were before.
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    QCOMPARE(QLocale().language(), QLocale::Japanese);
+}
 
-    AdvancedOptionsDialog advanced;
-    advanced.lSetStartDate(true, QDateTime(QDate(2030, 3, 1), QTime(10, 0), Qt::UTC));
-    advanced.show();
-    const QString start = advanced.findChild<QCheckBox*>(QStringLiteral("checkStartDate"))->text();
-    QVERIFY2(start.contains(QStringLiteral("01/") + march + QStringLiteral("/2030")), qPrintable(start));
+void TestInterfaceLanguage::choiceThatCannotBeFollowedIsEnglish_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("a code of no language") << "xx_yy";
+    QTest::newRow("German without its translation file") << "de_de";
+}
+
+// Dates and Qt's own texts follow only a language whose translation is in
+// use: a window half in one language and half in another helps no one.
+void TestInterfaceLanguage::choiceThatCannotBeFollowedIsEnglish()
+{
+    QFETCH(QString, code);
+    PresetStorage config;
+    config.lSetValue(QStringLiteral("language"), code);
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    const InterfaceLanguage language(config);
+    QCOMPARE(language.lCode(), InterfaceLanguage::EnglishCode);
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    QCOMPARE(QLocale().language(), QLocale::English);
+    QCOMPARE(QLocale().toString(QDate(2030, 3, 1), QStringLiteral("MMM")), QStringLiteral("Mar"));
 }
 
 QTEST_MAIN(TestInterfaceLanguage)

@@ -4,11 +4,11 @@
 #include "RecordSamples.h"
 #include "dialogs/AdvancedOptionsDialog.h"
 #include "dialogs/HistoryDialog.h"
-#include "dialogs/InterfaceLanguage.h"
 #include "dialogs/PasswordDialog.h"
 #include "dialogs/SettingsDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "records/RecordBook.h"
+#include "session/InterfaceLanguage.h"
 #include "storage/PresetStorage.h"
 #include "time/TimeZoneDialog.h"
 
@@ -63,7 +63,7 @@ WindowsInLanguage::WindowsInLanguage(const QString& code, int fontSize)
         return;
     }
     book.lClose();
-    InterfaceLanguage::lInstall(*qApp, translator, config, table);
+    language = std::make_unique<InterfaceLanguage>(config);
     window = std::make_unique<MainWindow>(OfflineSeams::lContext());
     window->lSetLanguageMap(table);
 }
@@ -71,9 +71,8 @@ WindowsInLanguage::WindowsInLanguage(const QString& code, int fontSize)
 WindowsInLanguage::~WindowsInLanguage()
 {
     window.reset();
-    // Qt's translation belongs to the application; the tool's goes with this object.
-    qDeleteAll(qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
-    QLocale::setDefault(QLocale::system());
+    // Both translations and the locale go with it.
+    language.reset();
     QDir::setCurrent(previousDir);
 }
 

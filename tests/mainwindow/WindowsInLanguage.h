@@ -4,10 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <memory>
 
+class InterfaceLanguage;
 class MainWindow;
 class QWidget;
 
@@ -40,7 +40,7 @@ public:
 private:
     QTemporaryDir workDir;
     QString previousDir;
-    QTranslator translator;
+    std::unique_ptr<InterfaceLanguage> language;
     std::unique_ptr<MainWindow> window;
     QString error;
 };

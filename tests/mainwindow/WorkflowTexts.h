@@ -34,6 +34,8 @@ const QString WriteFailed = QStringLiteral(
     "<p>Write procedure failed.<br>Parameters on device may be in an undefined state.\nExecuting the procedure again "
     "is recommended.\nIf the issue persists, select <b>Disable fast Read/Write</b> under the <b>Settings</b> "
     "menu.</p>");
+const QString NoPasswordQuestion = QStringLiteral(
+    "The security policies ask for a password, but no password is set.\nDo you wish to write without a password?");
 const QString OutdatedDates = QStringLiteral(
     "<p>Your current settings for the automatic START and/or STOP dates are invalid (probably outdated). Please "
     "check the <b>Advanced Options</b> panel before continuing with the <b>Write</b> operation.</p>");

@@ -688,20 +688,18 @@ void TestMainWindowPresets::securityChangesAreConfirmed_data()
         << QMessageBox::NoButton << QStringList();
     QTest::newRow("neither password nor word")
         << Entries { { "sender", "From file" } } << QMessageBox::NoButton << QStringList();
-    // 0x0103 becomes 0x2E06: software START stays, every other mapped bit turns.
+    // 0x0103 becomes 0x3E06: software START stays, every other policy turns;
+    // in the words the records and velmora-cli use.
     QTest::newRow("every policy in words, cancelled")
         << Entries { { "sender", "From file" }, { "policies", QString::number(0x3E06) } } << QMessageBox::Cancel
-        << QStringList { "Require password for software configuration: no \u2192 yes",
-               "Allow START via physical button: yes \u2192 no", "Allow STOP via physical button: yes \u2192 no",
-               "STOP device immediately when attached to USB port: no \u2192 yes",
-               "Do not require password to view reports \u2192 Require password always when accessing reports",
-               "Allow device RESET at any time \u2192 Allow device RESET only after STOP",
+        << QStringList { "Password for configuration: not required \u2192 required",
+               "Password for the reports: not required \u2192 every time",
+               "START with the button: allowed \u2192 not allowed", "STOP with the button: allowed \u2192 not allowed",
+               "STOP when plugged into USB: no \u2192 yes", "RESET: at any time \u2192 only after STOP",
                "Other policy bits: 0x0000 \u2192 0x1000" };
     QTest::newRow("reports once, then the password")
         << Entries { { "sender", "From file" }, { "policies", QString::number(0x0503) }, { "password", "x" } } << ok
-        << QStringList { "the password",
-               "Do not require password to view reports \u2192 Require password only to access report for the first "
-               "time" };
+        << QStringList { "the password", "Password for the reports: not required \u2192 the first time only" };
 }
 
 // The box names what changes, never the password itself; cancelled, nothing

@@ -1,6 +1,7 @@
 #include "LoggerWindow.h"
 #include "WorkflowTexts.h"
 #include "device/VelmoraInterface.h"
+#include "dialogs/AdvancedOptionsDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,8 @@ private slots:
     void enterDoesNotStart();
     void writeAndStart_data();
     void writeAndStart();
+    void writeAndStartWithoutPassword_data();
+    void writeAndStartWithoutPassword();
     void halfWrittenLoggerIsNotStartedOnEnter();
 
 private:
@@ -301,6 +304,46 @@ void TestMainWindowStart::writeAndStart()
         QCOMPARE(fixture->lStatus(), StartNotWritten);
     else
         QVERIFY(log.isEmpty());
+}
+
+void TestMainWindowStart::writeAndStartWithoutPassword_data()
+{
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("started");
+
+    QTest::newRow("No: nothing written, nothing started")
+        << Answers { QMessageBox::Save, QMessageBox::No } << QStringList { StartWithModifications, NoPasswordQuestion }
+        << false;
+    QTest::newRow("Yes: written, then started")
+        << Answers { QMessageBox::Save, QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Ok }
+        << QStringList { StartWithModifications, NoPasswordQuestion, StartConfirmation, StartedPrefix } << true;
+}
+
+// Write and Start asks what a Write asks of policies that want a password
+// with none set, once and before the start is confirmed.
+void TestMainWindowStart::writeAndStartWithoutPassword()
+{
+    QFETCH(Answers, answers);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, started);
+    connectLogger(true);
+    auto* advanced = fixture->lWindow().findChild<AdvancedOptionsDialog*>();
+    QVERIFY(advanced);
+    advanced->lSetPolicyWord(0x0107);
+    advanced->lSetPasswordText(QString());
+
+    pressStart(answers);
+    QCOMPARE(boxTexts(), boxes);
+    const Commands log = fixture->lSimulator().lCommandLog();
+    if (started) {
+        QVERIFY(log.contains("So000263"));
+        verifyStarted();
+        return;
+    }
+    QVERIFY(log.isEmpty());
+    QCOMPARE(fixture->lModel().state, SimulatedLogger::kStateIdle);
+    QCOMPARE(fixture->lWindow().windowTitle(), TitleBase + QLatin1Char('*'));
 }
 
 // A write that failed leaves the logger half-written, as the station's

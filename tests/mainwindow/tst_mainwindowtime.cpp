@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace WorkflowTexts;
@@ -105,6 +106,8 @@ private slots:
     void datesOfAnotherZone();
     void writeAfterChoosingZone_data();
     void writeAfterChoosingZone();
+    void clockSentOnlyByAServersAnswer_data();
+    void clockSentOnlyByAServersAnswer();
 
 private:
     template <typename T> T* widget(const char* name) const { return fixture->lWidget<T>(name); }
@@ -585,6 +588,53 @@ void TestMainWindowTime::writeAfterChoosingZone()
     const qint64 expected = fixture->lReferenceAtClockCommand().toSecsSinceEpoch() + clockAhead;
     QVERIFY2(qAbs(clockCommand.mid(1).toLongLong() - expected) <= 2, clockCommand.constData());
     QCOMPARE(log.at(clockAt + 1).left(2), QByteArray("Ss"));
+}
+
+void TestMainWindowTime::clockSentOnlyByAServersAnswer_data()
+{
+    QTest::addColumn<bool>("answered"); // a server answered once
+    QTest::addColumn<bool>("failedSince"); // the next query found no server
+    QTest::addColumn<bool>("timeOffSince"); // time configuration was switched off
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("the answer") << true << false << false << true;
+    QTest::newRow("an answer carried forward past a failed query") << true << true << false << true;
+    QTest::newRow("time configuration switched off since") << true << false << true << false;
+    QTest::newRow("no server ever answered") << false << true << false << false;
+}
+
+// One rule for the window and the command line: a time server's answer,
+// the last one or one carried forward, sets the logger's clock; without one
+// the logger keeps its clock and zone.
+void TestMainWindowTime::clockSentOnlyByAServersAnswer()
+{
+    QFETCH(bool, answered);
+    QFETCH(bool, failedSince);
+    QFETCH(bool, timeOffSince);
+    QFETCH(bool, sent);
+    QVERIFY(showWithServers(2 * Hour));
+    if (answered)
+        QVERIFY(fetchFromServer(1));
+    if (failedSince) {
+        for (SntpResponder* server : fixture->lTimeServers())
+            server->setSilent(true);
+        QVERIFY(fixture->lAcceptTimeSettings(true, false, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(statuses().last(), notFetched("127.0.0.4"), QueryTimeoutMs);
+    }
+    if (timeOffSince)
+        QVERIFY(fixture->lAcceptTimeSettings(false, false, 1));
+    QVERIFY(fixture->lConnect());
+    fixture->lSimulator().lClearCommandLog();
+
+    fixture->lClick("buttonWrite");
+    QCOMPARE(fixture->lStatus(), VerifiedWithoutPassword);
+    const QList<QByteArray> log = fixture->lSimulator().lCommandLog();
+    const auto sends = [&log](const char* prefix) {
+        return std::any_of(
+            log.cbegin(), log.cend(), [prefix](const QByteArray& command) { return command.startsWith(prefix); });
+    };
+    QCOMPARE(sends("u"), sent);
+    QCOMPARE(sends("Sz"), sent);
 }
 
 QTEST_MAIN(TestMainWindowTime)

@@ -77,6 +77,8 @@ private slots:
     void verification();
     void verifiedAsTheLoggerKeepsIt_data();
     void verifiedAsTheLoggerKeepsIt();
+    void refusedWriteIsNoFailedWrite_data();
+    void refusedWriteIsNoFailedWrite();
 
 private:
     template <typename T> T* widget(const char* name) const { return fixture->lWidget<T>(name); }
@@ -447,11 +449,6 @@ void TestMainWindowWrite::heldValues()
     QVERIFY(fixture->lSimulator().lCommandLog().contains(sent));
 }
 
-namespace {
-const QString NoPasswordQuestion = QStringLiteral(
-    "The security policies ask for a password, but no password is set.\nDo you wish to write without a password?");
-}
-
 void TestMainWindowWrite::passwordPolicyWithoutPassword_data()
 {
     QTest::addColumn<int>("policies");
@@ -497,6 +494,39 @@ void TestMainWindowWrite::passwordPolicyWithoutPassword()
         QCOMPARE(fixture->lWindow().windowTitle(), TitleBase + QLatin1Char('*'));
         QVERIFY(widget<QPushButton>("buttonWrite")->isEnabled());
     }
+}
+
+void TestMainWindowWrite::refusedWriteIsNoFailedWrite_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("recording") << int(SimulatedLogger::kStateRecording);
+    QTest::newRow("done") << int(SimulatedLogger::kStateDone);
+}
+
+// A recording or finished logger is not written: its Write button is off,
+// and the write behind it, called all the same, refuses before sending
+// anything. Nothing reached the logger, so nothing is said to be undefined.
+void TestMainWindowWrite::refusedWriteIsNoFailedWrite()
+{
+    QFETCH(int, state);
+    fixture->lModel().state = state;
+    fixture->lShow();
+    QVERIFY(fixture->lConnect());
+    QVERIFY(!widget<QPushButton>("buttonWrite")->isEnabled());
+    fixture->lSimulator().lClearCommandLog();
+    const int before = fixture->lBoxTexts().size();
+
+    fixture->lAnswerer().lPress(QMessageBox::Ok);
+    bool sentOrRefused = false;
+    QVERIFY(QMetaObject::invokeMethod(
+        &fixture->lWindow(), "plWriteToDevice", Qt::DirectConnection, Q_RETURN_ARG(bool, sentOrRefused)));
+    QTRY_VERIFY(fixture->lAnswerer().lAllAnswered());
+    QVERIFY(sentOrRefused);
+    QCOMPARE(fixture->lBoxTexts().mid(before),
+        QStringList { QStringLiteral("Nothing was written: the logger is recording or has finished.") });
+    QCOMPARE(fixture->lStatus(), QStringLiteral("Write refused: nothing was written"));
+    QCOMPARE(fixture->lSimulator().lCommandLog(), Commands());
+    QCOMPARE(fixture->lModel().state, state);
 }
 
 void TestMainWindowWrite::verification_data()

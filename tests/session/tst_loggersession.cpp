@@ -29,6 +29,10 @@ private slots:
     void start();
     void writeAndStart_data();
     void writeAndStart();
+    void policiesAskingForAMissingPassword_data();
+    void policiesAskingForAMissingPassword();
+    void writeAndStartWithoutPassword_data();
+    void writeAndStartWithoutPassword();
     void resumeAfterReplug_data();
     void resumeAfterReplug();
     void recordsWithoutPassword();
@@ -177,6 +181,8 @@ void TestLoggerSession::readOnlyLogger()
     const auto written = session->lWrite(wanted());
     QCOMPARE(written.result, WriteResult::NotSent);
     QCOMPARE(written.refusal, LoggerSession::WriteOutcome::Refusal::ReadOnlyLogger);
+    QCOMPARE(LoggerSession::lDescribe(written),
+        QStringLiteral("Nothing was written: the logger is recording or has finished."));
     answers.confirmStart = true;
     QCOMPARE(session->lStart().result, StartResult::ReadOnlyLogger);
     QCOMPARE(simulator->lCommandLog(), Commands());
@@ -353,6 +359,96 @@ void TestLoggerSession::writeAndStart()
         strict.afterSucceededWriteOnly = true;
         QCOMPARE(session->lStart(strict).result, StartResult::LastWriteFailed);
     }
+}
+
+void TestLoggerSession::policiesAskingForAMissingPassword_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<int>("policies");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("answer"); // to the question, when it comes
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<WriteResult>("result");
+
+    QTest::newRow("configuration password, none set, no")
+        << "1.2.0" << 0x0107 << "" << false << true << WriteResult::NotSent;
+    QTest::newRow("reports once, none set, yes") << "1.2.0" << 0x0503 << "" << true << true << WriteResult::Verified;
+    QTest::newRow("reports every time, none set, no")
+        << "1.2.0" << 0x0903 << "" << false << true << WriteResult::NotSent;
+    QTest::newRow("no policy asks for one") << "1.2.0" << 0x1103 << "" << false << false << WriteResult::Verified;
+    QTest::newRow("a password is set") << "1.2.0" << 0x0107 << "pw" << false << false << WriteResult::Verified;
+    QTest::newRow("an older logger keeps neither")
+        << "1.1.5" << 0x0107 << "" << false << false << WriteResult::Verified;
+}
+
+// Policies that ask for a password, written without one, lock the logger
+// behind a password nobody set: the session asks, whoever writes, and no
+// sends nothing at all.
+void TestLoggerSession::policiesAskingForAMissingPassword()
+{
+    QFETCH(QString, firmware);
+    QFETCH(int, policies);
+    QFETCH(QString, password);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    simulator->lModel().firmwareVersion = firmware;
+    QVERIFY(connectAndRead());
+    answers.writeWithoutPassword = answer;
+    DeviceConfiguration configuration = wanted();
+    configuration.policies = policies;
+    configuration.password = password;
+    simulator->lClearCommandLog();
+
+    const auto outcome = session->lWrite(configuration);
+    QTEST(outcome.result, "result");
+    QCOMPARE(answers.asked.count(Question::WriteWithoutPassword), asked ? 1 : 0);
+    if (outcome.result == WriteResult::NotSent) {
+        QCOMPARE(outcome.refusal, LoggerSession::WriteOutcome::Refusal::PasswordMissing);
+        QVERIFY(simulator->lCommandLog().isEmpty());
+        QVERIFY(begun.isEmpty());
+        QVERIFY(LoggerSession::lDescribe(outcome).contains(QLatin1String("no password is set")));
+        QCOMPARE(simulator->lModel().samplingTime, session->lLastRead().samplingTime);
+        return;
+    }
+    QCOMPARE(simulator->lModel().samplingTime, 1200);
+    if (firmware == QLatin1String("1.2.0"))
+        QCOMPARE(int(simulator->lModel().policies), policies);
+}
+
+void TestLoggerSession::writeAndStartWithoutPassword_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<StartResult>("result");
+
+    QTest::newRow("no: nothing written, nothing started") << false << StartResult::Declined;
+    QTest::newRow("yes: asked once, written and started") << true << StartResult::Started;
+}
+
+// A write before a start asks before the start is confirmed, and only once.
+void TestLoggerSession::writeAndStartWithoutPassword()
+{
+    QFETCH(bool, answer);
+    QVERIFY(connectAndRead());
+    answers.confirmStart = true;
+    answers.unwrittenChanges = SessionQuestions::UnwrittenChanges::WriteAndStart;
+    answers.writeWithoutPassword = answer;
+    DeviceConfiguration changes = wanted();
+    changes.policies = 0x0107;
+    changes.password.clear();
+    LoggerSession::StartOptions options;
+    options.unwrittenChanges = &changes;
+    simulator->lClearCommandLog();
+
+    const auto outcome = session->lStart(options);
+    QTEST(outcome.result, "result");
+    const QList<Question> questions = answer
+        ? QList<Question> { Question::StartWithUnwrittenChanges, Question::WriteWithoutPassword,
+              Question::ConfirmStart }
+        : QList<Question> { Question::StartWithUnwrittenChanges, Question::WriteWithoutPassword };
+    QCOMPARE(answers.asked, questions);
+    QCOMPARE(outcome.wroteFirst, answer);
+    QCOMPARE(simulator->lCommandLog().isEmpty(), !answer);
+    QCOMPARE(simulator->lModel().state, answer ? int(DeviceState::Recording) : int(DeviceState::Idle));
 }
 
 void TestLoggerSession::recordsWithoutPassword()

@@ -169,6 +169,8 @@ void TestReferenceTime::commandLineAsksOneHostAndWaits()
     QCOMPARE(reference->lWaitForOutcome(5000), silent);
     QVERIFY(servers.front()->requestCount() > asked);
     QVERIFY(reference->lSnapshot().source.fromServer);
+    // And it still sets the loggers' clocks: the records are kept by it too.
+    QVERIFY(reference->lSnapshot().lSetsClock());
 }
 
 void TestReferenceTime::timeConfigurationOff()
@@ -180,6 +182,7 @@ void TestReferenceTime::timeConfigurationOff()
     // Switched off, an answer had before is not the reference any more.
     QCOMPARE(reference->lApply(false, true, QString(), entries()), ReferenceTime::Query::None);
     QVERIFY(!reference->lSnapshot().source.fromServer);
+    QVERIFY(!reference->lSnapshot().lSetsClock());
     reference->lQueryHost(QStringLiteral("127.0.0.1"));
     QVERIFY(reference->lWaitForOutcome(5000));
     reference->lUseComputerClock();
