@@ -339,8 +339,12 @@ int VelmoraCli::loggerCommand(
     if (usesPreset && !preparePreset(options, work, context, output, &preset, &zone))
         return CliExit::Usage;
 
-    const SerialPortDescriptorList listed
-        = environment.portLister ? environment.portLister() : VelmoraInterface::lSystemPorts();
+    // Listing the system's ports takes a while (udev); with every logger named by its port there is nothing to look
+    // for.
+    const bool looksForLoggers = options.all || !options.serial.isEmpty() || options.ports.isEmpty();
+    SerialPortDescriptorList listed;
+    if (looksForLoggers)
+        listed = environment.portLister ? environment.portLister() : VelmoraInterface::lSystemPorts();
     QVector<LoggerSession::ConnectTarget> found;
     QStringList labels;
     int exitCode = CliExit::Success;

@@ -113,7 +113,10 @@ CliResult CliFixture::lRun(const QStringList& arguments, CliTerminal* terminal, 
     CliEnvironment cli;
     // Taken on this thread, where the simulators live; the run asks it once.
     const SerialPortDescriptorList listed = lListed();
-    cli.portLister = [listed] { return listed; };
+    cli.portLister = [this, listed] {
+        ++listings;
+        return listed;
+    };
     cli.out = &out;
     cli.err = &err;
     cli.terminal = terminal;

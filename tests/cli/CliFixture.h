@@ -90,6 +90,8 @@ public:
     // The program started by the shell after `setup` ("ulimit -Sn 40").
     CliResult lRunAfter(const QString& setup, const QStringList& arguments);
 
+    // How often in-process runs asked for the system's serial ports.
+    int listings = 0;
     // Ports listed besides the simulators' (a device that is no logger).
     SerialPortDescriptorList extraPorts;
     // Where an in-process run asks its time servers, and the servers it

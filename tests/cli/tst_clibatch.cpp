@@ -338,13 +338,17 @@ void TestCliBatch::targets_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("listed"); // whether the system's ports were asked for
 
-    QTest::newRow("the one attached") << 1 << QStringList() << 0 << "VM2026000101=read";
-    QTest::newRow("several attached, none named") << 3 << QStringList() << 2 << "name one with --port";
-    QTest::newRow("by serial") << 3 << QStringList { "--serial", "VM2026000102" } << 0 << "VM2026000102=read";
-    QTest::newRow("unknown serial") << 2 << QStringList { "--serial", "VM9" } << 1 << "=serial-not-found";
-    QTest::newRow("all, none attached") << 0 << QStringList { "--all" } << 1 << "No logger is attached.";
-    QTest::newRow("none attached") << 0 << QStringList() << 1 << "No logger is attached.";
+    QTest::newRow("the one attached") << 1 << QStringList() << 0 << "VM2026000101=read" << true;
+    QTest::newRow("several attached, none named") << 3 << QStringList() << 2 << "name one with --port" << true;
+    QTest::newRow("by serial") << 3 << QStringList { "--serial", "VM2026000102" } << 0 << "VM2026000102=read" << true;
+    QTest::newRow("unknown serial") << 2 << QStringList { "--serial", "VM9" } << 1 << "=serial-not-found" << true;
+    QTest::newRow("all, none attached") << 0 << QStringList { "--all" } << 1 << "No logger is attached." << true;
+    QTest::newRow("none attached") << 0 << QStringList() << 1 << "No logger is attached." << true;
+    // Every port named: nothing to look for.
+    QTest::newRow("ports named") << 2 << QStringList { "<ports>" } << 0 << "VM2026000102=read" << false;
+    QTest::newRow("ports named and all") << 2 << QStringList { "<ports>", "--all" } << 0 << "VM2026000102=read" << true;
 }
 
 void TestCliBatch::targets()
@@ -355,8 +359,11 @@ void TestCliBatch::targets()
     for (int i = 0; i < loggers; ++i)
         fixture->lAddLogger();
     QVERIFY(fixture->lIsReady());
+    if (arguments.removeOne(QStringLiteral("<ports>")))
+        arguments += fixture->lPortArguments();
     const CliResult result = fixture->lRun(QStringList { "read", "--format", "json" } + arguments);
     QTEST(result.exitCode, "exitCode");
+    QTEST(fixture->listings > 0, "listed");
     QStringList read;
     for (const QJsonObject& object : result.lJson()) {
         if (object.contains(QStringLiteral("outcome")))
