@@ -32,6 +32,10 @@ double readCpuFraction();
 // pulled out while the window is idle: the median time from the hang-up to the
 // window showing "Logger disconnected", over several runs.
 double unplugNoticeMs();
+// The real main window (offscreen) connecting to the simulated logger and
+// disconnecting, 200 times after a warm-up: the resident memory it gains per
+// cycle, in KiB.
+double connectCycleRssKb();
 
 // Time from a pool query to its success, over the delay of the answer that
 // completes the quorum: how much the pool machinery itself adds.

@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
         { "pool_majority_ms", "ms", poolMajorityMs },
         { "startup_ms", "ms", startupMs },
         { "exit_with_silent_dns_ms", "ms", exitWithSilentDnsMs },
+        { "connect_cycle_rss_kb", "KiB", connectCycleRssKb },
         { "startup_rss_mb", "MiB", startupRssMb },
         { "store_bomb_rss_mb", "MiB", storeBombRssMb },
         { "record_append_p99_ms", "ms", recordAppendP99Ms },

@@ -14,6 +14,7 @@
 #include "session/SessionQuestions.h"
 #include "time/TimeKeeper.h"
 
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
@@ -272,6 +273,10 @@ private:
     bool deviceOffsetKnown = false;
     bool firstShowDone = false;
     QString connectShortcutText;
+    // Made once: a new icon at each Connect and Disconnect would fill the
+    // pixmap cache with copies of the same two pictures over a day.
+    const QIcon connectIcon { QStringLiteral(":/icon_connect.png") };
+    const QIcon disconnectIcon { QStringLiteral(":/icon_disconnect.png") };
     QString windowTitleBase;
     QString defaultZoneName;
     QString deviceZoneName;

@@ -133,12 +133,12 @@ void MainWindow::showConnectButton(bool connected)
 {
     if (connected) {
         ui->buttonConnect->setText(tr("Dis&connect"));
-        ui->buttonConnect->setIcon(QIcon(QStringLiteral(":/icon_disconnect.png")));
+        ui->buttonConnect->setIcon(disconnectIcon);
         ui->buttonConnect->setToolTip(tr("Disconnect from device (%1)").arg(connectShortcutText));
         return;
     }
     ui->buttonConnect->setText(tr("&Connect"));
-    ui->buttonConnect->setIcon(QIcon(QStringLiteral(":/icon_connect.png")));
+    ui->buttonConnect->setIcon(connectIcon);
     ui->buttonConnect->setToolTip(tr("Connect to device (%1)").arg(connectShortcutText));
 }
 

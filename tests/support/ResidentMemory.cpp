@@ -45,3 +45,8 @@ qint64 ResidentMemory::statusKib(const char* field)
     }
     return -1;
 }
+
+qint64 ResidentMemory::lCurrentKib()
+{
+    return statusKib("VmRSS:");
+}

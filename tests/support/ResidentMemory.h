@@ -16,6 +16,8 @@ public:
     static bool lResetPeak();
     // The peak resident size since the last reset, or the start; -1 if unknown.
     static qint64 lPeakKib();
+    // The resident size now; -1 if unknown.
+    static qint64 lCurrentKib();
     // How far the peak rose above the resident size at the last reset.
     static qint64 lPeakGrowthKib();
 
