@@ -48,6 +48,8 @@ public:
     bool lIsFastEnabled() const;
     bool lVerifiesWrites() const;
     int lFontSize() const;
+    // The size of the toolkit's font, which the window shows without a style sheet.
+    int lNormalFontSize() const { return normalFontSize; }
     QString lSelectedTimeServer() const;
     QStringList lServerList() const;
     QSize lWindowSize() const;

@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 MainWindow::MainWindow(QWidget* parent)
     : MainWindow(std::make_unique<ToolContext>(), nullptr, parent)
@@ -273,8 +274,10 @@ void MainWindow::connectMenus()
 void MainWindow::applyStoredWindowSize()
 {
     const QSize stored = settingsDialog->lWindowSize();
-    if (stored.width() <= 0 || stored.height() <= 0)
+    if (stored.width() <= 0 || stored.height() <= 0) {
+        ScreenFit::lFit(this);
         return;
+    }
     // A hand-edited or foreign file may name any size; a window larger than the
     // screen helps no one and a huge one would exhaust memory.
     resize(stored.boundedTo(ScreenFit::lRoom(this)));
@@ -289,7 +292,9 @@ void MainWindow::showEvent(QShowEvent* event)
     firstShowDone = true;
     lResetPanels();
     lDisableDeviceControls(true);
-    updateChecker->lCheck();
+    // Once the window is on the screen: the network stack the check loads
+    // (and its threads) need not delay the first picture.
+    QTimer::singleShot(0, this, [this] { updateChecker->lCheck(); });
 }
 
 void MainWindow::lResetPanels()
@@ -384,8 +389,12 @@ void MainWindow::lDisableDeviceControls(bool disable)
 void MainWindow::plSettingsAccepted()
 {
     session->lSetVerifiesWrites(settingsDialog->lVerifiesWrites());
-    const QString fontSheet
-        = QStringLiteral("font-size: ") + QString::number(settingsDialog->lFontSize()) + QStringLiteral("pt");
+    // At the normal size the window needs no style sheet, which would polish
+    // every widget again at each start.
+    const int points = settingsDialog->lFontSize();
+    const QString fontSheet = points == settingsDialog->lNormalFontSize()
+        ? QString()
+        : QStringLiteral("font-size: ") + QString::number(points) + QStringLiteral("pt");
     // A larger font makes the window grow to show it, as far as the screen allows.
     if (fontSheet != styleSheet()) {
         setStyleSheet(fontSheet);

@@ -232,6 +232,7 @@ private:
 
     // History
     void connectHistory();
+    HistoryDialog& history();
     RecordBook* stationRecords(QString* whyNot);
     // True once the record is on the disk (stored, or waiting for the server).
     bool keepRecord(const SessionRecord& done);

@@ -13,20 +13,28 @@
 
 void MainWindow::connectHistory()
 {
-    historyDialog.reset(new HistoryDialog(this));
-    historyDialog->lSetBookSource([this](QString* whyNot) { return stationRecords(whyNot); });
-    historyDialog->lSetSignatureSource([this]() {
-        return ConfigurationCertificate::Signature { settingsDialog->lOperatorName(), settingsDialog->lSiteName() };
-    });
     connect(ui->actionHistory, &QAction::triggered, this, &MainWindow::lShowHistory);
+}
+
+// Built on first use: most runs never open it, and it costs the start-up time.
+HistoryDialog& MainWindow::history()
+{
+    if (!historyDialog) {
+        historyDialog.reset(new HistoryDialog(this));
+        historyDialog->lSetBookSource([this](QString* whyNot) { return stationRecords(whyNot); });
+        historyDialog->lSetSignatureSource([this]() {
+            return ConfigurationCertificate::Signature { settingsDialog->lOperatorName(), settingsDialog->lSiteName() };
+        });
+    }
+    return *historyDialog;
 }
 
 void MainWindow::lShowHistory()
 {
-    historyDialog->show();
+    history().show();
     // Already open behind the main window: bring it forward.
-    historyDialog->raise();
-    historyDialog->activateWindow();
+    history().raise();
+    history().activateWindow();
 }
 
 // Opened on first use and again after a failure, so that a database another
@@ -77,7 +85,7 @@ bool MainWindow::keepRecord(const SessionRecord& done)
         else
             certificateRecord.reset();
     }
-    if (historyDialog->isVisible())
+    if (historyDialog && historyDialog->isVisible())
         historyDialog->lRefresh();
     showRecordsWaiting(book->lWaitingCount());
     return appended.status == RecordBook::Appended::Status::Stored

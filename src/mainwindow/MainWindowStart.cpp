@@ -110,7 +110,7 @@ void MainWindow::showStarted(const QString& text)
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
     if (save && box.clickedButton() == save)
-        historyDialog->lSaveCertificate(*certificateRecord);
+        history().lSaveCertificate(*certificateRecord);
 }
 
 void MainWindow::showStartOutcome(const LoggerSession::StartOutcome& outcome)

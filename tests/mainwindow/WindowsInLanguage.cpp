@@ -13,6 +13,7 @@
 #include "time/TimeZoneDialog.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -125,8 +126,13 @@ QList<QWidget*> WindowsInLanguage::lWindows()
     settings->findChild<QCheckBox*>(QStringLiteral("checkDisableTime"))->setChecked(false);
     settings->findChild<QCheckBox*>(QStringLiteral("checkUsePool"))->setChecked(false);
     settings->findChild<QCheckBox*>(QStringLiteral("checkRecordServer"))->setChecked(true);
-    // The history with its record chosen and the dates of a period of its own.
+    // The history with its record chosen and the dates of a period of its own;
+    // built as the menu opens it, and closed again.
+    window->findChild<QAction*>(QStringLiteral("actionHistory"))->trigger();
     auto* history = window->findChild<HistoryDialog*>();
+    if (!history)
+        return {};
+    history->hide();
     history->findChild<QDateEdit*>(QStringLiteral("dateSince"))->setDate(QDate(2024, 5, 1));
     auto* period = history->findChild<QComboBox*>(QStringLiteral("comboPeriod"));
     period->setCurrentIndex(period->count() - 1);

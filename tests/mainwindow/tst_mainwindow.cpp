@@ -455,7 +455,10 @@ void TestMainWindow::storedSettingsAreApplied()
         fontSize = QApplication::font().pointSize();
 
     const auto window = showWindow();
-    QCOMPARE(window->styleSheet(), QStringLiteral("font-size: %1pt").arg(fontSize));
+    // The toolkit's own size needs no style sheet; the look is the same.
+    const bool normal = fontSize == QApplication::font().pointSize();
+    QCOMPARE(window->styleSheet(), normal ? QString() : QStringLiteral("font-size: %1pt").arg(fontSize));
+    QCOMPARE(QFontInfo(window->findChild<QLabel*>(QStringLiteral("labelSerial"))->font()).pointSize(), fontSize);
     QCOMPARE(window->lDeviceLink()->lIsFastMode(), fastMode);
 }
 

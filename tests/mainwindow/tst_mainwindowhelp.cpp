@@ -293,6 +293,9 @@ void TestMainWindowHelp::checkAtFirstShow()
         answerer.lPress(QMessageBox::Cancel);
     window.show();
 
+    // The check starts once the window is shown, at the event loop's next turn.
+    QVERIFY(!window.lUpdateChecker()->findChild<FileDownloader*>());
+    QCoreApplication::processEvents();
     auto* downloader = window.lUpdateChecker()->findChild<FileDownloader*>();
     QVERIFY(downloader);
     QSignalSpy downloaded(downloader, &FileDownloader::downloaded);
