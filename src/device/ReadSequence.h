@@ -17,8 +17,8 @@ class VelmoraInterface;
 // Use, once per read:
 //  1. lPrepare(): lets the logger settle, asks "i" and, on extended firmware,
 //     "#". A locked logger is handed to the unlock handler first.
-//  2. If it answered Access::Open, lRun(): the queries, emitting sStepDone and
-//     sProgress after each one that succeeded and was not cancelled.
+//  2. If it answered Access::Open, lRun(): the queries, emitting sStepDone
+//     after each one that succeeded and was not cancelled.
 // lCancel() (connect it to a Cancel button) is noticed after the command that
 // is running, never in the middle of an exchange.
 class ReadSequence : public QObject
@@ -123,10 +123,6 @@ public slots:
     void lCancel();
 
 signals:
-    // 0 after the first step, one more after each; older firmware steps on by
-    // three after the shipment type. A full read of an extended-firmware
-    // multiuse logger ends at 18, one past a 0 to 17 progress range.
-    void sProgress(int value);
     void sStepDone(ReadSequence::Step step); // lConfiguration() holds its values
 
 private:
@@ -149,5 +145,4 @@ private:
     SetupValueCheck::Answers unreadableAnswers;
     bool identityAnswered = false;
     bool cancelRequested = false;
-    int progress = -1;
 };

@@ -134,12 +134,8 @@ WriteSequence::Outcome WriteSequence::lRun()
         || !send(Step::Commit, link.lSendK(), &outcome))
         return outcome;
 
-    if (!extended) {
-        progress = OlderFirmwareFinalProgress;
-        emit sProgress(progress);
-    } else if (!sendSecurityAndSchedule(&outcome)) {
+    if (extended && !sendSecurityAndSchedule(&outcome))
         return outcome;
-    }
     // A report that names the wrong recipient is no success.
     outcome.result = outcome.unwrittenTextSlots.isEmpty() ? Result::Written : Result::Incomplete;
     return outcome;
@@ -172,7 +168,6 @@ void WriteSequence::advance(Step step, Outcome* outcome)
 {
     outcome->acknowledged.append(step);
     sentBeforeStep = link.lCommandsSent();
-    emit sProgress(++progress);
     emit sStepDone(step);
 }
 

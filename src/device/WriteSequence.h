@@ -34,8 +34,6 @@ public:
     // Text widths count the two-character command prefix.
     static constexpr int ReportTextWidth = ReportText::TextCommandWidth;
     static constexpr int BarcodeWidth = ReportText::BarcodeCommandWidth;
-    // Older firmware stops after "k"; its progress is stepped to this value.
-    static constexpr int OlderFirmwareFinalProgress = 15;
 
     // One per command, in the order they are sent.
     enum class Step
@@ -132,7 +130,6 @@ public slots:
     void lCancel();
 
 signals:
-    void sProgress(int value); // 0 after the first command, one more after each
     void sStepDone(WriteSequence::Step step);
 
 private:
@@ -154,6 +151,5 @@ private:
     qint64 startMs = 0;
     QDateTime sentClock;
     bool cancelRequested = false;
-    int progress = -1;
     quint64 sentBeforeStep = 0; // the link's count of commands when the step began
 };
