@@ -244,10 +244,7 @@ void WriteSequence::sendReportTexts(Outcome* outcome)
 
 bool WriteSequence::sendSecurityAndSchedule(Outcome* outcome)
 {
-    // The word is sixteen bits on the wire; a wider value (from a damaged
-    // preset, say) would be cut into other policies than the user chose.
-    const bool policiesFit = configuration.policies >= 0 && configuration.policies <= DeviceConfiguration::MaxPolicies;
-    return send(Step::Policies, policiesFit && link.lSetPolicies(quint16(configuration.policies)), outcome)
+    return send(Step::Policies, link.lSetPolicies(configuration.policies), outcome)
         && send(Step::StartDate, link.lSetStartTimestamp(configuration.startEnabled, configuration.startDate), outcome)
         && send(Step::StopDate, link.lSetStopTimestamp(configuration.stopEnabled, configuration.stopDate), outcome)
         && send(Step::Password, link.lSetPassword(configuration.password), outcome);
