@@ -26,6 +26,9 @@ ReadSequence::ReadSequence(VelmoraInterface& link, QObject* parent)
     : QObject(parent)
     , link(link)
 {
+    // The signal names the step by this class's name for the table's enum:
+    // queued connections and signal spies look it up by that name.
+    qRegisterMetaType<Step>("ReadSequence::Step");
 }
 
 void ReadSequence::lSetUnlockHandler(UnlockHandler handler)

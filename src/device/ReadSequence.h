@@ -2,6 +2,7 @@
 
 #include "device/DeviceConfiguration.h"
 #include "device/DeviceState.h"
+#include "device/LoggerFields.h"
 #include "device/SetupValueCheck.h"
 #include "time/ClockFunction.h"
 
@@ -49,32 +50,8 @@ public:
     };
     using UnlockHandler = std::function<UnlockResult()>;
 
-    // One per query, in the order they are asked.
-    enum class Step
-    {
-        None,
-        SerialNumber,
-        Identity,
-        DeviceState,
-        Multiuse,
-        DeviceTime,
-        TempRange,
-        SamplingTime,
-        StartDelay,
-        ButtonLock,
-        SenderText,
-        RecipientText,
-        InformationText,
-        BarcodeText,
-        ShipmentType,
-        Policies,
-        TimeZoneOffset,
-        StartDate,
-        StopDate,
-        LastReset,
-        LowBattery,
-    };
-    Q_ENUM(Step)
+    // One per query, in the order they are asked (the table of the fields).
+    using Step = LoggerFields::ReadStep;
 
     enum class Result
     {

@@ -28,6 +28,9 @@ WriteSequence::WriteSequence(VelmoraInterface& link, const DeviceConfiguration& 
     , link(link)
     , configuration(configuration)
 {
+    // The signal names the step by this class's name for the table's enum:
+    // queued connections and signal spies look it up by that name.
+    qRegisterMetaType<Step>("WriteSequence::Step");
 }
 
 void WriteSequence::lSetBeforeFirstCommand(std::function<void()> hook)

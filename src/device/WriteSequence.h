@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DeviceConfiguration.h"
+#include "device/LoggerFields.h"
 #include "device/ReportText.h"
 #include "device/ScheduleValidator.h"
 #include "time/ClockFunction.h"
@@ -35,28 +36,8 @@ public:
     static constexpr int ReportTextWidth = ReportText::TextCommandWidth;
     static constexpr int BarcodeWidth = ReportText::BarcodeCommandWidth;
 
-    // One per command, in the order they are sent.
-    enum class Step
-    {
-        None,
-        TempRange,
-        TimeZoneOffset,
-        Clock,
-        SamplingTime,
-        StartDelay,
-        ButtonLock,
-        SenderText,
-        RecipientText,
-        InformationText,
-        BarcodeText,
-        ShipmentType,
-        Commit, // "k", after the texts
-        Policies,
-        StartDate,
-        StopDate,
-        Password,
-    };
-    Q_ENUM(Step)
+    // One per command, in the order they are sent (the table of the fields).
+    using Step = LoggerFields::WriteStep;
 
     enum class Result
     {

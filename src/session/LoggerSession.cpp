@@ -154,7 +154,7 @@ LoggerSession::LoggerSession(QSharedPointer<VelmoraInterface> deviceLink, QObjec
     qRegisterMetaType<SessionRecord>();
     qRegisterMetaType<LoggerSession::Activity>();
     qRegisterMetaType<LoggerSession::ConnectionState>();
-    qRegisterMetaType<ReadSequence::Step>();
+    qRegisterMetaType<ReadSequence::Step>("ReadSequence::Step");
     if (link->lIsConnected())
         connectionState = ConnectionState::Connected;
     connect(
