@@ -58,9 +58,10 @@ BatchRun::~BatchRun()
     }
 }
 
-int BatchRun::lRun(CliOptions::Command command, const QVector<JobPlan>& plans, const QStringList& labels)
+int BatchRun::lRun(
+    const QString& verb, const LoggerWork& work, const QVector<JobPlan>& plans, const QStringList& labels)
 {
-    output.lBegin(command, labels);
+    output.lBegin(verb, work, labels);
     QEventLoop loop;
     loggers.resize(plans.size());
     unfinished = plans.size();

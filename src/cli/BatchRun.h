@@ -3,6 +3,7 @@
 #include "cli/CliOutput.h"
 #include "cli/JobPlan.h"
 #include "cli/LoggerOutcome.h"
+#include "cli/LoggerWork.h"
 #include "session/SessionQuestions.h"
 #include "session/SessionRecord.h"
 
@@ -40,8 +41,8 @@ public:
         InterruptSignal* interrupt, QObject* parent = nullptr);
     ~BatchRun() override;
 
-    // Runs every plan and waits for all; the worst exit status.
-    int lRun(CliOptions::Command command, const QVector<JobPlan>& plans, const QStringList& labels);
+    // Runs every plan of the verb named and waits for all; the worst exit status.
+    int lRun(const QString& verb, const LoggerWork& work, const QVector<JobPlan>& plans, const QStringList& labels);
     // On the main thread, for a logger's thread that waits for the answer.
     std::optional<QString> lAskPassword(const SessionQuestions::UnlockRequest& request);
 

@@ -1,40 +1,16 @@
 #include "cli/CliOptions.h"
 
+#include "cli/CliVerb.h"
+#include "cli/CliVerbs.h"
+
 #include <QCommandLineParser>
-#include <QTimeZone>
 
 namespace {
 const QString ProgramName = QStringLiteral("velmora-cli");
-
-struct CommandName
-{
-    CliOptions::Command command;
-    const char* name;
-};
-const CommandName CommandNames[] = {
-    { CliOptions::Command::List, "list" },
-    { CliOptions::Command::Read, "read" },
-    { CliOptions::Command::Write, "write" },
-    { CliOptions::Command::Verify, "verify" },
-    { CliOptions::Command::Start, "start" },
-    { CliOptions::Command::History, "history" },
-    { CliOptions::Command::Certificate, "certificate" },
-};
-
-CliOptions::Command commandNamed(const QString& name)
-{
-    for (const CommandName& entry : CommandNames) {
-        if (name == QLatin1String(entry.name))
-            return entry.command;
-    }
-    return CliOptions::Command::None;
-}
-
-bool isLoggerCommand(CliOptions::Command command)
-{
-    return command == CliOptions::Command::Read || command == CliOptions::Command::Write
-        || command == CliOptions::Command::Verify || command == CliOptions::Command::Start;
-}
+const QString PresetName = QStringLiteral("preset");
+const QString SetName = QStringLiteral("set");
+const QString TimeServerName = QStringLiteral("time-server");
+const QString NoTimeName = QStringLiteral("no-time");
 
 // "--password VALUE" would put the password where every user sees it (the
 // process list, the shell's history): it is refused before anything else is
@@ -49,50 +25,29 @@ bool givesPasswordInline(const QStringList& arguments)
     return false;
 }
 
-// The moment a --since text names: a date (from its midnight in this
-// computer's time zone) or a date and time (UTC with a "Z", local without).
-QDateTime sinceMoment(const QString& text)
-{
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    if (date.isValid() && text.size() == 10)
-        return QDateTime(date, QTime(0, 0), Qt::LocalTime);
-    return QDateTime::fromString(text, Qt::ISODate);
-}
-
+// The options of one verb: those every verb takes, its targets' and its own.
 class Parser
 {
     Q_DECLARE_TR_FUNCTIONS(CliOptions)
 
 public:
-    explicit Parser(CliOptions::Command command)
-        : command(command)
+    explicit Parser(const CliVerb& parsedVerb)
+        : verb(parsedVerb)
     {
         parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
         parser.addOption(help);
         parser.addOption(format);
         parser.addOption(settings);
-        if (command != CliOptions::Command::History && command != CliOptions::Command::Certificate)
+        if (verb.lTalksToLoggers())
             parser.addOption(verbose);
-        if (isLoggerCommand(command))
-            parser.addOptions({ port, serial, all, passwordFile, slow });
+        if (verb.lTargets() == CliVerb::Targets::Loggers)
+            parser.addOptions({ port, serial, all, passwordFile });
         // A port the lister does not find (a pseudo-terminal) is listed when named.
-        if (command == CliOptions::Command::List)
-            parser.addOptions({ port, all, slow });
-        if (command == CliOptions::Command::Write || command == CliOptions::Command::Verify)
-            parser.addOptions({ preset, set });
-        if (command == CliOptions::Command::Write)
-            parser.addOptions({ noVerify, start });
-        if (command == CliOptions::Command::Write || command == CliOptions::Command::Start)
-            parser.addOption(yes);
-        if (command == CliOptions::Command::Start)
-            parser.addOption(force);
-        if (command == CliOptions::Command::Write || command == CliOptions::Command::Verify
-            || command == CliOptions::Command::Start)
-            parser.addOptions({ timeServer, noTime });
-        if (command == CliOptions::Command::History)
-            parser.addOptions({ serial, since, verifyChain });
-        if (command == CliOptions::Command::Certificate)
-            parser.addOptions({ record, out });
+        if (verb.lTargets() == CliVerb::Targets::Ports)
+            parser.addOptions({ port, all });
+        if (verb.lTalksToLoggers())
+            parser.addOption(slow);
+        parser.addOptions(verb.lOptions());
     }
 
     bool lParse(const QStringList& arguments, CliOptions* options, QString* error)
@@ -107,27 +62,25 @@ public:
             return true;
         }
         if (!parser.positionalArguments().isEmpty()) {
-            *error = tr("%1 takes no further arguments; options begin with \"--\".")
-                         .arg(CliOptions::lCommandName(command));
+            *error = tr("%1 takes no further arguments; options begin with \"--\".").arg(verb.lName());
             return false;
         }
-        return formatFrom(options, error) && targetFrom(options, error) && writeOptionsFrom(options, error)
-            && historyOptionsFrom(options, error) && certificateOptionsFrom(options, error);
+        return formatFrom(options, error) && targetFrom(options, error) && verb.lTakeOptions(parser, options, error);
     }
 
 private:
     QString helpText() const
     {
-        // Qt's usage line names the binary that parses; this one names the command.
+        // Qt's usage line names the binary that parses; this one names the verb.
         QString text = parser.helpText();
         text = text.mid(text.indexOf(QLatin1Char('\n')) + 1);
-        return tr("Usage: %1 %2 [options]").arg(ProgramName, CliOptions::lCommandName(command)) + QLatin1Char('\n')
-            + text;
+        return tr("Usage: %1 %2 [options]").arg(ProgramName, verb.lName()) + QLatin1Char('\n') + text;
     }
 
     bool formatFrom(CliOptions* options, QString* error)
     {
-        options->verbose = parser.isSet(verbose);
+        // Asked only where it was added: Qt warns of an option it does not know.
+        options->verbose = verb.lTalksToLoggers() && parser.isSet(verbose);
         options->settingsFile = parser.value(settings);
         if (parser.isSet(settings) && options->settingsFile.isEmpty()) {
             *error = tr("--settings needs a file name.");
@@ -136,7 +89,7 @@ private:
         if (!parser.isSet(format))
             return true;
         const QString name = parser.value(format);
-        const bool csvAllowed = command == CliOptions::Command::History;
+        const bool csvAllowed = verb.lTakesCsv();
         if (name == QLatin1String("text"))
             options->format = CliOptions::Format::Text;
         else if (name == QLatin1String("json"))
@@ -152,10 +105,10 @@ private:
 
     bool targetFrom(CliOptions* options, QString* error)
     {
-        options->slow = (command == CliOptions::Command::List || isLoggerCommand(command)) && parser.isSet(slow);
-        if (command == CliOptions::Command::List)
-            return listTargetFrom(options, error);
-        if (!isLoggerCommand(command))
+        options->slow = verb.lTalksToLoggers() && parser.isSet(slow);
+        if (verb.lTargets() == CliVerb::Targets::Ports)
+            return portsFrom(options, error);
+        if (verb.lTargets() != CliVerb::Targets::Loggers)
             return true;
         options->ports = parser.values(port);
         options->all = parser.isSet(all);
@@ -185,7 +138,7 @@ private:
         return true;
     }
 
-    bool listTargetFrom(CliOptions* options, QString* error)
+    bool portsFrom(CliOptions* options, QString* error)
     {
         options->ports = parser.values(port);
         options->all = parser.isSet(all);
@@ -196,87 +149,7 @@ private:
         return true;
     }
 
-    bool writeOptionsFrom(CliOptions* options, QString* error)
-    {
-        const bool takesPreset = command == CliOptions::Command::Write || command == CliOptions::Command::Verify;
-        if (takesPreset) {
-            options->presetFile = parser.value(preset);
-            options->settings = parser.values(set);
-            if (options->presetFile.isEmpty()) {
-                *error = tr("%1 needs --preset FILE.").arg(CliOptions::lCommandName(command));
-                return false;
-            }
-        }
-        if (command == CliOptions::Command::Write) {
-            options->noVerify = parser.isSet(noVerify);
-            options->start = parser.isSet(start);
-            if (options->start && options->noVerify) {
-                *error = tr("--start starts a logger only after its write verified; it cannot go with --no-verify.");
-                return false;
-            }
-        }
-        if (command == CliOptions::Command::Write || command == CliOptions::Command::Start) {
-            options->yes = parser.isSet(yes);
-            if (options->yes && command == CliOptions::Command::Write && !options->start) {
-                *error = tr("--yes answers the start question; it goes with --start.");
-                return false;
-            }
-        }
-        if (command == CliOptions::Command::Start)
-            options->force = parser.isSet(force);
-        if (command == CliOptions::Command::Write || command == CliOptions::Command::Verify
-            || command == CliOptions::Command::Start) {
-            options->timeServer = parser.value(timeServer);
-            options->noTime = parser.isSet(noTime);
-            if (parser.isSet(timeServer) && (options->noTime || options->timeServer.isEmpty())) {
-                *error = tr("Give --time-server HOST or --no-time, not both.");
-                return false;
-            }
-        }
-        return true;
-    }
-
-    bool historyOptionsFrom(CliOptions* options, QString* error)
-    {
-        if (command != CliOptions::Command::History)
-            return true;
-        options->serial = parser.value(serial);
-        options->verifyChain = parser.isSet(verifyChain);
-        if (parser.isSet(since)) {
-            options->since = sinceMoment(parser.value(since));
-            if (!options->since.isValid()) {
-                *error = tr("--since takes a date such as 2026-05-01, or a date and time such as "
-                            "2026-05-01T08:00:00Z.");
-                return false;
-            }
-        }
-        if (options->verifyChain
-            && (parser.isSet(serial) || parser.isSet(since) || options->format == CliOptions::Format::Csv)) {
-            *error = tr("--verify checks every record; it takes neither --serial, --since nor --format csv.");
-            return false;
-        }
-        return true;
-    }
-
-    bool certificateOptionsFrom(CliOptions* options, QString* error)
-    {
-        if (command != CliOptions::Command::Certificate)
-            return true;
-        bool number = false;
-        options->recordId = parser.value(record).toLongLong(&number);
-        options->outFile = parser.value(out);
-        if (!number || options->recordId <= 0) {
-            *error = tr("certificate needs --record ID, the number history lists.");
-            return false;
-        }
-        if (options->outFile.isEmpty()) {
-            *error = tr("certificate needs --out FILE.pdf.");
-            return false;
-        }
-        return true;
-    }
-
-    const CliOptions::Command command;
+    const CliVerb& verb;
     QCommandLineParser parser;
     const QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help.") };
     const QCommandLineOption format { QStringLiteral("format"),
@@ -289,8 +162,7 @@ private:
         tr("Print the diagnostic log (the exchanges with the loggers) on the error output.") };
     const QCommandLineOption port { QStringLiteral("port"),
         tr("The logger on this serial port (any path, a pseudo-terminal too); give it again for more."), tr("path") };
-    const QCommandLineOption serial { QStringLiteral("serial"), tr("The logger with this serial number."),
-        tr("serial") };
+    const QCommandLineOption serial = CliOptions::lSerialOption();
     const QCommandLineOption all { QStringLiteral("all"), tr("Every logger attached, side by side.") };
     const QCommandLineOption slow { QStringLiteral("slow"),
         tr("Wait longer for each reply (the slow reply windows, as the setting disablefast=1 gives them): for a busy "
@@ -299,44 +171,7 @@ private:
         tr("Unlock locked loggers with the password on the first line of this file (readable by you only). "
            "Otherwise VELMORA_PASSWORD, or a question on the terminal."),
         tr("file") };
-    const QCommandLineOption preset { QStringLiteral("preset"), tr("The preset file (.vpr) to write or compare."),
-        tr("file") };
-    const QCommandLineOption set { QStringLiteral("set"),
-        tr("Change one preset key for this run, in the preset's own form (samplet=900, sender=ACME, "
-           "type=Air...); repeat for more."),
-        tr("key=value") };
-    const QCommandLineOption noVerify { QStringLiteral("no-verify"),
-        tr("Do not read the configuration back after writing.") };
-    const QCommandLineOption start { QStringLiteral("start"),
-        tr("Start each logger once its write verified; a logger whose write did not verify is never started.") };
-    const QCommandLineOption yes { QStringLiteral("yes"),
-        tr("Start without asking (needed when no terminal can be asked).") };
-    const QCommandLineOption force { QStringLiteral("force"),
-        tr("Start a logger whose last write, as the station's records tell, did not complete (failed, cancelled, "
-           "unplugged, killed, or read back otherwise) all the same; without it such a logger is not started "
-           "(exit status 1).") };
-    const QCommandLineOption timeServer { QStringLiteral("time-server"),
-        tr("Set the clocks by this time server instead of the settings' choice."), tr("host") };
-    const QCommandLineOption noTime { QStringLiteral("no-time"),
-        tr("Leave the loggers' clocks and time zones alone; records use this computer's clock.") };
-    const QCommandLineOption since { QStringLiteral("since"),
-        tr("Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on."),
-        tr("date") };
-    const QCommandLineOption verifyChain { QStringLiteral("verify"),
-        tr("Check that no record was changed, removed or inserted, and name the first that was.") };
-    const QCommandLineOption record { QStringLiteral("record"), tr("The record, by the number history lists."),
-        tr("id") };
-    const QCommandLineOption out { QStringLiteral("out"), tr("The PDF file to write."), tr("file") };
 };
-}
-
-QString CliOptions::lCommandName(Command command)
-{
-    for (const CommandName& entry : CommandNames) {
-        if (entry.command == command)
-            return QLatin1String(entry.name);
-    }
-    return QString();
 }
 
 QString CliOptions::lSettingsFileIn(const QStringList& arguments)
@@ -351,32 +186,74 @@ QString CliOptions::lSettingsFileIn(const QStringList& arguments)
     return QString();
 }
 
-bool CliOptions::lTalksToLoggers() const
-{
-    return command == Command::List || isLoggerCommand(command);
-}
-
 QString CliOptions::lUsage()
 {
-    return tr("Usage: %1 <command> [options]\n"
-              "\n"
-              "Commands:\n"
-              "  list         the loggers attached: port, serial, firmware, kind, state, battery\n"
-              "  read         the configuration of loggers\n"
-              "  write        write a preset to loggers, read it back and compare (--start: then start them)\n"
-              "  verify       compare loggers with a preset, without writing\n"
-              "  start        start the recording\n"
-              "  history      the configuration records, and their check (--verify)\n"
-              "  certificate  a record as a one-page PDF\n"
-              "\n"
-              "A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); "
-              "without one, the only logger attached. Two paths to one device are one logger, worked on once.\n"
-              "--settings FILE names the settings, and with them the records (default: vlconf in the working "
-              "directory).\n"
-              "Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than "
-              "written, 4 a logger stayed locked.\n"
-              "\"%1 <command> --help\" lists the options of a command.")
-        .arg(ProgramName);
+    const QVector<const CliVerb*>& verbs = CliVerbs::lAll();
+    int width = 0;
+    for (const CliVerb* verb : verbs)
+        width = qMax(width, verb->lName().size());
+    QString text = tr("Usage: %1 <command> [options]").arg(ProgramName) + QStringLiteral("\n\n") + tr("Commands:");
+    for (const CliVerb* verb : verbs)
+        text += QStringLiteral("\n  ") + verb->lName().leftJustified(width + 2) + verb->lSummary();
+    return text + QStringLiteral("\n\n")
+        + tr("A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); "
+             "without one, the only logger attached. Two paths to one device are one logger, worked on once.\n"
+             "--settings FILE names the settings, and with them the records (default: vlconf in the working "
+             "directory).\n"
+             "Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than "
+             "written, 4 a logger stayed locked.\n"
+             "\"%1 <command> --help\" lists the options of a command.")
+              .arg(ProgramName);
+}
+
+QCommandLineOption CliOptions::lSerialOption()
+{
+    return QCommandLineOption(QStringLiteral("serial"), tr("The logger with this serial number."), tr("serial"));
+}
+
+QCommandLineOption CliOptions::lYesOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("yes"), tr("Start without asking (needed when no terminal can be asked)."));
+}
+
+QList<QCommandLineOption> CliOptions::lPresetOptions()
+{
+    return { QCommandLineOption(PresetName, tr("The preset file (.vpr) to write or compare."), tr("file")),
+        QCommandLineOption(SetName,
+            tr("Change one preset key for this run, in the preset's own form (samplet=900, sender=ACME, "
+               "type=Air...); repeat for more."),
+            tr("key=value")) };
+}
+
+bool CliOptions::lTakePreset(const QCommandLineParser& parser, const QString& verb, CliOptions* options, QString* error)
+{
+    options->presetFile = parser.value(PresetName);
+    options->settings = parser.values(SetName);
+    if (options->presetFile.isEmpty()) {
+        *error = tr("%1 needs --preset FILE.").arg(verb);
+        return false;
+    }
+    return true;
+}
+
+QList<QCommandLineOption> CliOptions::lTimeOptions()
+{
+    return { QCommandLineOption(
+                 TimeServerName, tr("Set the clocks by this time server instead of the settings' choice."), tr("host")),
+        QCommandLineOption(
+            NoTimeName, tr("Leave the loggers' clocks and time zones alone; records use this computer's clock.")) };
+}
+
+bool CliOptions::lTakeTime(const QCommandLineParser& parser, CliOptions* options, QString* error)
+{
+    options->timeServer = parser.value(TimeServerName);
+    options->noTime = parser.isSet(NoTimeName);
+    if (parser.isSet(TimeServerName) && (options->noTime || options->timeServer.isEmpty())) {
+        *error = tr("Give --time-server HOST or --no-time, not both.");
+        return false;
+    }
+    return true;
 }
 
 bool CliOptions::lParse(const QStringList& arguments, CliOptions* options, QString* error)
@@ -402,14 +279,14 @@ bool CliOptions::lParse(const QStringList& arguments, CliOptions* options, QStri
         *error = tr("Name a command.") + QLatin1Char('\n') + lUsage();
         return false;
     }
-    options->command = commandNamed(first);
-    if (options->command == Command::None) {
+    options->verb = CliVerbs::lNamed(first);
+    if (!options->verb) {
         *error = first.startsWith(QLatin1Char('-')) ? tr("Name a command before the options.")
                                                     : tr("Unknown command \"%1\".").arg(first);
         return false;
     }
     QStringList rest = arguments;
     rest.removeAt(1);
-    Parser parser(options->command);
+    Parser parser(*options->verb);
     return parser.lParse(rest, options, error);
 }

@@ -1,45 +1,32 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// What velmora-cli was asked to do, from its arguments. Each command has its
-// own options; an option another command knows, an unknown one or a stray
-// argument is a usage error, named in a message that never repeats a value
-// (it may be a password typed where it does not belong).
+class CliVerb;
+class QCommandLineParser;
+
+// What velmora-cli was asked to do, from its arguments: the verb, found by
+// its name in CliVerbs, and the values of the options. Each verb has its own
+// options; an option another verb knows, an unknown one or a stray argument
+// is a usage error, named in a message that never repeats a value (it may be
+// a password typed where it does not belong).
 //
-//   list        [--format text|json] [--slow]
-//   read        [target] [--format text|json] [--password-file FILE]
-//   write       --preset FILE [--set KEY=VALUE]... [target] [--no-verify] [--start [--yes]]
-//               [--time-server HOST | --no-time] [--format text|json] [--password-file FILE]
-//   verify      --preset FILE [--set KEY=VALUE]... [target] [--time-server HOST | --no-time] ...
-//   start       [target] [--yes] [--force] [--time-server HOST | --no-time] ...
-//   history     [--serial S] [--since DATE] [--format text|json|csv] | --verify [--format text|json]
-//   certificate --record ID --out FILE.pdf
-//
-// The commands that talk to loggers take --slow. A target is --port P
-// (repeatable), --serial S or --all; without one, the
-// one logger attached. Every command takes --settings FILE, the settings file
+// Every verb takes --help, --format and --settings FILE, the settings file
 // (by default "vlconf" in the working directory, as the window has it), which
-// also says where the configuration records are kept.
+// also says where the configuration records are kept. The verbs that talk to
+// loggers take --verbose, their targets (CliVerb::Targets) and --slow; the
+// options several verbs share besides (the preset, --yes, the time source)
+// are here too, for the verbs to list and check.
 struct CliOptions
 {
     Q_DECLARE_TR_FUNCTIONS(CliOptions)
 
 public:
-    enum class Command
-    {
-        None,
-        List,
-        Read,
-        Write,
-        Verify,
-        Start,
-        History,
-        Certificate,
-    };
     enum class Format
     {
         Text,
@@ -47,10 +34,10 @@ public:
         Csv,
     };
 
-    Command command = Command::None;
+    const CliVerb* verb = nullptr; // null for --help and --version without a verb
     bool help = false;
     bool version = false;
-    QString helpText; // for --help: the command's own options
+    QString helpText; // for --help: the verb's own options
     Format format = Format::Text;
     bool verbose = false;
     QString settingsFile; // --settings: empty for "vlconf" in the working directory
@@ -77,12 +64,20 @@ public:
 
     // False with the reason for a usage error. arguments[0] is the program.
     static bool lParse(const QStringList& arguments, CliOptions* options, QString* error);
+    // The program's --help: every verb of the table with its line.
     static QString lUsage();
-    static QString lCommandName(Command command);
     // The --settings value among the arguments, before they are parsed: the
     // settings choose the language the parse speaks. Empty without one.
     static QString lSettingsFileIn(const QStringList& arguments);
 
-    bool lTalksToLoggers() const;
-    bool lHasTarget() const { return !ports.isEmpty() || !serial.isEmpty() || all; }
+    // --serial: a target, and the history's filter.
+    static QCommandLineOption lSerialOption();
+    // --yes, the answer to the start question.
+    static QCommandLineOption lYesOption();
+    // --preset and --set; the verb named in the message needs the preset.
+    static QList<QCommandLineOption> lPresetOptions();
+    static bool lTakePreset(const QCommandLineParser& parser, const QString& verb, CliOptions* options, QString* error);
+    // --time-server and --no-time.
+    static QList<QCommandLineOption> lTimeOptions();
+    static bool lTakeTime(const QCommandLineParser& parser, CliOptions* options, QString* error);
 };

@@ -165,12 +165,13 @@ void CliOutput::lJson(const QJsonObject& object)
 
 bool CliOutput::drawsProgress() const
 {
-    return terminal && terminal->lDrawsProgress() && command != CliOptions::Command::List;
+    return terminal && terminal->lDrawsProgress() && work.results != LoggerWork::Results::Table;
 }
 
-void CliOutput::lBegin(CliOptions::Command runCommand, const QStringList& labels)
+void CliOutput::lBegin(const QString& verb, const LoggerWork& runWork, const QStringList& labels)
 {
-    command = runCommand;
+    command = verb;
+    work = runWork;
     lines.clear();
     listed.clear();
     for (const QString& label : labels)
@@ -209,7 +210,7 @@ void CliOutput::lProgress(int index, LoggerSession::Activity activity, int step,
         scheduleProgress();
         return;
     }
-    if (changed && format == CliOptions::Format::Text && command != CliOptions::Command::List)
+    if (changed && format == CliOptions::Format::Text && work.results != LoggerWork::Results::Table)
         toErrors(line.label + QStringLiteral(": ") + activityText(activity));
 }
 
@@ -308,7 +309,7 @@ QJsonObject CliOutput::outcomeObject(const LoggerOutcome& outcome, const QList<q
         isList                ? QStringLiteral("logger")
             : isConfiguration ? QStringLiteral("configuration")
                               : QStringLiteral("outcome"));
-    object.insert(QStringLiteral("command"), CliOptions::lCommandName(command));
+    object.insert(QStringLiteral("command"), command);
     object.insert(QStringLiteral("action"), LoggerOutcome::lActionName(outcome.action));
     object.insert(QStringLiteral("port"), logger.port);
     object.insert(QStringLiteral("serial"), textOrNull(logger.serial));
@@ -456,13 +457,13 @@ void CliOutput::lEnd(const QVector<Summary>& loggers, int exitCode, bool runInte
             if (logger.halfWritten)
                 halfWrittenPorts.append(logger.logger.port);
         }
-        lJson(QJsonObject { { QStringLiteral("type"), QStringLiteral("summary") },
-            { QStringLiteral("command"), CliOptions::lCommandName(command) }, { QStringLiteral("exitCode"), exitCode },
-            { QStringLiteral("interrupted"), interrupted }, { QStringLiteral("halfWritten"), halfWrittenPorts },
-            { QStringLiteral("loggers"), entries } });
+        lJson(
+            QJsonObject { { QStringLiteral("type"), QStringLiteral("summary") }, { QStringLiteral("command"), command },
+                { QStringLiteral("exitCode"), exitCode }, { QStringLiteral("interrupted"), interrupted },
+                { QStringLiteral("halfWritten"), halfWrittenPorts }, { QStringLiteral("loggers"), entries } });
         return;
     }
-    if (command == CliOptions::Command::List) {
+    if (work.results == LoggerWork::Results::Table) {
         if (listed.isEmpty())
             lNote(tr("No logger is attached."));
         else {
@@ -473,14 +474,11 @@ void CliOutput::lEnd(const QVector<Summary>& loggers, int exitCode, bool runInte
         }
         return;
     }
-    const bool changesLoggers = command == CliOptions::Command::Write || command == CliOptions::Command::Start;
-    if (changesLoggers || command == CliOptions::Command::Verify) {
-        if (loggers.size() > 1)
-            printSummary(loggers);
-    }
+    if (work.results == LoggerWork::Results::Summarised && loggers.size() > 1)
+        printSummary(loggers);
     if (!interrupted) {
         // Unplugged or failed during their writes: said as an interrupted run says it.
-        if (changesLoggers && !halfWritten.isEmpty())
+        if (work.changesLoggers && !halfWritten.isEmpty())
             lNote(tr("Left half-written, write them again: %1.").arg(halfWritten.join(QStringLiteral(", "))));
         return;
     }
@@ -488,7 +486,7 @@ void CliOutput::lEnd(const QVector<Summary>& loggers, int exitCode, bool runInte
     if (!halfWritten.isEmpty())
         text += QLatin1Char(' ')
             + tr("Left half-written, write them again: %1.").arg(halfWritten.join(QStringLiteral(", ")));
-    if (changesLoggers && !unchanged.isEmpty())
+    if (work.changesLoggers && !unchanged.isEmpty())
         text += QLatin1Char(' ') + tr("Unchanged: %1.").arg(unchanged.join(QStringLiteral(", ")));
     lNote(text);
 }

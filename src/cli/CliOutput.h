@@ -2,6 +2,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/LoggerOutcome.h"
+#include "cli/LoggerWork.h"
 #include "session/LoggerSession.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,8 @@ public:
     // False once a result could not be written (a full disk, a closed pipe).
     bool lOutputFailed() const { return outputFailed; }
 
-    void lBegin(CliOptions::Command command, const QStringList& labels);
+    // A run of loggers, of the verb named, printed as its work says.
+    void lBegin(const QString& verb, const LoggerWork& work, const QStringList& labels);
     void lProgress(int index, LoggerSession::Activity activity, int step, int total);
     void lIdentified(int index, const QString& serial);
     void lOutcome(const LoggerOutcome& outcome, const QList<qint64>& records);
@@ -109,7 +111,8 @@ private:
     QIODevice& err;
     const CliOptions::Format format;
     CliTerminal* terminal;
-    CliOptions::Command command = CliOptions::Command::None;
+    QString command; // the verb, as the JSON lines name it
+    LoggerWork work;
     QVector<Line> lines;
     QVector<LoggerOutcome> listed;
     int drawnLines = 0;

@@ -44,8 +44,8 @@ InterruptSignal::InterruptSignal(QObject* parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    installed = ::sigaction(SIGINT, &action, &previousInterrupt) == 0
-        && ::sigaction(SIGTERM, &action, &previousTerminate) == 0;
+    if (::sigaction(SIGINT, &action, &previousInterrupt) == 0)
+        ::sigaction(SIGTERM, &action, &previousTerminate);
 }
 
 InterruptSignal::~InterruptSignal()

@@ -23,7 +23,6 @@ public:
     explicit InterruptSignal(QObject* parent = nullptr);
     ~InterruptSignal() override;
 
-    bool lIsInstalled() const { return installed; }
     static bool lIsRaised();
     // Readable from the signal on, for a wait outside the event loop (poll).
     int lDescriptor() const;
@@ -36,7 +35,6 @@ private:
     void plOnPipe();
 
     bool owner = false;
-    bool installed = false;
     int told = 0; // signals told so far
     QSocketNotifier* notifier = nullptr;
     struct sigaction previousInterrupt

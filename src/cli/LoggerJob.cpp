@@ -97,6 +97,7 @@ void LoggerJob::lRun()
     const SerialPortDescriptorList listed = plan.listed;
     link->lSetPortLister([listed] { return listed; });
     link->lSetFastMode(plan.fastMode);
+    link->lSetReplyWindowForTests(plan.replyWindowForTestsMs);
     {
         LoggerSession session(link);
         CliQuestions answers(
@@ -161,11 +162,12 @@ void LoggerJob::work(LoggerSession& session, VelmoraInterface& link)
         return;
     }
     }
-    if (plan.command == CliOptions::Command::List) {
-        list(link);
-        return;
-    }
+    Q_ASSERT(plan.step);
+    plan.step(*this, session, link);
+}
 
+bool LoggerJob::lRead(LoggerSession& session, const VelmoraInterface& link)
+{
     const LoggerSession::ReadOutcome read = session.lRead();
     identify(session, link);
     if (read.result != ReadResult::Read) {
@@ -201,31 +203,19 @@ void LoggerJob::work(LoggerSession& session, VelmoraInterface& link)
             failed = made(Action::Read, QStringLiteral("read-failed"), CliExit::DeviceFailure,
                 lateReply(tr("The read failed: the logger did not answer every query.")));
         report(failed);
-        return;
+        return false;
     }
     emit sIdentified(plan.index, identity.serial);
+    return true;
+}
 
-    switch (plan.command) {
-    case CliOptions::Command::Read: {
-        LoggerOutcome done = made(Action::Read, QStringLiteral("read"), CliExit::Success, tr("Read."));
-        DeviceConfiguration configuration = session.lLastRead();
-        configuration.password.clear();
-        done.configuration = configuration;
-        report(done);
-        return;
-    }
-    case CliOptions::Command::Write:
-        write(session);
-        return;
-    case CliOptions::Command::Verify:
-        verify(session);
-        return;
-    case CliOptions::Command::Start:
-        start(session, false);
-        return;
-    default:
-        return;
-    }
+void LoggerJob::lReportConfiguration(const LoggerSession& session)
+{
+    LoggerOutcome done = made(Action::Read, QStringLiteral("read"), CliExit::Success, tr("Read."));
+    DeviceConfiguration configuration = session.lLastRead();
+    configuration.password.clear();
+    done.configuration = configuration;
+    report(done);
 }
 
 void LoggerJob::identify(const LoggerSession& session, const VelmoraInterface& link)
@@ -248,7 +238,7 @@ void LoggerJob::identify(const LoggerSession& session, const VelmoraInterface& l
     }
 }
 
-void LoggerJob::list(VelmoraInterface& link)
+void LoggerJob::lList(VelmoraInterface& link)
 {
     QString name;
     QString firmware;
@@ -306,7 +296,7 @@ DeviceConfiguration LoggerJob::wanted(const LoggerSession& session) const
     return wanted;
 }
 
-void LoggerJob::write(LoggerSession& session)
+void LoggerJob::lWrite(LoggerSession& session)
 {
     if (interrupted(Action::Write, tr("Interrupted before writing: the logger is unchanged.")))
         return;
@@ -375,7 +365,7 @@ void LoggerJob::write(LoggerSession& session)
     start(session, true);
 }
 
-void LoggerJob::verify(LoggerSession& session)
+void LoggerJob::lVerify(LoggerSession& session)
 {
     if (interrupted(Action::Verify, tr("Interrupted before comparing.")))
         return;
@@ -401,6 +391,11 @@ void LoggerJob::verify(LoggerSession& session)
         break;
     }
     report(done);
+}
+
+void LoggerJob::lStart(LoggerSession& session)
+{
+    start(session, false);
 }
 
 void LoggerJob::start(LoggerSession& session, bool afterWrite)

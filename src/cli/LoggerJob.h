@@ -17,9 +17,10 @@ class PasswordSource;
 class VelmoraInterface;
 
 // One logger of a run, on a thread of its own: its own device link and
-// session, whose waits run the thread's event loop. It connects, reads and
-// does what the plan says, and reports as it goes with signals that reach the
-// main thread queued (progress, the session's records, each action's outcome).
+// session, whose waits run the thread's event loop. It connects, does the
+// plan's step (read and write, read and compare...) and reports as it goes
+// with signals that reach the main thread queued (progress, the session's
+// records, each action's outcome).
 // Between two actions it looks at the interrupt flag; an interrupt during a
 // write reaches the session through lCancel(), called queued on this thread,
 // and stops the write after the command that runs.
@@ -42,6 +43,21 @@ public:
     LoggerJob(const JobPlan& plan, PasswordSource& passwords, MainThread mainThread);
     ~LoggerJob() override;
 
+    // What the plan's step does with the logger once it is connected, on this
+    // job's thread; each reports its outcomes.
+    // Reads it, unlocking it if need be; false once the failure is reported.
+    bool lRead(LoggerSession& session, const VelmoraInterface& link);
+    // The read's outcome, with the configuration read (without its password).
+    void lReportConfiguration(const LoggerSession& session);
+    // Who it is and its state, without the read a locked logger would need.
+    void lList(VelmoraInterface& link);
+    // Writes the preset, reads it back as the plan says, and starts it once it
+    // verified when the plan says so.
+    void lWrite(LoggerSession& session);
+    // Compares it with the preset.
+    void lVerify(LoggerSession& session);
+    void lStart(LoggerSession& session);
+
 public slots:
     void lRun();
     void lCancel();
@@ -55,9 +71,6 @@ signals:
 
 private:
     void work(LoggerSession& session, VelmoraInterface& link);
-    void list(VelmoraInterface& link);
-    void write(LoggerSession& session);
-    void verify(LoggerSession& session);
     void start(LoggerSession& session, bool afterWrite);
     void identify(const LoggerSession& session, const VelmoraInterface& link);
     DeviceConfiguration wanted(const LoggerSession& session) const;

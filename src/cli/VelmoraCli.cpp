@@ -5,9 +5,10 @@
 #include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
 #include "cli/CliTerminal.h"
-#include "cli/HistoryCommand.h"
+#include "cli/CliVerb.h"
 #include "cli/InterruptSignal.h"
 #include "cli/JobPlan.h"
+#include "cli/LoggerWork.h"
 #include "cli/PasswordSource.h"
 #include "cli/PresetInput.h"
 #include "cli/RecordKeeper.h"
@@ -59,11 +60,6 @@ private:
     QtMessageHandler previous;
 };
 
-bool isLoggerCommand(CliOptions::Command command)
-{
-    return command != CliOptions::Command::History && command != CliOptions::Command::Certificate;
-}
-
 // The device a path leads to: a character device by its number, so that
 // /dev/serial/by-id/..., a symbolic link and the node itself are one logger;
 // anything else by the path its links resolve to. A path that leads nowhere
@@ -79,6 +75,30 @@ QString deviceOf(const QString& path)
     return canonical.isEmpty() ? path : canonical;
 }
 }
+
+// A verb's run on this program's settings and output.
+class VelmoraCli::VerbRun : public CliRun
+{
+public:
+    VerbRun(VelmoraCli& runningCli, ToolContext& toolContext, CliOutput& cliOutput)
+        : cli(runningCli)
+        , context(toolContext)
+        , output(cliOutput)
+    {
+    }
+
+    int lOnLoggers(const CliOptions& options, const LoggerWork& work) override
+    {
+        return cli.loggerCommand(options, work, context, output);
+    }
+
+    int lOnRecords(const RecordsStep& step) override { return cli.recordsCommand(step, context, output); }
+
+private:
+    VelmoraCli& cli;
+    ToolContext& context;
+    CliOutput& output;
+};
 
 VelmoraCli::VelmoraCli(const CliEnvironment& cliEnvironment)
     : environment(cliEnvironment)
@@ -141,12 +161,11 @@ int VelmoraCli::lRun(const QStringList& arguments)
 
 int VelmoraCli::run(const CliOptions& options, ToolContext& context, CliOutput& output)
 {
-    if (isLoggerCommand(options.command))
-        return loggerCommand(options, context, output);
-    return recordsCommand(options, context, output);
+    VerbRun run(*this, context, output);
+    return options.verb->lRun(options, run);
 }
 
-int VelmoraCli::recordsCommand(const CliOptions& options, ToolContext& context, CliOutput& output)
+int VelmoraCli::recordsCommand(const CliRun::RecordsStep& step, ToolContext& context, CliOutput& output)
 {
     QString error;
     const std::unique_ptr<RecordBook> book
@@ -155,15 +174,11 @@ int VelmoraCli::recordsCommand(const CliOptions& options, ToolContext& context, 
         output.lError(tr("The configuration records cannot be opened: %1").arg(LogText::escaped(error)));
         return CliExit::DeviceFailure;
     }
-    if (options.command == CliOptions::Command::Certificate)
-        return HistoryCommand::lCertificate(options, *book, context.lSettings(), output);
-    if (options.verifyChain)
-        return HistoryCommand::lVerify(options, *book, output);
-    return HistoryCommand::lHistory(options, *book, output);
+    return step(*book, context.lSettings(), output);
 }
 
-bool VelmoraCli::preparePreset(const CliOptions& options, ToolContext& context, CliOutput& output, PresetRecord* preset,
-    std::optional<TimeZoneEntry>* zone)
+bool VelmoraCli::preparePreset(const CliOptions& options, const LoggerWork& work, ToolContext& context,
+    CliOutput& output, PresetRecord* preset, std::optional<TimeZoneEntry>* zone)
 {
     PresetStorage store;
     QString error;
@@ -194,7 +209,7 @@ bool VelmoraCli::preparePreset(const CliOptions& options, ToolContext& context, 
         }
         *zone = entry;
     }
-    if (options.command == CliOptions::Command::Write) {
+    if (work.preset == LoggerWork::Preset::Written) {
         for (const QString& notice : PresetInput::lTextNotices(*preset))
             output.lNote(notice);
     }
@@ -210,15 +225,16 @@ bool VelmoraCli::targets(const CliOptions& options, const SerialPortDescriptorLi
             loggerPorts.append(port.portName);
     }
     // --all with --port: every logger attached, and the ports named besides (a pseudo-terminal no lister finds).
+    const bool everyAttached = options.verb->lTargets() == CliVerb::Targets::Ports;
     QStringList ports = options.ports;
-    if (options.all || (options.command == CliOptions::Command::List && options.ports.isEmpty()))
+    if (options.all || (everyAttached && options.ports.isEmpty()))
         ports = loggerPorts + options.ports;
     if (!options.serial.isEmpty()) {
         found->append(LoggerSession::ConnectTarget::lSerial(options.serial));
         labels->append(tr("serial %1").arg(options.serial));
         return true;
     }
-    if (ports.isEmpty() && options.command != CliOptions::Command::List) {
+    if (ports.isEmpty() && !everyAttached) {
         if (options.all || loggerPorts.isEmpty()) {
             output.lError(tr("No logger is attached."));
             *exitCode = CliExit::DeviceFailure;
@@ -253,12 +269,12 @@ bool VelmoraCli::targets(const CliOptions& options, const SerialPortDescriptorLi
     return true;
 }
 
-ReferenceSnapshot VelmoraCli::reference(const CliOptions& options, ToolContext& context, CliOutput& output)
+ReferenceSnapshot VelmoraCli::reference(
+    const CliOptions& options, const LoggerWork& work, ToolContext& context, CliOutput& output)
 {
     ReferenceTime& time = context.lReferenceTime();
-    const bool wanted = options.command == CliOptions::Command::Write || options.command == CliOptions::Command::Verify
-        || options.command == CliOptions::Command::Start;
-    if (!wanted || options.noTime) {
+    // The records name the time by its source; a run that keeps none takes this computer's clock.
+    if (!work.keepsRecords || options.noTime) {
         time.lUseComputerClock();
         return time.lSnapshot();
     }
@@ -290,13 +306,12 @@ ReferenceSnapshot VelmoraCli::reference(const CliOptions& options, ToolContext& 
     return time.lSnapshot();
 }
 
-int VelmoraCli::loggerCommand(const CliOptions& options, ToolContext& context, CliOutput& output)
+int VelmoraCli::loggerCommand(
+    const CliOptions& options, const LoggerWork& work, ToolContext& context, CliOutput& output)
 {
     const ToolSettings& settings = context.lSettings();
-    const bool starts = options.command == CliOptions::Command::Start
-        || (options.command == CliOptions::Command::Write && options.start);
     CliTerminal* terminal = environment.terminal;
-    if (starts && !options.yes && !(terminal && terminal->lCanAsk())) {
+    if (work.starts && !options.yes && !(terminal && terminal->lCanAsk())) {
         output.lError(tr("Starting cannot be undone, so it is asked first, and there is no terminal to ask: give "
                          "--yes to start without asking."));
         return CliExit::Usage;
@@ -320,9 +335,8 @@ int VelmoraCli::loggerCommand(const CliOptions& options, ToolContext& context, C
 
     PresetRecord preset;
     std::optional<TimeZoneEntry> zone;
-    const bool usesPreset
-        = options.command == CliOptions::Command::Write || options.command == CliOptions::Command::Verify;
-    if (usesPreset && !preparePreset(options, context, output, &preset, &zone))
+    const bool usesPreset = work.preset != LoggerWork::Preset::None;
+    if (usesPreset && !preparePreset(options, work, context, output, &preset, &zone))
         return CliExit::Usage;
 
     const SerialPortDescriptorList listed
@@ -340,28 +354,28 @@ int VelmoraCli::loggerCommand(const CliOptions& options, ToolContext& context, C
             terminal->lSetInterruptDescriptor(interrupt->lDescriptor());
     }
     RecordKeeper records;
-    const bool keepsRecords
-        = options.command != CliOptions::Command::List && options.command != CliOptions::Command::Read;
-    if (keepsRecords) {
+    if (work.keepsRecords) {
         QString error;
         if (!records.lOpen(settings.lStore(), environment.settingsFile, &error))
             output.lWarning(tr("The configuration records cannot be kept: %1. The loggers are configured all the "
                                "same.")
                                 .arg(LogText::escaped(error)));
     }
-    const ReferenceSnapshot snapshot = reference(options, context, output);
-    const bool sendClock = options.command == CliOptions::Command::Write && snapshot.source.fromServer;
-    if (options.command == CliOptions::Command::Write && !sendClock && zone && zone->name != DefaultZoneName)
+    const ReferenceSnapshot snapshot = reference(options, work, context, output);
+    const bool writesPreset = work.preset == LoggerWork::Preset::Written;
+    const bool sendClock = writesPreset && snapshot.source.fromServer;
+    if (writesPreset && !sendClock && zone && zone->name != DefaultZoneName)
         output.lWarning(tr("The preset's time zone %1 is not written, as the clocks are not set.").arg(zone->name));
 
     QVector<JobPlan> plans;
     for (int i = 0; i < found.size(); ++i) {
         JobPlan plan;
         plan.index = i;
-        plan.command = options.command;
+        plan.step = work.step;
         plan.target = found.at(i);
         plan.listed = listed;
         plan.fastMode = settings.lIsFastEnabled() && !options.slow;
+        plan.replyWindowForTestsMs = environment.replyWindowForTestsMs;
         // A start follows only a write proven by reading it back.
         plan.verifyWrites = options.start || (!options.noVerify && settings.lVerifiesWrites());
         plan.startAfterWrite = options.start;
@@ -376,11 +390,11 @@ int VelmoraCli::loggerCommand(const CliOptions& options, ToolContext& context, C
         plans.append(plan);
     }
 
-    BatchRun batch(output, passwords, keepsRecords ? &records : nullptr, terminal, interrupt.get());
+    BatchRun batch(output, passwords, work.keepsRecords ? &records : nullptr, terminal, interrupt.get());
     if (!passwords.lHasSource() && terminal && terminal->lCanAsk())
         passwords.lSetQuestion(
             [&batch](const SessionQuestions::UnlockRequest& request) { return batch.lAskPassword(request); });
-    exitCode = batch.lRun(options.command, plans, labels);
+    exitCode = batch.lRun(options.verb->lName(), work, plans, labels);
     const QString left = records.lFinish();
     if (!left.isEmpty())
         output.lWarning(LogText::escaped(left));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "cli/CliRun.h"
 #include "device/VelmoraInterface.h"
 #include "session/LoggerSession.h"
 #include "session/ReferenceSnapshot.h"
@@ -18,6 +19,7 @@ class CliTerminal;
 class QIODevice;
 class ToolContext;
 struct JobPlan;
+struct LoggerWork;
 struct PresetRecord;
 struct TimeZoneEntry;
 
@@ -36,6 +38,7 @@ struct CliEnvironment
     quint16 ntpPort = 123;
     bool catchesSignals = true; // Ctrl+C and SIGTERM stop the loggers between commands
     int timeQueryTimeoutMs = 12000;
+    int replyWindowForTestsMs = 0; // every logger's link (VelmoraInterface::lSetReplyWindowForTests); 0: the mode's
 };
 
 // velmora-cli: the loggers from the command line, on the same session layer
@@ -51,15 +54,19 @@ public:
     int lRun(const QStringList& arguments);
 
 private:
+    class VerbRun;
+
+    // Runs the verb the options name.
     int run(const CliOptions& options, ToolContext& context, CliOutput& output);
-    int loggerCommand(const CliOptions& options, ToolContext& context, CliOutput& output);
-    int recordsCommand(const CliOptions& options, ToolContext& context, CliOutput& output);
-    bool preparePreset(const CliOptions& options, ToolContext& context, CliOutput& output, PresetRecord* preset,
-        std::optional<TimeZoneEntry>* zone);
+    int loggerCommand(const CliOptions& options, const LoggerWork& work, ToolContext& context, CliOutput& output);
+    int recordsCommand(const CliRun::RecordsStep& step, ToolContext& context, CliOutput& output);
+    bool preparePreset(const CliOptions& options, const LoggerWork& work, ToolContext& context, CliOutput& output,
+        PresetRecord* preset, std::optional<TimeZoneEntry>* zone);
     // The loggers to work on, with their labels; false with the exit status.
     bool targets(const CliOptions& options, const SerialPortDescriptorList& listed, CliOutput& output,
         QVector<LoggerSession::ConnectTarget>* found, QStringList* labels, int* exitCode);
-    ReferenceSnapshot reference(const CliOptions& options, ToolContext& context, CliOutput& output);
+    ReferenceSnapshot reference(
+        const CliOptions& options, const LoggerWork& work, ToolContext& context, CliOutput& output);
 
     CliEnvironment environment;
 };

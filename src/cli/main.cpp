@@ -1,8 +1,11 @@
 // velmora-cli: configures, checks and starts Velmora loggers from the command
 // line, one or a tray of them at once, on the session layer the window uses.
 // The program is its entry point alone: the system's serial ports, its own
-// standard streams and terminal. Only the certificate needs the graphics
-// library, on the offscreen platform, so that no display is needed.
+// standard streams and terminal. Only a verb that draws (the certificate)
+// needs the graphics library, on the offscreen platform, so that no display
+// is needed.
+#include "cli/CliVerb.h"
+#include "cli/CliVerbs.h"
 #include "cli/SystemTerminal.h"
 #include "cli/VelmoraCli.h"
 
@@ -37,7 +40,8 @@ int main(int argc, char* argv[])
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
     std::unique_ptr<QCoreApplication> application;
-    if (argc > 1 && std::strcmp(argv[1], "certificate") == 0) {
+    const CliVerb* verb = argc > 1 ? CliVerbs::lNamed(QString::fromLocal8Bit(argv[1])) : nullptr;
+    if (verb && verb->lNeedsGraphics()) {
         // A command line never draws on a display; fonts and the PDF writer need no more.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);

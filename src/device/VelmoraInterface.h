@@ -48,6 +48,10 @@ public:
     void lWaitReplyWindow() { waitProcessingEvents(replyWindowMs); }
     void lSetFastMode(bool fast);
     bool lIsFastMode() const { return fastMode; }
+    // Tests whose subject is not the window's length wait this long instead,
+    // in either mode, so that they wait less; 0 gives back the mode's window.
+    // The simulated logger answers within a few milliseconds.
+    void lSetReplyWindowForTests(int ms);
     int lReplyWindow() const { return replyWindowMs; }
     bool lIsConnected() const { return connected; }
     // The port hung up since the last connection: every command since failed for that reason.
@@ -206,5 +210,6 @@ private:
     bool dropLogged = false; // once per window and once per time between windows
     int replyWindowMs = FastReplyWindowMs;
     bool fastMode = true;
+    int testReplyWindowMs = 0; // 0: the mode's window
     PortLister portLister;
 };

@@ -74,7 +74,17 @@ void VelmoraInterface::waitProcessingEvents(int waitMs)
 void VelmoraInterface::lSetFastMode(bool fast)
 {
     fastMode = fast;
-    replyWindowMs = fast ? FastReplyWindowMs : SlowReplyWindowMs;
+    if (testReplyWindowMs > 0)
+        replyWindowMs = testReplyWindowMs;
+    else
+        replyWindowMs = fast ? FastReplyWindowMs : SlowReplyWindowMs;
+}
+
+void VelmoraInterface::lSetReplyWindowForTests(int ms)
+{
+    testReplyWindowMs = qMax(ms, 0);
+    // Settings that change the mode later keep the tests' window.
+    lSetFastMode(fastMode);
 }
 
 QString VelmoraInterface::lPortName() const

@@ -366,6 +366,37 @@ Ihre Eingabe wurde gekürzt.</translation>
     </message>
 </context>
 <context>
+    <name>CertificateVerb</name>
+    <message>
+        <source>The record, by the number history lists.</source>
+        <translation>Der Eintrag, mit der Nummer, die history auflistet.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>Die zu schreibende PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>a record as a one-page PDF</source>
+        <translation>ein Eintrag als einseitiges PDF</translation>
+    </message>
+    <message>
+        <source>certificate needs --record ID, the number history lists.</source>
+        <translation>certificate braucht --record ID, die Nummer, die history auflistet.</translation>
+    </message>
+    <message>
+        <source>certificate needs --out FILE.pdf.</source>
+        <translation>certificate braucht --out DATEI.pdf.</translation>
+    </message>
+</context>
+<context>
     <name>ChainReport</name>
     <message>
         <source>The %1 records of station %2 are intact.</source>
@@ -431,32 +462,8 @@ Ihre Eingabe wurde gekürzt.</translation>
         <translation>%1 braucht --preset DATEI.</translation>
     </message>
     <message>
-        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
-        <translation>--start startet einen Logger nur nach einem geprüften Schreiben; es geht nicht zusammen mit --no-verify.</translation>
-    </message>
-    <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes beantwortet die Startfrage; es gehört zu --start.</translation>
-    </message>
-    <message>
         <source>Give --time-server HOST or --no-time, not both.</source>
         <translation>Geben Sie --time-server HOST oder --no-time an, nicht beides.</translation>
-    </message>
-    <message>
-        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
-        <translation>--since nimmt ein Datum wie 2026-05-01 oder Datum und Uhrzeit wie 2026-05-01T08:00:00Z.</translation>
-    </message>
-    <message>
-        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
-        <translation>--verify prüft jeden Eintrag; es nimmt weder --serial noch --since noch --format csv.</translation>
-    </message>
-    <message>
-        <source>certificate needs --record ID, the number history lists.</source>
-        <translation>certificate braucht --record ID, die Nummer, die history auflistet.</translation>
-    </message>
-    <message>
-        <source>certificate needs --out FILE.pdf.</source>
-        <translation>certificate braucht --out DATEI.pdf.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -515,14 +522,6 @@ Ihre Eingabe wurde gekürzt.</translation>
         <translation>schlüssel=wert</translation>
     </message>
     <message>
-        <source>Do not read the configuration back after writing.</source>
-        <translation>Die Konfiguration nach dem Schreiben nicht zurücklesen.</translation>
-    </message>
-    <message>
-        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
-        <translation>Jeden Logger starten, sobald sein Schreiben geprüft ist; ein Logger, dessen Schreiben die Prüfung nicht bestand, wird nie gestartet.</translation>
-    </message>
-    <message>
         <source>Start without asking (needed when no terminal can be asked).</source>
         <translation>Ohne Rückfrage starten (nötig, wenn kein Terminal gefragt werden kann).</translation>
     </message>
@@ -537,30 +536,6 @@ Ihre Eingabe wurde gekürzt.</translation>
     <message>
         <source>Leave the loggers&apos; clocks and time zones alone; records use this computer&apos;s clock.</source>
         <translation>Uhren und Zeitzonen der Logger unverändert lassen; die Einträge nutzen die Uhr dieses Computers.</translation>
-    </message>
-    <message>
-        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
-        <translation>Nur Einträge ab diesem Datum (2026-05-01, Mitternacht Ortszeit) oder Zeitpunkt (2026-05-01T08:00:00Z).</translation>
-    </message>
-    <message>
-        <source>date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
-        <translation>Prüfen, dass kein Eintrag geändert, entfernt oder eingefügt wurde, und den ersten solchen nennen.</translation>
-    </message>
-    <message>
-        <source>The record, by the number history lists.</source>
-        <translation>Der Eintrag, mit der Nummer, die history auflistet.</translation>
-    </message>
-    <message>
-        <source>id</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>The PDF file to write.</source>
-        <translation>Die zu schreibende PDF-Datei.</translation>
     </message>
     <message>
         <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
@@ -595,37 +570,19 @@ Ihre Eingabe wurde gekürzt.</translation>
         <translation>Auf jede Antwort länger warten (die langsamen Antwortfenster, wie die Einstellung disablefast=1 sie gibt): für einen ausgelasteten Rechner, auf dem verspätete Antworten Lese- und Schreibvorgänge scheitern lassen.</translation>
     </message>
     <message>
-        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
-        <translation>Einen Logger trotzdem starten, dessen letztes Schreiben laut den Einträgen des Arbeitsplatzes nicht vollständig war (gescheitert, abgebrochen, abgezogen, Programm beendet oder anders zurückgelesen); ohne sie wird ein solcher Logger nicht gestartet (Exit-Status 1).</translation>
+        <source>Usage: %1 &lt;command&gt; [options]</source>
+        <translation>Aufruf: %1 &lt;Befehl&gt; [Optionen]</translation>
     </message>
     <message>
-        <source>Usage: %1 &lt;command&gt; [options]
-
-Commands:
-  list         the loggers attached: port, serial, firmware, kind, state, battery
-  read         the configuration of loggers
-  write        write a preset to loggers, read it back and compare (--start: then start them)
-  verify       compare loggers with a preset, without writing
-  start        start the recording
-  history      the configuration records, and their check (--verify)
-  certificate  a record as a one-page PDF
-
-A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
 --settings FILE names the settings, and with them the records (default: vlconf in the working directory).
 Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
 &quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
-        <translation>Aufruf: %1 &lt;Befehl&gt; [Optionen]
-
-Befehle:
-  list         die angeschlossenen Logger: Schnittstelle, Seriennummer, Firmware, Art, Zustand, Batterie
-  read         die Konfiguration von Loggern
-  write        eine Vorlage in Logger schreiben, zurücklesen und vergleichen (--start: danach starten)
-  verify       Logger mit einer Vorlage vergleichen, ohne zu schreiben
-  start        die Aufzeichnung starten
-  history      die Konfigurationseinträge und ihre Prüfung (--verify)
-  certificate  ein Eintrag als einseitiges PDF
-
-Ein Ziel ist --port PFAD (wiederholbar), --serial SERIENNUMMER oder --all (mit --port: diese Schnittstellen dazu); ohne Ziel der einzige angeschlossene Logger. Zwei Pfade zu einem Gerät sind ein Logger, der einmal bearbeitet wird.
+        <translation>Ein Ziel ist --port PFAD (wiederholbar), --serial SERIENNUMMER oder --all (mit --port: diese Schnittstellen dazu); ohne Ziel der einzige angeschlossene Logger. Zwei Pfade zu einem Gerät sind ein Logger, der einmal bearbeitet wird.
 --settings DATEI nennt die Einstellungen und mit ihnen die Einträge (Vorgabe: vlconf im Arbeitsverzeichnis).
 Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 ein Logger hält andere Werte als geschrieben, 4 ein Logger blieb gesperrt.
 „%1 &lt;Befehl&gt; --help“ listet die Optionen eines Befehls.</translation>
@@ -1722,6 +1679,40 @@ Exit-Status: 0 alles gelungen, 1 ein Logger ist gescheitert, 2 Aufruffehler, 3 e
     <message>
         <source>Outcome</source>
         <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryVerb</name>
+    <message>
+        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
+        <translation>Nur Einträge ab diesem Datum (2026-05-01, Mitternacht Ortszeit) oder Zeitpunkt (2026-05-01T08:00:00Z).</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
+        <translation>Prüfen, dass kein Eintrag geändert, entfernt oder eingefügt wurde, und den ersten solchen nennen.</translation>
+    </message>
+    <message>
+        <source>the configuration records, and their check (--verify)</source>
+        <translation>die Konfigurationseinträge und ihre Prüfung (--verify)</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
+        <translation>--since nimmt ein Datum wie 2026-05-01 oder Datum und Uhrzeit wie 2026-05-01T08:00:00Z.</translation>
+    </message>
+    <message>
+        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
+        <translation>--verify prüft jeden Eintrag; es nimmt weder --serial noch --since noch --format csv.</translation>
+    </message>
+</context>
+<context>
+    <name>ListVerb</name>
+    <message>
+        <source>the loggers attached: port, serial, firmware, kind, state, battery</source>
+        <translation>die angeschlossenen Logger: Schnittstelle, Seriennummer, Firmware, Art, Zustand, Batterie</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3200,13 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     </message>
 </context>
 <context>
+    <name>ReadVerb</name>
+    <message>
+        <source>the configuration of loggers</source>
+        <translation>die Konfiguration von Loggern</translation>
+    </message>
+</context>
+<context>
     <name>RecordBook</name>
     <message>
         <source>The configuration records are not open.</source>
@@ -3487,6 +3485,17 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     </message>
 </context>
 <context>
+    <name>StartVerb</name>
+    <message>
+        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
+        <translation>Einen Logger trotzdem starten, dessen letztes Schreiben laut den Einträgen des Arbeitsplatzes nicht vollständig war (gescheitert, abgebrochen, abgezogen, Programm beendet oder anders zurückgelesen); ohne sie wird ein solcher Logger nicht gestartet (Exit-Status 1).</translation>
+    </message>
+    <message>
+        <source>start the recording</source>
+        <translation>die Aufzeichnung starten</translation>
+    </message>
+</context>
+<context>
     <name>TimeManager</name>
     <message>
         <source>No time server answered</source>
@@ -3628,6 +3637,36 @@ Nach dem Entsperren stehen die Messberichte zur Verfügung.</translation>
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>E/A-Fehler beim Lesen von %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyVerb</name>
+    <message>
+        <source>compare loggers with a preset, without writing</source>
+        <translation>Logger mit einer Vorlage vergleichen, ohne zu schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>WriteVerb</name>
+    <message>
+        <source>Do not read the configuration back after writing.</source>
+        <translation>Die Konfiguration nach dem Schreiben nicht zurücklesen.</translation>
+    </message>
+    <message>
+        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
+        <translation>Jeden Logger starten, sobald sein Schreiben geprüft ist; ein Logger, dessen Schreiben die Prüfung nicht bestand, wird nie gestartet.</translation>
+    </message>
+    <message>
+        <source>write a preset to loggers, read it back and compare (--start: then start them)</source>
+        <translation>eine Vorlage in Logger schreiben, zurücklesen und vergleichen (--start: danach starten)</translation>
+    </message>
+    <message>
+        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
+        <translation>--start startet einen Logger nur nach einem geprüften Schreiben; es geht nicht zusammen mit --no-verify.</translation>
+    </message>
+    <message>
+        <source>--yes answers the start question; it goes with --start.</source>
+        <translation>--yes beantwortet die Startfrage; es gehört zu --start.</translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,37 @@ Se ha truncado el texto introducido.</translation>
     </message>
 </context>
 <context>
+    <name>CertificateVerb</name>
+    <message>
+        <source>The record, by the number history lists.</source>
+        <translation>El registro, por el número que muestra history.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>El archivo PDF que se escribe.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>a record as a one-page PDF</source>
+        <translation>un registro como PDF de una página</translation>
+    </message>
+    <message>
+        <source>certificate needs --record ID, the number history lists.</source>
+        <translation>certificate necesita --record ID, el número que muestra history.</translation>
+    </message>
+    <message>
+        <source>certificate needs --out FILE.pdf.</source>
+        <translation>certificate necesita --out ARCHIVO.pdf.</translation>
+    </message>
+</context>
+<context>
     <name>ChainReport</name>
     <message>
         <source>The %1 records of station %2 are intact.</source>
@@ -431,32 +462,8 @@ Se ha truncado el texto introducido.</translation>
         <translation>%1 necesita --preset ARCHIVO.</translation>
     </message>
     <message>
-        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
-        <translation>--start solo inicia un registrador cuya escritura se verificó; no puede ir con --no-verify.</translation>
-    </message>
-    <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes responde a la pregunta de inicio; va con --start.</translation>
-    </message>
-    <message>
         <source>Give --time-server HOST or --no-time, not both.</source>
         <translation>Indique --time-server HOST o --no-time, no ambos.</translation>
-    </message>
-    <message>
-        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
-        <translation>--since admite una fecha como 2026-05-01, o una fecha y hora como 2026-05-01T08:00:00Z.</translation>
-    </message>
-    <message>
-        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
-        <translation>--verify comprueba todos los registros; no admite --serial, --since ni --format csv.</translation>
-    </message>
-    <message>
-        <source>certificate needs --record ID, the number history lists.</source>
-        <translation>certificate necesita --record ID, el número que muestra history.</translation>
-    </message>
-    <message>
-        <source>certificate needs --out FILE.pdf.</source>
-        <translation>certificate necesita --out ARCHIVO.pdf.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -515,14 +522,6 @@ Se ha truncado el texto introducido.</translation>
         <translation>clave=valor</translation>
     </message>
     <message>
-        <source>Do not read the configuration back after writing.</source>
-        <translation>No vuelve a leer la configuración tras escribirla.</translation>
-    </message>
-    <message>
-        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
-        <translation>Inicia cada registrador en cuanto se verifica su escritura; uno cuya escritura no se verificó nunca se inicia.</translation>
-    </message>
-    <message>
         <source>Start without asking (needed when no terminal can be asked).</source>
         <translation>Inicia sin preguntar (necesario cuando no hay terminal al que preguntar).</translation>
     </message>
@@ -537,30 +536,6 @@ Se ha truncado el texto introducido.</translation>
     <message>
         <source>Leave the loggers&apos; clocks and time zones alone; records use this computer&apos;s clock.</source>
         <translation>No toca los relojes ni las zonas horarias de los registradores; los registros usan el reloj de este ordenador.</translation>
-    </message>
-    <message>
-        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
-        <translation>Solo los registros desde esta fecha (2026-05-01, medianoche local) o instante (2026-05-01T08:00:00Z).</translation>
-    </message>
-    <message>
-        <source>date</source>
-        <translation>fecha</translation>
-    </message>
-    <message>
-        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
-        <translation>Comprueba que ningún registro se cambió, eliminó o insertó, y nombra el primero que sí.</translation>
-    </message>
-    <message>
-        <source>The record, by the number history lists.</source>
-        <translation>El registro, por el número que muestra history.</translation>
-    </message>
-    <message>
-        <source>id</source>
-        <translation>id</translation>
-    </message>
-    <message>
-        <source>The PDF file to write.</source>
-        <translation>El archivo PDF que se escribe.</translation>
     </message>
     <message>
         <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
@@ -595,37 +570,19 @@ Se ha truncado el texto introducido.</translation>
         <translation>Espera más cada respuesta (las ventanas de respuesta lentas, como las da el ajuste disablefast=1): para un ordenador ocupado, en el que las respuestas tardías hacen fallar lecturas y escrituras.</translation>
     </message>
     <message>
-        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
-        <translation>Inicia de todos modos un registrador cuya última escritura, según los registros del puesto, no se completó (fallida, cancelada, desconectado, programa terminado o releída distinta); sin ella, tal registrador no se inicia (estado de salida 1).</translation>
+        <source>Usage: %1 &lt;command&gt; [options]</source>
+        <translation>Uso: %1 &lt;comando&gt; [opciones]</translation>
     </message>
     <message>
-        <source>Usage: %1 &lt;command&gt; [options]
-
-Commands:
-  list         the loggers attached: port, serial, firmware, kind, state, battery
-  read         the configuration of loggers
-  write        write a preset to loggers, read it back and compare (--start: then start them)
-  verify       compare loggers with a preset, without writing
-  start        start the recording
-  history      the configuration records, and their check (--verify)
-  certificate  a record as a one-page PDF
-
-A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
 --settings FILE names the settings, and with them the records (default: vlconf in the working directory).
 Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
 &quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
-        <translation>Uso: %1 &lt;comando&gt; [opciones]
-
-Comandos:
-  list         los registradores conectados: puerto, número de serie, firmware, tipo, estado, batería
-  read         la configuración de los registradores
-  write        escribe un preajuste en los registradores, lo relee y lo compara (--start: luego los inicia)
-  verify       compara los registradores con un preajuste, sin escribir
-  start        inicia la grabación
-  history      los registros de configuración y su comprobación (--verify)
-  certificate  un registro como PDF de una página
-
-Un destino es --port RUTA (repetible), --serial NÚMERO o --all (con --port: también esos puertos); sin destino, el único registrador conectado. Dos rutas a un mismo dispositivo son un solo registrador, tratado una vez.
+        <translation>Un destino es --port RUTA (repetible), --serial NÚMERO o --all (con --port: también esos puertos); sin destino, el único registrador conectado. Dos rutas a un mismo dispositivo son un solo registrador, tratado una vez.
 --settings ARCHIVO indica la configuración y con ella los registros (predeterminado: vlconf en el directorio de trabajo).
 Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un registrador tiene otros valores que los escritos, 4 un registrador siguió bloqueado.
 «%1 &lt;comando&gt; --help» muestra las opciones de un comando.</translation>
@@ -1722,6 +1679,40 @@ Estado de salida: 0 todo correcto, 1 falló un registrador, 2 error de uso, 3 un
     <message>
         <source>Outcome</source>
         <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryVerb</name>
+    <message>
+        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
+        <translation>Solo los registros desde esta fecha (2026-05-01, medianoche local) o instante (2026-05-01T08:00:00Z).</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>fecha</translation>
+    </message>
+    <message>
+        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
+        <translation>Comprueba que ningún registro se cambió, eliminó o insertó, y nombra el primero que sí.</translation>
+    </message>
+    <message>
+        <source>the configuration records, and their check (--verify)</source>
+        <translation>los registros de configuración y su comprobación (--verify)</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
+        <translation>--since admite una fecha como 2026-05-01, o una fecha y hora como 2026-05-01T08:00:00Z.</translation>
+    </message>
+    <message>
+        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
+        <translation>--verify comprueba todos los registros; no admite --serial, --since ni --format csv.</translation>
+    </message>
+</context>
+<context>
+    <name>ListVerb</name>
+    <message>
+        <source>the loggers attached: port, serial, firmware, kind, state, battery</source>
+        <translation>los registradores conectados: puerto, número de serie, firmware, tipo, estado, batería</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3200,13 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     </message>
 </context>
 <context>
+    <name>ReadVerb</name>
+    <message>
+        <source>the configuration of loggers</source>
+        <translation>la configuración de los registradores</translation>
+    </message>
+</context>
+<context>
     <name>RecordBook</name>
     <message>
         <source>The configuration records are not open.</source>
@@ -3487,6 +3485,17 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     </message>
 </context>
 <context>
+    <name>StartVerb</name>
+    <message>
+        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
+        <translation>Inicia de todos modos un registrador cuya última escritura, según los registros del puesto, no se completó (fallida, cancelada, desconectado, programa terminado o releída distinta); sin ella, tal registrador no se inicia (estado de salida 1).</translation>
+    </message>
+    <message>
+        <source>start the recording</source>
+        <translation>inicia la grabación</translation>
+    </message>
+</context>
+<context>
     <name>TimeManager</name>
     <message>
         <source>No time server answered</source>
@@ -3628,6 +3637,36 @@ Tras desbloquearlo, los informes de medición estarán disponibles.</translation
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Error de E/S al leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyVerb</name>
+    <message>
+        <source>compare loggers with a preset, without writing</source>
+        <translation>compara los registradores con un preajuste, sin escribir</translation>
+    </message>
+</context>
+<context>
+    <name>WriteVerb</name>
+    <message>
+        <source>Do not read the configuration back after writing.</source>
+        <translation>No vuelve a leer la configuración tras escribirla.</translation>
+    </message>
+    <message>
+        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
+        <translation>Inicia cada registrador en cuanto se verifica su escritura; uno cuya escritura no se verificó nunca se inicia.</translation>
+    </message>
+    <message>
+        <source>write a preset to loggers, read it back and compare (--start: then start them)</source>
+        <translation>escribe un preajuste en los registradores, lo relee y lo compara (--start: luego los inicia)</translation>
+    </message>
+    <message>
+        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
+        <translation>--start solo inicia un registrador cuya escritura se verificó; no puede ir con --no-verify.</translation>
+    </message>
+    <message>
+        <source>--yes answers the start question; it goes with --start.</source>
+        <translation>--yes responde a la pregunta de inicio; va con --start.</translation>
     </message>
 </context>
 <context>

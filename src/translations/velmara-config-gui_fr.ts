@@ -366,6 +366,37 @@ Votre saisie a été tronquée.</translation>
     </message>
 </context>
 <context>
+    <name>CertificateVerb</name>
+    <message>
+        <source>The record, by the number history lists.</source>
+        <translation>L’enregistrement, par le numéro que liste history.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>Le fichier PDF à écrire.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>a record as a one-page PDF</source>
+        <translation>un enregistrement en PDF d’une page</translation>
+    </message>
+    <message>
+        <source>certificate needs --record ID, the number history lists.</source>
+        <translation>certificate demande --record ID, le numéro que liste history.</translation>
+    </message>
+    <message>
+        <source>certificate needs --out FILE.pdf.</source>
+        <translation>certificate demande --out FICHIER.pdf.</translation>
+    </message>
+</context>
+<context>
     <name>ChainReport</name>
     <message>
         <source>The %1 records of station %2 are intact.</source>
@@ -431,32 +462,8 @@ Votre saisie a été tronquée.</translation>
         <translation>%1 demande --preset FICHIER.</translation>
     </message>
     <message>
-        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
-        <translation>--start ne démarre un enregistreur qu’après une écriture vérifiée ; il ne va pas avec --no-verify.</translation>
-    </message>
-    <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes répond à la question du démarrage ; il va avec --start.</translation>
-    </message>
-    <message>
         <source>Give --time-server HOST or --no-time, not both.</source>
         <translation>Indiquez --time-server HÔTE ou --no-time, pas les deux.</translation>
-    </message>
-    <message>
-        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
-        <translation>--since prend une date comme 2026-05-01, ou une date et une heure comme 2026-05-01T08:00:00Z.</translation>
-    </message>
-    <message>
-        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
-        <translation>--verify contrôle tous les enregistrements ; il ne prend ni --serial, ni --since, ni --format csv.</translation>
-    </message>
-    <message>
-        <source>certificate needs --record ID, the number history lists.</source>
-        <translation>certificate demande --record ID, le numéro que liste history.</translation>
-    </message>
-    <message>
-        <source>certificate needs --out FILE.pdf.</source>
-        <translation>certificate demande --out FICHIER.pdf.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -515,14 +522,6 @@ Votre saisie a été tronquée.</translation>
         <translation>clé=valeur</translation>
     </message>
     <message>
-        <source>Do not read the configuration back after writing.</source>
-        <translation>Ne relit pas la configuration après l’écriture.</translation>
-    </message>
-    <message>
-        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
-        <translation>Démarre chaque enregistreur dès que son écriture est vérifiée ; un enregistreur dont l’écriture n’est pas vérifiée n’est jamais démarré.</translation>
-    </message>
-    <message>
         <source>Start without asking (needed when no terminal can be asked).</source>
         <translation>Démarre sans demander (nécessaire quand aucun terminal ne peut être interrogé).</translation>
     </message>
@@ -537,30 +536,6 @@ Votre saisie a été tronquée.</translation>
     <message>
         <source>Leave the loggers&apos; clocks and time zones alone; records use this computer&apos;s clock.</source>
         <translation>Ne touche ni aux horloges ni aux fuseaux horaires des enregistreurs ; les enregistrements utilisent l’horloge de cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
-        <translation>Seulement les enregistrements à partir de cette date (2026-05-01, minuit local) ou de cet instant (2026-05-01T08:00:00Z).</translation>
-    </message>
-    <message>
-        <source>date</source>
-        <translation>date</translation>
-    </message>
-    <message>
-        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
-        <translation>Vérifie qu’aucun enregistrement n’a été modifié, supprimé ou inséré, et nomme le premier qui l’a été.</translation>
-    </message>
-    <message>
-        <source>The record, by the number history lists.</source>
-        <translation>L’enregistrement, par le numéro que liste history.</translation>
-    </message>
-    <message>
-        <source>id</source>
-        <translation>id</translation>
-    </message>
-    <message>
-        <source>The PDF file to write.</source>
-        <translation>Le fichier PDF à écrire.</translation>
     </message>
     <message>
         <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
@@ -595,37 +570,19 @@ Votre saisie a été tronquée.</translation>
         <translation>Attend plus longtemps chaque réponse (les fenêtres de réponse lentes, telles que les donne le paramètre disablefast=1) : pour un ordinateur chargé, sur lequel des réponses tardives font échouer lectures et écritures.</translation>
     </message>
     <message>
-        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
-        <translation>Démarre quand même un enregistreur dont la dernière écriture, d’après les enregistrements du poste, n’a pas abouti (échouée, annulée, débranché, programme tué ou relue autrement) ; sans elle, un tel enregistreur n’est pas démarré (code de sortie 1).</translation>
+        <source>Usage: %1 &lt;command&gt; [options]</source>
+        <translation>Utilisation : %1 &lt;commande&gt; [options]</translation>
     </message>
     <message>
-        <source>Usage: %1 &lt;command&gt; [options]
-
-Commands:
-  list         the loggers attached: port, serial, firmware, kind, state, battery
-  read         the configuration of loggers
-  write        write a preset to loggers, read it back and compare (--start: then start them)
-  verify       compare loggers with a preset, without writing
-  start        start the recording
-  history      the configuration records, and their check (--verify)
-  certificate  a record as a one-page PDF
-
-A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
 --settings FILE names the settings, and with them the records (default: vlconf in the working directory).
 Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
 &quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
-        <translation>Utilisation : %1 &lt;commande&gt; [options]
-
-Commandes :
-  list         les enregistreurs branchés : port, numéro de série, micrologiciel, type, état, pile
-  read         la configuration des enregistreurs
-  write        écrit un préréglage dans les enregistreurs, le relit et compare (--start : puis les démarre)
-  verify       compare les enregistreurs à un préréglage, sans écrire
-  start        démarre l’enregistrement
-  history      les enregistrements de configuration et leur contrôle (--verify)
-  certificate  un enregistrement en PDF d’une page
-
-Une cible est --port CHEMIN (répétable), --serial NUMÉRO ou --all (avec --port : ces ports en plus) ; sans cible, le seul enregistreur branché. Deux chemins vers un même appareil sont un seul enregistreur, traité une fois.
+        <translation>Une cible est --port CHEMIN (répétable), --serial NUMÉRO ou --all (avec --port : ces ports en plus) ; sans cible, le seul enregistreur branché. Deux chemins vers un même appareil sont un seul enregistreur, traité une fois.
 --settings FICHIER désigne les paramètres et avec eux les enregistrements (par défaut : vlconf dans le répertoire de travail).
 Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’utilisation, 3 un enregistreur contient d’autres valeurs que celles écrites, 4 un enregistreur est resté verrouillé.
 « %1 &lt;commande&gt; --help » liste les options d’une commande.</translation>
@@ -1722,6 +1679,40 @@ Code de sortie : 0 tout a réussi, 1 un enregistreur a échoué, 2 erreur d’ut
     <message>
         <source>Outcome</source>
         <translation>Résultat</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryVerb</name>
+    <message>
+        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
+        <translation>Seulement les enregistrements à partir de cette date (2026-05-01, minuit local) ou de cet instant (2026-05-01T08:00:00Z).</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
+        <translation>Vérifie qu’aucun enregistrement n’a été modifié, supprimé ou inséré, et nomme le premier qui l’a été.</translation>
+    </message>
+    <message>
+        <source>the configuration records, and their check (--verify)</source>
+        <translation>les enregistrements de configuration et leur contrôle (--verify)</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
+        <translation>--since prend une date comme 2026-05-01, ou une date et une heure comme 2026-05-01T08:00:00Z.</translation>
+    </message>
+    <message>
+        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
+        <translation>--verify contrôle tous les enregistrements ; il ne prend ni --serial, ni --since, ni --format csv.</translation>
+    </message>
+</context>
+<context>
+    <name>ListVerb</name>
+    <message>
+        <source>the loggers attached: port, serial, firmware, kind, state, battery</source>
+        <translation>les enregistreurs branchés : port, numéro de série, micrologiciel, type, état, pile</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3200,13 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     </message>
 </context>
 <context>
+    <name>ReadVerb</name>
+    <message>
+        <source>the configuration of loggers</source>
+        <translation>la configuration des enregistreurs</translation>
+    </message>
+</context>
+<context>
     <name>RecordBook</name>
     <message>
         <source>The configuration records are not open.</source>
@@ -3487,6 +3485,17 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     </message>
 </context>
 <context>
+    <name>StartVerb</name>
+    <message>
+        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
+        <translation>Démarre quand même un enregistreur dont la dernière écriture, d’après les enregistrements du poste, n’a pas abouti (échouée, annulée, débranché, programme tué ou relue autrement) ; sans elle, un tel enregistreur n’est pas démarré (code de sortie 1).</translation>
+    </message>
+    <message>
+        <source>start the recording</source>
+        <translation>démarre l’enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>TimeManager</name>
     <message>
         <source>No time server answered</source>
@@ -3628,6 +3637,36 @@ Après le déverrouillage, les rapports de mesure seront disponibles.</translati
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Erreur d&apos;E/S lors de la lecture de %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyVerb</name>
+    <message>
+        <source>compare loggers with a preset, without writing</source>
+        <translation>compare les enregistreurs à un préréglage, sans écrire</translation>
+    </message>
+</context>
+<context>
+    <name>WriteVerb</name>
+    <message>
+        <source>Do not read the configuration back after writing.</source>
+        <translation>Ne relit pas la configuration après l’écriture.</translation>
+    </message>
+    <message>
+        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
+        <translation>Démarre chaque enregistreur dès que son écriture est vérifiée ; un enregistreur dont l’écriture n’est pas vérifiée n’est jamais démarré.</translation>
+    </message>
+    <message>
+        <source>write a preset to loggers, read it back and compare (--start: then start them)</source>
+        <translation>écrit un préréglage dans les enregistreurs, le relit et compare (--start : puis les démarre)</translation>
+    </message>
+    <message>
+        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
+        <translation>--start ne démarre un enregistreur qu’après une écriture vérifiée ; il ne va pas avec --no-verify.</translation>
+    </message>
+    <message>
+        <source>--yes answers the start question; it goes with --start.</source>
+        <translation>--yes répond à la question du démarrage ; il va avec --start.</translation>
     </message>
 </context>
 <context>

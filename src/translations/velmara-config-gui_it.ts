@@ -366,6 +366,37 @@ Il testo inserito è stato troncato.</translation>
     </message>
 </context>
 <context>
+    <name>CertificateVerb</name>
+    <message>
+        <source>The record, by the number history lists.</source>
+        <translation>Il record, con il numero elencato da history.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>Il file PDF da scrivere.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>a record as a one-page PDF</source>
+        <translation>un record come PDF di una pagina</translation>
+    </message>
+    <message>
+        <source>certificate needs --record ID, the number history lists.</source>
+        <translation>certificate richiede --record ID, il numero elencato da history.</translation>
+    </message>
+    <message>
+        <source>certificate needs --out FILE.pdf.</source>
+        <translation>certificate richiede --out FILE.pdf.</translation>
+    </message>
+</context>
+<context>
     <name>ChainReport</name>
     <message>
         <source>The %1 records of station %2 are intact.</source>
@@ -431,32 +462,8 @@ Il testo inserito è stato troncato.</translation>
         <translation>%1 richiede --preset FILE.</translation>
     </message>
     <message>
-        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
-        <translation>--start avvia un logger solo dopo una scrittura verificata; non va con --no-verify.</translation>
-    </message>
-    <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes risponde alla domanda di avvio; va con --start.</translation>
-    </message>
-    <message>
         <source>Give --time-server HOST or --no-time, not both.</source>
         <translation>Indicare --time-server HOST o --no-time, non entrambi.</translation>
-    </message>
-    <message>
-        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
-        <translation>--since accetta una data come 2026-05-01, o data e ora come 2026-05-01T08:00:00Z.</translation>
-    </message>
-    <message>
-        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
-        <translation>--verify controlla tutti i record; non accetta --serial, --since né --format csv.</translation>
-    </message>
-    <message>
-        <source>certificate needs --record ID, the number history lists.</source>
-        <translation>certificate richiede --record ID, il numero elencato da history.</translation>
-    </message>
-    <message>
-        <source>certificate needs --out FILE.pdf.</source>
-        <translation>certificate richiede --out FILE.pdf.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -515,14 +522,6 @@ Il testo inserito è stato troncato.</translation>
         <translation>chiave=valore</translation>
     </message>
     <message>
-        <source>Do not read the configuration back after writing.</source>
-        <translation>Non rilegge la configurazione dopo la scrittura.</translation>
-    </message>
-    <message>
-        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
-        <translation>Avvia ogni logger appena la sua scrittura è verificata; un logger la cui scrittura non è verificata non viene mai avviato.</translation>
-    </message>
-    <message>
         <source>Start without asking (needed when no terminal can be asked).</source>
         <translation>Avvia senza chiedere (necessario quando non c’è un terminale a cui chiedere).</translation>
     </message>
@@ -537,30 +536,6 @@ Il testo inserito è stato troncato.</translation>
     <message>
         <source>Leave the loggers&apos; clocks and time zones alone; records use this computer&apos;s clock.</source>
         <translation>Lascia invariati orologi e fusi orari dei logger; i record usano l’orologio di questo computer.</translation>
-    </message>
-    <message>
-        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
-        <translation>Solo i record da questa data (2026-05-01, mezzanotte locale) o momento (2026-05-01T08:00:00Z) in poi.</translation>
-    </message>
-    <message>
-        <source>date</source>
-        <translation>data</translation>
-    </message>
-    <message>
-        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
-        <translation>Controlla che nessun record sia stato modificato, rimosso o inserito, e indica il primo che lo è stato.</translation>
-    </message>
-    <message>
-        <source>The record, by the number history lists.</source>
-        <translation>Il record, con il numero elencato da history.</translation>
-    </message>
-    <message>
-        <source>id</source>
-        <translation>id</translation>
-    </message>
-    <message>
-        <source>The PDF file to write.</source>
-        <translation>Il file PDF da scrivere.</translation>
     </message>
     <message>
         <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
@@ -595,37 +570,19 @@ Il testo inserito è stato troncato.</translation>
         <translation>Attende più a lungo ogni risposta (le finestre di risposta lente, come le dà l’impostazione disablefast=1): per un computer occupato, sul quale le risposte in ritardo fanno fallire letture e scritture.</translation>
     </message>
     <message>
-        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
-        <translation>Avvia comunque un logger la cui ultima scrittura, secondo i record della postazione, non è stata completata (non riuscita, annullata, scollegato, programma terminato o riletta diversa); senza, un tale logger non viene avviato (stato di uscita 1).</translation>
+        <source>Usage: %1 &lt;command&gt; [options]</source>
+        <translation>Uso: %1 &lt;comando&gt; [opzioni]</translation>
     </message>
     <message>
-        <source>Usage: %1 &lt;command&gt; [options]
-
-Commands:
-  list         the loggers attached: port, serial, firmware, kind, state, battery
-  read         the configuration of loggers
-  write        write a preset to loggers, read it back and compare (--start: then start them)
-  verify       compare loggers with a preset, without writing
-  start        start the recording
-  history      the configuration records, and their check (--verify)
-  certificate  a record as a one-page PDF
-
-A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
+        <source>Commands:</source>
+        <translation>Comandi:</translation>
+    </message>
+    <message>
+        <source>A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
 --settings FILE names the settings, and with them the records (default: vlconf in the working directory).
 Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
 &quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
-        <translation>Uso: %1 &lt;comando&gt; [opzioni]
-
-Comandi:
-  list         i logger collegati: porta, numero di serie, firmware, tipo, stato, batteria
-  read         la configurazione dei logger
-  write        scrive una preimpostazione nei logger, la rilegge e confronta (--start: poi li avvia)
-  verify       confronta i logger con una preimpostazione, senza scrivere
-  start        avvia la registrazione
-  history      i record di configurazione e il loro controllo (--verify)
-  certificate  un record come PDF di una pagina
-
-Una destinazione è --port PERCORSO (ripetibile), --serial NUMERO o --all (con --port: anche quelle porte); senza, l’unico logger collegato. Due percorsi verso un solo dispositivo sono un solo logger, trattato una volta.
+        <translation>Una destinazione è --port PERCORSO (ripetibile), --serial NUMERO o --all (con --port: anche quelle porte); senza, l’unico logger collegato. Due percorsi verso un solo dispositivo sono un solo logger, trattato una volta.
 --settings FILE indica le impostazioni e con esse i record (predefinito: vlconf nella cartella di lavoro).
 Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso, 3 un logger contiene valori diversi da quelli scritti, 4 un logger è rimasto bloccato.
 «%1 &lt;comando&gt; --help» elenca le opzioni di un comando.</translation>
@@ -1722,6 +1679,40 @@ Stato di uscita: 0 tutto riuscito, 1 un logger non è riuscito, 2 errore d’uso
     <message>
         <source>Outcome</source>
         <translation>Esito</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryVerb</name>
+    <message>
+        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
+        <translation>Solo i record da questa data (2026-05-01, mezzanotte locale) o momento (2026-05-01T08:00:00Z) in poi.</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
+        <translation>Controlla che nessun record sia stato modificato, rimosso o inserito, e indica il primo che lo è stato.</translation>
+    </message>
+    <message>
+        <source>the configuration records, and their check (--verify)</source>
+        <translation>i record di configurazione e il loro controllo (--verify)</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
+        <translation>--since accetta una data come 2026-05-01, o data e ora come 2026-05-01T08:00:00Z.</translation>
+    </message>
+    <message>
+        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
+        <translation>--verify controlla tutti i record; non accetta --serial, --since né --format csv.</translation>
+    </message>
+</context>
+<context>
+    <name>ListVerb</name>
+    <message>
+        <source>the loggers attached: port, serial, firmware, kind, state, battery</source>
+        <translation>i logger collegati: porta, numero di serie, firmware, tipo, stato, batteria</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3200,13 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     </message>
 </context>
 <context>
+    <name>ReadVerb</name>
+    <message>
+        <source>the configuration of loggers</source>
+        <translation>la configurazione dei logger</translation>
+    </message>
+</context>
+<context>
     <name>RecordBook</name>
     <message>
         <source>The configuration records are not open.</source>
@@ -3487,6 +3485,17 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     </message>
 </context>
 <context>
+    <name>StartVerb</name>
+    <message>
+        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
+        <translation>Avvia comunque un logger la cui ultima scrittura, secondo i record della postazione, non è stata completata (non riuscita, annullata, scollegato, programma terminato o riletta diversa); senza, un tale logger non viene avviato (stato di uscita 1).</translation>
+    </message>
+    <message>
+        <source>start the recording</source>
+        <translation>avvia la registrazione</translation>
+    </message>
+</context>
+<context>
     <name>TimeManager</name>
     <message>
         <source>No time server answered</source>
@@ -3628,6 +3637,36 @@ Dopo lo sblocco, i report delle misurazioni saranno disponibili.</translation>
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Errore di I/O durante la lettura di %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyVerb</name>
+    <message>
+        <source>compare loggers with a preset, without writing</source>
+        <translation>confronta i logger con una preimpostazione, senza scrivere</translation>
+    </message>
+</context>
+<context>
+    <name>WriteVerb</name>
+    <message>
+        <source>Do not read the configuration back after writing.</source>
+        <translation>Non rilegge la configurazione dopo la scrittura.</translation>
+    </message>
+    <message>
+        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
+        <translation>Avvia ogni logger appena la sua scrittura è verificata; un logger la cui scrittura non è verificata non viene mai avviato.</translation>
+    </message>
+    <message>
+        <source>write a preset to loggers, read it back and compare (--start: then start them)</source>
+        <translation>scrive una preimpostazione nei logger, la rilegge e confronta (--start: poi li avvia)</translation>
+    </message>
+    <message>
+        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
+        <translation>--start avvia un logger solo dopo una scrittura verificata; non va con --no-verify.</translation>
+    </message>
+    <message>
+        <source>--yes answers the start question; it goes with --start.</source>
+        <translation>--yes risponde alla domanda di avvio; va con --start.</translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,37 @@ O texto digitado foi truncado.</translation>
     </message>
 </context>
 <context>
+    <name>CertificateVerb</name>
+    <message>
+        <source>The record, by the number history lists.</source>
+        <translation>O registro, pelo número que history lista.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>O arquivo PDF a gravar.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>a record as a one-page PDF</source>
+        <translation>um registro como PDF de uma página</translation>
+    </message>
+    <message>
+        <source>certificate needs --record ID, the number history lists.</source>
+        <translation>certificate precisa de --record ID, o número que history lista.</translation>
+    </message>
+    <message>
+        <source>certificate needs --out FILE.pdf.</source>
+        <translation>certificate precisa de --out ARQUIVO.pdf.</translation>
+    </message>
+</context>
+<context>
     <name>ChainReport</name>
     <message>
         <source>The %1 records of station %2 are intact.</source>
@@ -431,32 +462,8 @@ O texto digitado foi truncado.</translation>
         <translation>%1 precisa de --preset ARQUIVO.</translation>
     </message>
     <message>
-        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
-        <translation>--start só inicia um registrador após uma gravação verificada; não pode ir com --no-verify.</translation>
-    </message>
-    <message>
-        <source>--yes answers the start question; it goes with --start.</source>
-        <translation>--yes responde à pergunta de início; vai com --start.</translation>
-    </message>
-    <message>
         <source>Give --time-server HOST or --no-time, not both.</source>
         <translation>Indique --time-server HOST ou --no-time, não ambos.</translation>
-    </message>
-    <message>
-        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
-        <translation>--since aceita uma data como 2026-05-01, ou data e hora como 2026-05-01T08:00:00Z.</translation>
-    </message>
-    <message>
-        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
-        <translation>--verify verifica todos os registros; não aceita --serial, --since nem --format csv.</translation>
-    </message>
-    <message>
-        <source>certificate needs --record ID, the number history lists.</source>
-        <translation>certificate precisa de --record ID, o número que history lista.</translation>
-    </message>
-    <message>
-        <source>certificate needs --out FILE.pdf.</source>
-        <translation>certificate precisa de --out ARQUIVO.pdf.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -515,14 +522,6 @@ O texto digitado foi truncado.</translation>
         <translation>chave=valor</translation>
     </message>
     <message>
-        <source>Do not read the configuration back after writing.</source>
-        <translation>Não relê a configuração após a gravação.</translation>
-    </message>
-    <message>
-        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
-        <translation>Inicia cada registrador assim que a gravação for verificada; um registrador cuja gravação não foi verificada nunca é iniciado.</translation>
-    </message>
-    <message>
         <source>Start without asking (needed when no terminal can be asked).</source>
         <translation>Inicia sem perguntar (necessário quando não há terminal para perguntar).</translation>
     </message>
@@ -537,30 +536,6 @@ O texto digitado foi truncado.</translation>
     <message>
         <source>Leave the loggers&apos; clocks and time zones alone; records use this computer&apos;s clock.</source>
         <translation>Não altera relógios e fusos horários dos registradores; os registros usam o relógio deste computador.</translation>
-    </message>
-    <message>
-        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
-        <translation>Só os registros a partir desta data (2026-05-01, meia-noite local) ou instante (2026-05-01T08:00:00Z).</translation>
-    </message>
-    <message>
-        <source>date</source>
-        <translation>data</translation>
-    </message>
-    <message>
-        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
-        <translation>Verifica que nenhum registro foi alterado, removido ou inserido, e indica o primeiro que foi.</translation>
-    </message>
-    <message>
-        <source>The record, by the number history lists.</source>
-        <translation>O registro, pelo número que history lista.</translation>
-    </message>
-    <message>
-        <source>id</source>
-        <translation>id</translation>
-    </message>
-    <message>
-        <source>The PDF file to write.</source>
-        <translation>O arquivo PDF a gravar.</translation>
     </message>
     <message>
         <source>A password is never taken on the command line, where every user of this computer can read it: use --password-file FILE, the environment variable VELMORA_PASSWORD or the question on the terminal.</source>
@@ -595,37 +570,19 @@ O texto digitado foi truncado.</translation>
         <translation>Espera mais por cada resposta (as janelas de resposta lentas, como as dá a configuração disablefast=1): para um computador ocupado, no qual respostas atrasadas fazem falhar leituras e gravações.</translation>
     </message>
     <message>
-        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
-        <translation>Inicia mesmo assim um registrador cuja última gravação, segundo os registros da estação, não foi concluída (falhou, cancelada, desconectado, programa encerrado ou relida diferente); sem ela, tal registrador não é iniciado (status de saída 1).</translation>
+        <source>Usage: %1 &lt;command&gt; [options]</source>
+        <translation>Uso: %1 &lt;comando&gt; [opções]</translation>
     </message>
     <message>
-        <source>Usage: %1 &lt;command&gt; [options]
-
-Commands:
-  list         the loggers attached: port, serial, firmware, kind, state, battery
-  read         the configuration of loggers
-  write        write a preset to loggers, read it back and compare (--start: then start them)
-  verify       compare loggers with a preset, without writing
-  start        start the recording
-  history      the configuration records, and their check (--verify)
-  certificate  a record as a one-page PDF
-
-A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>A target is --port PATH (repeatable), --serial SERIAL or --all (with --port: those ports besides); without one, the only logger attached. Two paths to one device are one logger, worked on once.
 --settings FILE names the settings, and with them the records (default: vlconf in the working directory).
 Exit status: 0 all succeeded, 1 a logger failed, 2 usage error, 3 a logger holds other values than written, 4 a logger stayed locked.
 &quot;%1 &lt;command&gt; --help&quot; lists the options of a command.</source>
-        <translation>Uso: %1 &lt;comando&gt; [opções]
-
-Comandos:
-  list         os registradores conectados: porta, número de série, firmware, tipo, estado, bateria
-  read         a configuração dos registradores
-  write        grava uma predefinição nos registradores, relê e compara (--start: depois os inicia)
-  verify       compara os registradores com uma predefinição, sem gravar
-  start        inicia a gravação
-  history      os registros de configuração e sua verificação (--verify)
-  certificate  um registro como PDF de uma página
-
-Um alvo é --port CAMINHO (repetível), --serial NÚMERO ou --all (com --port: também essas portas); sem alvo, o único registrador conectado. Dois caminhos para um mesmo dispositivo são um só registrador, tratado uma vez.
+        <translation>Um alvo é --port CAMINHO (repetível), --serial NÚMERO ou --all (com --port: também essas portas); sem alvo, o único registrador conectado. Dois caminhos para um mesmo dispositivo são um só registrador, tratado uma vez.
 --settings ARQUIVO indica as configurações e com elas os registros (padrão: vlconf no diretório de trabalho).
 Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um registrador contém valores diferentes dos gravados, 4 um registrador continuou bloqueado.
 “%1 &lt;comando&gt; --help” lista as opções de um comando.</translation>
@@ -1722,6 +1679,40 @@ Status de saída: 0 tudo certo, 1 um registrador falhou, 2 erro de uso, 3 um reg
     <message>
         <source>Outcome</source>
         <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryVerb</name>
+    <message>
+        <source>Only records from this date (2026-05-01, local midnight) or moment (2026-05-01T08:00:00Z) on.</source>
+        <translation>Só os registros a partir desta data (2026-05-01, meia-noite local) ou instante (2026-05-01T08:00:00Z).</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>Check that no record was changed, removed or inserted, and name the first that was.</source>
+        <translation>Verifica que nenhum registro foi alterado, removido ou inserido, e indica o primeiro que foi.</translation>
+    </message>
+    <message>
+        <source>the configuration records, and their check (--verify)</source>
+        <translation>os registros de configuração e sua verificação (--verify)</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-05-01, or a date and time such as 2026-05-01T08:00:00Z.</source>
+        <translation>--since aceita uma data como 2026-05-01, ou data e hora como 2026-05-01T08:00:00Z.</translation>
+    </message>
+    <message>
+        <source>--verify checks every record; it takes neither --serial, --since nor --format csv.</source>
+        <translation>--verify verifica todos os registros; não aceita --serial, --since nem --format csv.</translation>
+    </message>
+</context>
+<context>
+    <name>ListVerb</name>
+    <message>
+        <source>the loggers attached: port, serial, firmware, kind, state, battery</source>
+        <translation>os registradores conectados: porta, número de série, firmware, tipo, estado, bateria</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3200,13 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     </message>
 </context>
 <context>
+    <name>ReadVerb</name>
+    <message>
+        <source>the configuration of loggers</source>
+        <translation>a configuração dos registradores</translation>
+    </message>
+</context>
+<context>
     <name>RecordBook</name>
     <message>
         <source>The configuration records are not open.</source>
@@ -3487,6 +3485,17 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     </message>
 </context>
 <context>
+    <name>StartVerb</name>
+    <message>
+        <source>Start a logger whose last write, as the station&apos;s records tell, did not complete (failed, cancelled, unplugged, killed, or read back otherwise) all the same; without it such a logger is not started (exit status 1).</source>
+        <translation>Inicia mesmo assim um registrador cuja última gravação, segundo os registros da estação, não foi concluída (falhou, cancelada, desconectado, programa encerrado ou relida diferente); sem ela, tal registrador não é iniciado (status de saída 1).</translation>
+    </message>
+    <message>
+        <source>start the recording</source>
+        <translation>inicia a gravação</translation>
+    </message>
+</context>
+<context>
     <name>TimeManager</name>
     <message>
         <source>No time server answered</source>
@@ -3628,6 +3637,36 @@ Após o desbloqueio, os relatórios de medição ficarão disponíveis.</transla
     <message>
         <source>I/O error when reading %1: %2</source>
         <translation>Erro de E/S ao ler %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyVerb</name>
+    <message>
+        <source>compare loggers with a preset, without writing</source>
+        <translation>compara os registradores com uma predefinição, sem gravar</translation>
+    </message>
+</context>
+<context>
+    <name>WriteVerb</name>
+    <message>
+        <source>Do not read the configuration back after writing.</source>
+        <translation>Não relê a configuração após a gravação.</translation>
+    </message>
+    <message>
+        <source>Start each logger once its write verified; a logger whose write did not verify is never started.</source>
+        <translation>Inicia cada registrador assim que a gravação for verificada; um registrador cuja gravação não foi verificada nunca é iniciado.</translation>
+    </message>
+    <message>
+        <source>write a preset to loggers, read it back and compare (--start: then start them)</source>
+        <translation>grava uma predefinição nos registradores, relê e compara (--start: depois os inicia)</translation>
+    </message>
+    <message>
+        <source>--start starts a logger only after its write verified; it cannot go with --no-verify.</source>
+        <translation>--start só inicia um registrador após uma gravação verificada; não pode ir com --no-verify.</translation>
+    </message>
+    <message>
+        <source>--yes answers the start question; it goes with --start.</source>
+        <translation>--yes responde à pergunta de início; vai com --start.</translation>
     </message>
 </context>
 <context>

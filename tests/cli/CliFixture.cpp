@@ -124,6 +124,7 @@ CliResult CliFixture::lRun(const QStringList& arguments, CliTerminal* terminal, 
     cli.serverEntries = serverEntries;
     // A loopback server answers at once; silence need not be waited for long.
     cli.timeQueryTimeoutMs = 3000;
+    cli.replyWindowForTestsMs = replyWindowMs;
     CliResult result;
     result.exitCode = VelmoraCli(cli).lRun(QStringList { QStringLiteral("velmora-cli") } + arguments);
     result.out = QString::fromUtf8(out.data());

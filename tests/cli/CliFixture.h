@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoggerSimulator.h"
+#include "TestReplyWindow.h"
 #include "cli/CliTerminal.h"
 #include "device/SerialPortDescriptor.h"
 
@@ -93,6 +94,9 @@ public:
     // offers (empty: the built-in ones).
     quint16 ntpPort = 123;
     QStringList serverEntries;
+    // The reply window of an in-process run's links; 0: the real ones, for a
+    // test of the fast and slow windows. The program always has the real ones.
+    int replyWindowMs = TestReplyWindow::Ms;
 
 private:
     CliResult run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,

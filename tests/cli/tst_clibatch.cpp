@@ -25,6 +25,7 @@ private slots:
     void cleanup();
 
     void listsTheTray();
+    void listWithoutLoggersIsNoFailure();
     void writesAllSideBySide_data();
     void writesAllSideBySide();
     void readsAsTextAndJson();
@@ -84,6 +85,16 @@ QStringList outcomes(const CliResult& result, const QString& action)
     }
     words.sort();
     return words;
+}
+
+// The verbs a run's JSON lines name, each once: the one run, on every line.
+QStringList verbsNamed(const CliResult& result)
+{
+    QStringList verbs;
+    for (const QJsonObject& object : result.lJson())
+        verbs.append(object.value(QStringLiteral("command")).toString());
+    verbs.removeDuplicates();
+    return verbs;
 }
 }
 
@@ -150,6 +161,7 @@ void TestCliBatch::listsTheTray()
         QCOMPARE(logger.value(QStringLiteral("stateName")).toString(), QStringLiteral("IDLE"));
     }
     QCOMPARE(json.lJson(QStringLiteral("summary")).size(), 1);
+    QCOMPARE(verbsNamed(json), QStringList { "list" });
     // A port named is listed alone, as a pseudo-terminal no lister finds.
     const CliResult named = fixture->lRun({ "list", "--port", fixture->lLogger(2).lSlavePath() });
     QCOMPARE(named.exitCode, 0);
@@ -160,6 +172,29 @@ void TestCliBatch::listsTheTray()
         for (const QByteArray& command : fixture->lLogger(i).lCommandLog())
             QVERIFY2(!command.startsWith('S') && command != "a", command.constData());
     }
+}
+
+// list looks at whatever is attached: none is an answer, not a failure, where
+// a verb that works on loggers fails for want of one.
+void TestCliBatch::listWithoutLoggersIsNoFailure()
+{
+    QVERIFY(fixture->lIsReady());
+    const CliResult text = fixture->lRun({ "list" });
+    QCOMPARE(text.exitCode, 0);
+    QCOMPARE(text.out, QString());
+    QCOMPARE(text.err, QStringLiteral("No logger is attached.\n"));
+
+    const CliResult json = fixture->lRun({ "list", "--format", "json" });
+    QCOMPARE(json.exitCode, 0);
+    const QList<QJsonObject> lines = json.lJson();
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.at(0).value(QStringLiteral("type")).toString(), QStringLiteral("summary"));
+    QCOMPARE(lines.at(0).value(QStringLiteral("command")).toString(), QStringLiteral("list"));
+    QVERIFY(lines.at(0).value(QStringLiteral("loggers")).toArray().isEmpty());
+
+    const CliResult read = fixture->lRun({ "read" });
+    QCOMPARE(read.exitCode, 1);
+    QCOMPARE(read.err, QStringLiteral("velmora-cli: No logger is attached.\n"));
 }
 
 void TestCliBatch::writesAllSideBySide_data()
@@ -202,6 +237,7 @@ void TestCliBatch::writesAllSideBySide()
     const QJsonObject summary = result.lJson(QStringLiteral("summary")).value(0);
     QTEST(summary.value(QStringLiteral("exitCode")).toInt(), "exitCode");
     QCOMPARE(summary.value(QStringLiteral("loggers")).toArray().size(), tweaks.size());
+    QCOMPARE(verbsNamed(result), QStringList { "write" });
 
     for (const QJsonObject& outcome : result.lJson(QStringLiteral("outcome"))) {
         const QString word = outcome.value(QStringLiteral("outcome")).toString();
@@ -259,6 +295,7 @@ void TestCliBatch::readsAsTextAndJson()
         QCOMPARE(configuration.value(QStringLiteral("samplingTime")).toInt(), 600);
         QVERIFY(!configuration.contains(QStringLiteral("password")));
     }
+    QCOMPARE(verbsNamed(json), QStringList { "read" });
     QVERIFY(json.err.isEmpty());
 }
 
@@ -656,6 +693,8 @@ void TestCliBatch::unplugMidWriteIsCalledHalfWritten()
 // never a clock found wrong.
 void TestCliBatch::lateRepliesAreNamedAsSeen()
 {
+    // The fast and slow windows themselves are under test.
+    fixture->replyWindowMs = 0;
     LoggerSimulator& late = fixture->lAddLogger([](SimulatedLogger&, SimulatorFaults& faults) {
         faults.kind = SimulatorFaults::Kind::Late;
         faults.onlyCommand = "Gs";

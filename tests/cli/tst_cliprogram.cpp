@@ -108,6 +108,9 @@ void TestCliProgram::keptOldValueIsAMismatchOthersSucceed()
     QCOMPARE(json.exitCode, 3);
     const QList<QJsonObject> verified = json.lJson(QStringLiteral("outcome"));
     QCOMPARE(verified.size(), 2);
+    // Every line, the summary too, names the verb that ran.
+    for (const QJsonObject& line : json.lJson())
+        QCOMPARE(line.value(QStringLiteral("command")).toString(), QStringLiteral("verify"));
     for (const QJsonObject& outcome : verified) {
         const bool kept = outcome.value(QStringLiteral("serial")).toString() == QLatin1String("VM2026000102");
         QCOMPARE(outcome.value(QStringLiteral("outcome")).toString(),
@@ -530,10 +533,15 @@ void TestCliProgram::historyCheckAndCertificate()
     QVERIFY(words.contains(QLatin1String("Sampling time")));
     const QString flat = QString(words).remove(QLatin1Char(' '));
     QVERIFY2(flat.contains(verification.value(QStringLiteral("hash")).toString()), qPrintable(words));
-    // The write's record is on it too; the record of its beginning is not.
+    // The write's record is on it too; the record of its beginning is not. Its
+    // hash shows only as the write's previous record's, when the other
+    // logger's records did not come in between in the station's chain.
     QCOMPARE(records.at(1).value(QStringLiteral("action")).toString(), QStringLiteral("write"));
     QVERIFY2(flat.contains(records.at(1).value(QStringLiteral("hash")).toString()), qPrintable(words));
-    QVERIFY2(!flat.contains(records.at(0).value(QStringLiteral("hash")).toString()), qPrintable(words));
+    const QString begunHash = records.at(0).value(QStringLiteral("hash")).toString();
+    const QString beforeWrite = records.at(1).value(QStringLiteral("previousHash")).toString();
+    QVERIFY(!begunHash.isEmpty() && !beforeWrite.isEmpty());
+    QVERIFY2(flat.count(begunHash) == (beforeWrite == begunHash ? 1 : 0), qPrintable(words));
     const CliResult certificateJson
         = fixture->lRunProgram({ "certificate", "--record", QString::number(id), "--out", pdf, "--format", "json" });
     const QJsonObject made = certificateJson.lJson(QStringLiteral("certificate")).value(0);

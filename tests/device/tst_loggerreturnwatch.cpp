@@ -1,4 +1,5 @@
 #include "LoggerSimulator.h"
+#include "TestReplyWindow.h"
 #include "device/LoggerReturnWatch.h"
 #include "device/VelmoraInterface.h"
 
@@ -44,6 +45,7 @@ void TestLoggerReturnWatch::init()
     simulator = std::make_unique<LoggerSimulator>();
     QVERIFY2(simulator->lOpen(), qPrintable(simulator->lErrorString()));
     link = std::make_unique<VelmoraInterface>();
+    link->lSetReplyWindowForTests(TestReplyWindow::Ms);
     link->lSetPortLister([this] { return simulator->lListedPorts(); });
     watch = std::make_unique<LoggerReturnWatch>(*link);
     QVERIFY(link->lAutoConnect());

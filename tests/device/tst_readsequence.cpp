@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "LoggerSimulator.h"
+#include "TestReplyWindow.h"
 #include "device/ReadSequence.h"
 #include "device/VelmoraInterface.h"
 
@@ -84,6 +85,7 @@ void TestReadSequence::init()
     simulator = std::make_unique<LoggerSimulator>();
     QVERIFY2(simulator->lOpen(), qPrintable(simulator->lErrorString()));
     link = std::make_unique<VelmoraInterface>();
+    link->lSetReplyWindowForTests(TestReplyWindow::Ms);
 }
 
 void TestReadSequence::cleanup()

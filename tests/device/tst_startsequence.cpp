@@ -1,4 +1,5 @@
 #include "LoggerSimulator.h"
+#include "TestReplyWindow.h"
 #include "device/StartSequence.h"
 #include "device/VelmoraInterface.h"
 
@@ -87,6 +88,7 @@ void TestStartSequence::start()
             simulator.lVanish();
     });
     VelmoraInterface link;
+    link.lSetReplyWindowForTests(TestReplyWindow::Ms);
     QVERIFY(link.lConnect(simulator.lSlavePath()));
     QVERIFY(link.lGetIdentity());
     simulator.lClearCommandLog();

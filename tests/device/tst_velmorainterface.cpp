@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "LoggerSimulator.h"
 #include "ResidentMemory.h"
+#include "TestReplyWindow.h"
 #include "device/VelmoraInterface.h"
 
 #include <QElapsedTimer>
@@ -17,9 +18,6 @@ Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(SimulatorFaults::Kind)
 
 namespace {
-// Generous bound for "did not wait more than one window": the machine may be
-// busy, but a second window or a hang is far beyond it.
-constexpr int WaitSlackMs = 60;
 // Far above what the link itself needs, far below what a babbling logger
 // would pile up in a second without a bound.
 constexpr qint64 FlatMemoryKib = 8 * 1024;
@@ -82,7 +80,13 @@ private slots:
 
 private:
     void connectLink();
+    // For the cases about what goes out and how replies are read, not about
+    // the window's length: the tests' short window.
+    void connectLinkWithShortWindow();
     qint64 timedCommand(const QString& command, bool* result);
+    // The command failed and returned without waiting: an event due before it
+    // went out was not handled, as it would have been in any reply window.
+    bool failsWithoutWaiting(const QString& command);
 
     std::unique_ptr<LoggerSimulator> simulator;
     std::unique_ptr<VelmoraInterface> link;
@@ -108,12 +112,29 @@ void TestVelmoraInterface::connectLink()
     simulator->lClearCommandLog();
 }
 
+void TestVelmoraInterface::connectLinkWithShortWindow()
+{
+    link->lSetReplyWindowForTests(TestReplyWindow::Ms);
+    connectLink();
+}
+
 qint64 TestVelmoraInterface::timedCommand(const QString& command, bool* result)
 {
     QElapsedTimer timer;
     timer.start();
     *result = link->lSendCommand(command);
     return timer.elapsed();
+}
+
+bool TestVelmoraInterface::failsWithoutWaiting(const QString& command)
+{
+    // The call is dropped with its receiver if it never ran.
+    QObject due;
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        &due, [&handled] { handled = true; }, Qt::QueuedConnection);
+    const bool result = link->lSendCommand(command);
+    return !result && !handled;
 }
 
 void TestVelmoraInterface::replyCapture_data()
@@ -156,17 +177,24 @@ void TestVelmoraInterface::replyCapture()
 
 void TestVelmoraInterface::silentDeviceFailsAfterExactlyOneWindow_data()
 {
+    QTest::addColumn<QList<int>>("testWindows"); // set in this order, before the mode
     QTest::addColumn<bool>("fast");
     QTest::addColumn<int>("window");
-    QTest::newRow("fast") << true << 75;
-    QTest::newRow("slow") << false << 150;
+    QTest::newRow("fast") << QList<int>() << true << 75;
+    QTest::newRow("slow") << QList<int>() << false << 150;
+    QTest::newRow("the tests' window") << QList<int> { 25 } << true << 25;
+    QTest::newRow("the tests' window in slow mode") << QList<int> { 25 } << false << 25;
+    QTest::newRow("the tests' window taken back") << QList<int> { 25, 0 } << false << 150;
 }
 
 void TestVelmoraInterface::silentDeviceFailsAfterExactlyOneWindow()
 {
+    QFETCH(QList<int>, testWindows);
     QFETCH(bool, fast);
     QFETCH(int, window);
     connectLink();
+    for (const int testWindow : testWindows)
+        link->lSetReplyWindowForTests(testWindow);
     link->lSetFastMode(fast);
     QCOMPARE(link->lReplyWindow(), window);
     simulator->lFaults().kind = SimulatorFaults::Kind::Silent;
@@ -175,7 +203,9 @@ void TestVelmoraInterface::silentDeviceFailsAfterExactlyOneWindow()
     const qint64 elapsed = timedCommand(QStringLiteral("Gs"), &result);
     QVERIFY(!result);
     QVERIFY(link->lReplyBuffer().isEmpty());
-    QVERIFY2(elapsed >= window && elapsed < window + WaitSlackMs, qPrintable(QString::number(elapsed)));
+    // Never shorter. That it is no longer than one window is the benchmark's
+    // exchange_ratio_fast and exchange_ratio_slow, the wall time of an exchange over its window.
+    QVERIFY2(elapsed >= window, qPrintable(QString::number(elapsed)));
 }
 
 void TestVelmoraInterface::lateReplyBecomesFrontOfNextReply()
@@ -290,10 +320,7 @@ void TestVelmoraInterface::closedPortFailsWithoutWaiting()
     link->lDisconnect();
     QVERIFY(!link->lIsConnected());
 
-    bool result = true;
-    const qint64 elapsed = timedCommand(QStringLiteral("Gs"), &result);
-    QVERIFY(!result);
-    QVERIFY(elapsed < 20);
+    QVERIFY(failsWithoutWaiting(QStringLiteral("Gs")));
     QVERIFY(simulator->lCommandLog().isEmpty());
 }
 
@@ -313,10 +340,7 @@ void TestVelmoraInterface::vanishedDeviceWarnsOnceAndFailsFast()
     QTest::qWait(300);
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("I/O error when reading")), 1);
 
-    bool result = true;
-    const qint64 elapsed = timedCommand(QStringLiteral("Gs"), &result);
-    QVERIFY(!result);
-    QVERIFY2(elapsed < 20, qPrintable(QString::number(elapsed)));
+    QVERIFY(failsWithoutWaiting(QStringLiteral("Gs")));
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("I/O error when reading")), 1);
     QCOMPARE(lost.count(), 1);
 
@@ -742,7 +766,7 @@ void TestVelmoraInterface::queryParsing()
     QFETCH(bool, result);
     QFETCH(QString, outputs);
     QFETCH(QString, record);
-    connectLink();
+    connectLinkWithShortWindow();
     simulator->lFaults().rawReplies.insert(query.toUtf8(), raw);
 
     const QueryOutcome outcome = runQuery(*link, query);
@@ -754,7 +778,7 @@ void TestVelmoraInterface::queryParsing()
 
 void TestVelmoraInterface::garbageNeverReachesTheRecord()
 {
-    connectLink();
+    connectLinkWithShortWindow();
     simulator->lFaults().kind = SimulatorFaults::Kind::Garbage;
     for (const char* query : { "Gt", "z", "x", "Go", "#", "Ga", "Gp", "Gz", "o" }) {
         const QueryOutcome outcome = runQuery(*link, QLatin1String(query));
@@ -768,7 +792,7 @@ void TestVelmoraInterface::garbageNeverReachesTheRecord()
 
 void TestVelmoraInterface::textFieldIndexOutOfRangeSendsNothing()
 {
-    connectLink();
+    connectLinkWithShortWindow();
     QString text = QStringLiteral("unchanged");
     QVERIFY(!link->lGetTextField(5, &text));
     QVERIFY(!link->lGetTextField(-1, &text));
@@ -797,7 +821,7 @@ void TestVelmoraInterface::firmwareThreshold()
     QFETCH(int, number);
     QFETCH(bool, extended);
     simulator->lModel().firmwareVersion = version;
-    connectLink();
+    connectLinkWithShortWindow();
 
     QVERIFY(link->lGetIdentity());
     QCOMPARE(link->lGetFirmwareNumber(), number);
@@ -823,7 +847,7 @@ void TestVelmoraInterface::clockPlausibility()
     QFETCH(qint64, referenceAhead);
     QFETCH(bool, plausible);
     simulator->lModel().multiuse = multiuse;
-    connectLink();
+    connectLinkWithShortWindow();
 
     // Reading the clock restarts the running copy's tick, so the next second
     // does not pass during the check's own exchange.
@@ -980,7 +1004,7 @@ void TestVelmoraInterface::setterBytes()
     QFETCH(Operation, operation);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, result);
-    connectLink();
+    connectLinkWithShortWindow();
 
     QCOMPARE(operation(*link), result);
     QCOMPARE(simulator->lCommandLog(), bytes.isEmpty() ? QList<QByteArray>() : QList<QByteArray>({ bytes }));
@@ -997,7 +1021,7 @@ void TestVelmoraInterface::settersNeedExactlyLowercaseOk()
     QFETCH(QByteArray, bytes);
     if (bytes.isEmpty())
         QSKIP("refused before sending");
-    connectLink();
+    connectLinkWithShortWindow();
 
     simulator->lFaults().kind = SimulatorFaults::Kind::UpperCaseOk;
     QVERIFY(!operation(*link));
@@ -1044,7 +1068,7 @@ void TestVelmoraInterface::unlock()
     QFETCH(bool, stillLocked);
     simulator->lModel().password = QStringLiteral("s3cret");
     simulator->lModel().locked = true;
-    connectLink();
+    connectLinkWithShortWindow();
     if (!raw.isEmpty())
         simulator->lFaults().rawReplies.insert(("?" + password).toUtf8(), raw);
 
@@ -1062,7 +1086,7 @@ void TestVelmoraInterface::unlock()
 void TestVelmoraInterface::passwordIsNeverLogged()
 {
     simulator->lModel().password = QStringLiteral("Secret-Passphrase-0123456789-XYZ");
-    connectLink();
+    connectLinkWithShortWindow();
     const QString password = simulator->lModel().password;
 
     LogCapture log;

@@ -1,4 +1,5 @@
 #include "LoggerSimulator.h"
+#include "TestReplyWindow.h"
 #include "device/VelmoraInterface.h"
 #include "device/WriteSequence.h"
 
@@ -102,6 +103,7 @@ void TestWriteSequence::init()
     simulator = std::make_unique<LoggerSimulator>();
     QVERIFY2(simulator->lOpen(), qPrintable(simulator->lErrorString()));
     link = std::make_unique<VelmoraInterface>();
+    link->lSetReplyWindowForTests(TestReplyWindow::Ms);
 }
 
 void TestWriteSequence::cleanup()

@@ -1,5 +1,6 @@
 #include "LoggerSimulator.h"
 #include "ModalAnswerer.h"
+#include "TestReplyWindow.h"
 #include "device/ReadSequence.h"
 #include "device/VelmoraInterface.h"
 #include "dialogs/PasswordDialog.h"
@@ -76,6 +77,7 @@ void TestPasswordDialog::init()
     simulator->lModel().locked = true;
     simulator->lModel().texts = QStringList { "  Norvale Labs ", "Clinic 7", "Keep cold", "Air", "BC-42" };
     link = QSharedPointer<VelmoraInterface>::create();
+    link->lSetReplyWindowForTests(TestReplyWindow::Ms);
     dialog = std::make_unique<PasswordDialog>();
     dialog->lSetInterface(link);
 }

@@ -1,6 +1,7 @@
 #include "LoggerWindow.h"
 
 #include "OfflineSeams.h"
+#include "TestReplyWindow.h"
 #include "device/VelmoraInterface.h"
 #include "storage/PresetStorage.h"
 #include "time/TimeManager.h"
@@ -64,6 +65,7 @@ MainWindow& LoggerWindow::lShow()
     // Listed while plugged in, as the operating system lists a real logger.
     seams.portLister = [this] { return simulator.lListedPorts(); };
     window = std::make_unique<MainWindow>(OfflineSeams::lContext(seams));
+    window->lDeviceLink()->lSetReplyWindowForTests(TestReplyWindow::Ms);
     answerer = std::make_unique<ModalAnswerer>();
     answerer->lCloseUnexpected(UnansweredMs);
     window->show();

@@ -19,8 +19,9 @@ class QProgressDialog;
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 // The main window in a scratch working directory, its device link finding the
-// simulated logger through the port lister exactly as it finds a real one,
-// and the answerer for the boxes the workflows open.
+// simulated logger through the port lister exactly as it finds a real one and
+// waiting the tests' short reply window, and the answerer for the boxes the
+// workflows open.
 //
 // A message box that nobody answers would block its test until the test
 // timeout; one left open with no answer queued for it is recorded instead,

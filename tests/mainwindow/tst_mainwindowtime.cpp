@@ -32,6 +32,10 @@ constexpr int ThreeDays = 3 * 24 * Hour;
 constexpr int ServerClockSlackSecs = 60;
 // A silent server is given up ten seconds after the query started.
 constexpr int QueryTimeoutMs = 20000;
+// The timings of a query that is to fail: a silent server is given up sooner,
+// and the loopback servers that do answer are asked often enough to be heard.
+constexpr int FailingRequestIntervalMs = 200;
+constexpr int FailingQueryTimeoutMs = 2500;
 
 QString fetching(const QString& host)
 {
@@ -290,6 +294,7 @@ void TestMainWindowTime::timeoutChangesNothingElse()
     QVERIFY(editorButton->isVisible() && editorButton->isEnabled());
 
     // In pairs five hours apart, the last one alone: no majority of them agrees.
+    timeManager()->lSetQueryTimings(FailingRequestIntervalMs, FailingQueryTimeoutMs);
     const QList<SntpResponder*> servers = fixture->lTimeServers();
     for (int i = 0; i < servers.size(); ++i) {
         if (disagree)

@@ -1,5 +1,7 @@
 #include "SessionTestCase.h"
 
+#include "TestReplyWindow.h"
+
 #include <QtTest>
 
 namespace SessionSamples {
@@ -33,6 +35,7 @@ void SessionTestCase::init()
     QVERIFY2(simulator->lOpen(), qPrintable(simulator->lErrorString()));
     second.reset();
     link.reset(new VelmoraInterface);
+    link->lSetReplyWindowForTests(TestReplyWindow::Ms);
     link->lSetPortLister([this]() {
         SerialPortDescriptorList ports = simulator->lListedPorts();
         if (second)

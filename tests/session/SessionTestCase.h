@@ -39,7 +39,8 @@ Commands withoutClockSeconds(Commands commands);
 
 // A session on a device link to the simulated logger over a real
 // pseudo-terminal, its questions answered from a script; the port lister
-// lists the simulator and, when there is one, a second logger.
+// lists the simulator and, when there is one, a second logger. The link waits
+// the tests' short reply window.
 class SessionTestCase : public QObject
 {
     Q_OBJECT

@@ -29,6 +29,8 @@ constexpr int Refuses = INT_MIN + 1;
 // Short timings for the tests that need a query to run out.
 constexpr int RequestIntervalMs = 50;
 constexpr int QueryTimeoutMs = 1500;
+// A query timeout no test waits for.
+constexpr int UnreachedTimeoutMs = 10 * 60 * 1000;
 
 QDateTime utc(int year, int month, int day, int hour)
 {
@@ -393,7 +395,7 @@ void TestTimeManager::quorumAtFirstTimeout_data()
     QTest::newRow("three answers of seven succeed") << 3 << true;
 }
 
-// These wait out the real ten-second timeout of the pool's workers.
+// Decided when the pool's workers time out, on the tests' short timings.
 void TestTimeManager::quorumAtFirstTimeout()
 {
     QFETCH(int, answers);
@@ -403,6 +405,7 @@ void TestTimeManager::quorumAtFirstTimeout()
         responders[i]->setSilent(true);
     TimeManager manager;
     manager.lSetServerPort(port);
+    manager.lSetQueryTimings(RequestIntervalMs, QueryTimeoutMs);
     QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
     QSignalSpy timeouts(&manager, &TimeManager::sQueryTimeout);
     if (succeeds)
@@ -414,8 +417,8 @@ void TestTimeManager::quorumAtFirstTimeout()
     QElapsedTimer clock;
     clock.start();
     manager.lQueryServerPool(hosts);
-    QTRY_VERIFY_WITH_TIMEOUT(!manager.lIsQuerying(), 20000);
-    QVERIFY2(clock.elapsed() >= 9900, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.lIsQuerying(), QueryTimeoutMs + 10000);
+    QVERIFY2(clock.elapsed() >= QueryTimeoutMs - QueryTimeoutMs / 100, qPrintable(QString::number(clock.elapsed())));
     // Every worker times out at about the same moment; only the first counts.
     QTest::qWait(500);
     QCOMPARE(successes.count(), succeeds ? 1 : 0);
@@ -464,7 +467,10 @@ void TestTimeManager::quorumForAnyPool()
     answerInTurn(40, servers);
     TimeManager manager;
     manager.lSetServerPort(port);
-    manager.lSetQueryTimings(RequestIntervalMs, QueryTimeoutMs);
+    // A query to be decided before its deadline gets one the test never
+    // reaches, so that being decided at all tells; one to be decided at the
+    // deadline gets the short one, and must last it out.
+    manager.lSetQueryTimings(RequestIntervalMs, beforeDeadline ? UnreachedTimeoutMs : QueryTimeoutMs);
     QSignalSpy successes(&manager, &TimeManager::sQuerySuccesful);
     QSignalSpy timeouts(&manager, &TimeManager::sQueryTimeout);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(log));
@@ -472,9 +478,10 @@ void TestTimeManager::quorumForAnyPool()
     QElapsedTimer clock;
     clock.start();
     manager.lQueryServerPool(hosts.mid(0, servers.size()));
-    QTRY_VERIFY_WITH_TIMEOUT(!manager.lIsQuerying(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.lIsQuerying(), QueryTimeoutMs + 10000);
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2((elapsed < QueryTimeoutMs - 300) == beforeDeadline, qPrintable(QString::number(elapsed)));
+    if (!beforeDeadline)
+        QVERIFY2(elapsed >= QueryTimeoutMs - 300, qPrintable(QString::number(elapsed)));
     QTest::qWait(300);
     QCOMPARE(successes.count(), succeeds ? 1 : 0);
     QCOMPARE(timeouts.count(), succeeds ? 0 : 1);

@@ -90,6 +90,10 @@ void behave(SntpResponder& responder, const QString& behaviour)
         responder.setReplyDelay(1200);
 }
 
+// A query timeout no test waits for: a query with it that ended was ended by
+// something else.
+constexpr int UnreachedTimeoutMs = 10 * 60 * 1000;
+
 // A loopback address where no server of a test listens: a request sent there
 // is refused by the system with an ICMP port unreachable.
 QHostAddress nobodyListens(int index)
@@ -105,7 +109,7 @@ class TestTimePoolWorker : public QObject
 private slots:
     void init();
     void answerGivesServerTime();
-    void silentServerTimesOutAfterTenSeconds();
+    void silentServerTimesOutAtTheQueryTimeout();
     void refusedReplies_data();
     void refusedReplies();
     void kissOfDeath_data();
@@ -165,10 +169,13 @@ void TestTimePoolWorker::answerGivesServerTime()
     QCOMPARE(responder->requestCount(), 1);
 }
 
-void TestTimePoolWorker::silentServerTimesOutAfterTenSeconds()
+// Timed as in production, a request an interval for ten intervals, a fifth as long.
+void TestTimePoolWorker::silentServerTimesOutAtTheQueryTimeout()
 {
+    constexpr int RequestIntervalMs = TimePoolWorker::DefaultRequestIntervalMs / 5;
+    constexpr int QueryTimeoutMs = TimePoolWorker::DefaultQueryTimeoutMs / 5;
     responder->setSilent(true);
-    TimePoolWorker worker(responder->port());
+    TimePoolWorker worker(responder->port(), RequestIntervalMs, QueryTimeoutMs);
     QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
     QSignalSpy timeouts(&worker, &TimePoolWorker::sQueryTimeout);
 
@@ -176,17 +183,18 @@ void TestTimePoolWorker::silentServerTimesOutAfterTenSeconds()
     QElapsedTimer clock;
     clock.start();
     worker.lQuery(Server);
-    QVERIFY(timeouts.wait(20000));
+    QVERIFY(timeouts.wait(QueryTimeoutMs + 10000));
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= 9900, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= QueryTimeoutMs - QueryTimeoutMs / 100, qPrintable(QString::number(elapsed)));
 
-    // A request a second, the last perhaps at the very moment of the timeout;
-    // none once the query has ended. The responder shares this thread, so a
-    // request sent just before the timeout is counted once the loop runs again.
-    QTest::qWait(200);
+    // A request an interval, the last perhaps at the very moment of the
+    // timeout; none once the query has ended. The responder shares this
+    // thread, so a request sent just before the timeout is counted once the
+    // loop runs again.
+    QTest::qWait(RequestIntervalMs);
     const int requests = responder->requestCount();
     QVERIFY2(requests >= 5 && requests <= 11, qPrintable(QString::number(requests)));
-    QTest::qWait(1500);
+    QTest::qWait(5 * RequestIntervalMs);
     QCOMPARE(responder->requestCount(), requests);
     QCOMPARE(timeouts.count(), 1);
     QCOMPARE(successes.count(), 0);
@@ -268,9 +276,11 @@ void TestTimePoolWorker::kissOfDeath()
     QFETCH(bool, stops);
 
     responder->setFault(fault, 1);
-    // Long enough between requests for the refusal to arrive before the next one is due.
+    // Long enough between requests for the refusal to arrive before the next
+    // one is due. The query's own timeout is out of the test's reach, so that
+    // a query that ends at all was ended by the refusal.
     constexpr int RequestIntervalMs = 400;
-    TimePoolWorker worker(responder->port(), RequestIntervalMs, 5000);
+    TimePoolWorker worker(responder->port(), RequestIntervalMs, UnreachedTimeoutMs);
     QSignalSpy successes(&worker, &TimePoolWorker::sQuerySuccesful);
     QSignalSpy timeouts(&worker, &TimePoolWorker::sQueryTimeout);
     if (stops) {
@@ -280,8 +290,6 @@ void TestTimePoolWorker::kissOfDeath()
                                    .arg(QString::fromLatin1(fault.referenceId))));
         QTest::ignoreMessage(QtDebugMsg, "[PoolWorker] Refused by 127.0.0.1");
     }
-    QElapsedTimer clock;
-    clock.start();
     worker.lQuery(Server);
 
     if (!stops) {
@@ -290,8 +298,7 @@ void TestTimePoolWorker::kissOfDeath()
             qPrintable(shown(answerOf(successes), ServerTime)));
         return;
     }
-    QVERIFY(timeouts.wait(5000));
-    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(timeouts.wait(10000));
     // Past the next requests' times: nothing more was sent.
     QTest::qWait(3 * RequestIntervalMs);
     QCOMPARE(responder->requestCount(), 1);
@@ -528,30 +535,36 @@ void TestTimePoolWorker::addressesInTurn_data()
     // The requests each server saw: at least the first number, at most the second.
     QTest::addColumn<QPair<int, int>>("firstRequests");
     QTest::addColumn<QPair<int, int>>("secondRequests");
+    QTest::addColumn<int>("queryTimeoutMs");
 
     using Range = QPair<int, int>;
     QTest::newRow("first silent: the second is asked when the first's turn is over")
         << "silent"
         << "answers"
-        << "second" << Range(4, 5) << Range(1, 1);
-    QTest::newRow("first refuses: the second is asked at once") << "refuses"
-                                                                << "answers"
-                                                                << "second" << Range(1, 1) << Range(1, 1);
-    QTest::newRow("first answers: the second is never asked") << "answers"
-                                                              << "answers"
-                                                              << "first" << Range(1, 1) << Range(0, 0);
-    QTest::newRow("first answers late, within its turn") << "answers late"
-                                                         << "silent"
-                                                         << "first" << Range(3, 3) << Range(0, 0);
-    QTest::newRow("first answers after its turn, while the second is asked") << "answers after its turn"
-                                                                             << "silent"
-                                                                             << "first" << Range(4, 5) << Range(1, 2);
-    QTest::newRow("both silent: asked in turn until the timeout") << "silent"
-                                                                  << "silent"
-                                                                  << "" << Range(4, 6) << Range(4, 6);
+        << "second" << Range(4, 5) << Range(1, 1) << AddressesQueryTimeoutMs;
+    QTest::newRow("first refuses: the second is asked at once")
+        << "refuses"
+        << "answers"
+        << "second" << Range(1, 1) << Range(1, 1) << AddressesQueryTimeoutMs;
+    QTest::newRow("first answers: the second is never asked")
+        << "answers"
+        << "answers"
+        << "first" << Range(1, 1) << Range(0, 0) << AddressesQueryTimeoutMs;
+    QTest::newRow("first answers late, within its turn")
+        << "answers late"
+        << "silent"
+        << "first" << Range(3, 3) << Range(0, 0) << AddressesQueryTimeoutMs;
+    QTest::newRow("first answers after its turn, while the second is asked")
+        << "answers after its turn"
+        << "silent"
+        << "first" << Range(4, 5) << Range(1, 2) << AddressesQueryTimeoutMs;
+    QTest::newRow("both silent: asked in turn until the timeout")
+        << "silent"
+        << "silent"
+        << "" << Range(4, 6) << Range(4, 6) << AddressesQueryTimeoutMs;
     QTest::newRow("both refuse: the query ends at once") << "refuses"
                                                          << "refuses"
-                                                         << "" << Range(1, 1) << Range(1, 1);
+                                                         << "" << Range(1, 1) << Range(1, 1) << UnreachedTimeoutMs;
 }
 
 // A name that stands for two addresses, as a name with an IPv6 address first
@@ -565,6 +578,7 @@ void TestTimePoolWorker::addressesInTurn()
     using Range = QPair<int, int>;
     QFETCH(Range, firstRequests);
     QFETCH(Range, secondRequests);
+    QFETCH(int, queryTimeoutMs);
 
     SntpResponder firstServer;
     SntpResponder secondServer;
@@ -573,7 +587,7 @@ void TestTimePoolWorker::addressesInTurn()
     secondServer.setServerTime(FaultyTime);
     behave(firstServer, first);
     behave(secondServer, second);
-    TimePoolWorker worker(firstServer.port(), TurnIntervalMs, AddressesQueryTimeoutMs);
+    TimePoolWorker worker(firstServer.port(), TurnIntervalMs, queryTimeoutMs);
     worker.lSetHostLookup([&](const QString&) {
         return QList<QHostAddress> { firstServer.address(), secondServer.address() };
     });
@@ -589,8 +603,10 @@ void TestTimePoolWorker::addressesInTurn()
     QCOMPARE(successes.count() + timeouts.count(), 1);
     if (answeredBy.isEmpty()) {
         QCOMPARE(timeouts.count(), 1);
-        // Refused by every address, the query does not wait out its time.
-        QCOMPARE(elapsed < AddressesQueryTimeoutMs - 200, first == QLatin1String("refuses"));
+        // Refused by every address, the query does not wait out its time: it
+        // ends, with its timeout out of reach. Without an answer it lasts its time.
+        if (queryTimeoutMs != UnreachedTimeoutMs)
+            QVERIFY2(elapsed >= queryTimeoutMs - 200, qPrintable(QString::number(elapsed)));
     } else {
         const QDateTime expected = answeredBy == QLatin1String("first") ? ServerTime : FaultyTime;
         QVERIFY2(
