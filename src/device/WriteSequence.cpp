@@ -64,43 +64,7 @@ ScheduleValidator::Verdict WriteSequence::lCheckDates() const
 
 QString WriteSequence::lKey(Step step)
 {
-    switch (step) {
-    case Step::None:
-        break;
-    case Step::TempRange:
-        return QStringLiteral("tempRange");
-    case Step::TimeZoneOffset:
-        return QStringLiteral("timeZoneOffset");
-    case Step::Clock:
-        return QStringLiteral("deviceTime");
-    case Step::SamplingTime:
-        return QStringLiteral("samplingTime");
-    case Step::StartDelay:
-        return QStringLiteral("startDelay");
-    case Step::ButtonLock:
-        return QStringLiteral("buttonLock");
-    case Step::SenderText:
-        return QStringLiteral("senderText");
-    case Step::RecipientText:
-        return QStringLiteral("recipientText");
-    case Step::InformationText:
-        return QStringLiteral("informationText");
-    case Step::BarcodeText:
-        return QStringLiteral("barcodeText");
-    case Step::ShipmentType:
-        return QStringLiteral("shipmentType");
-    case Step::Commit:
-        return QStringLiteral("commit");
-    case Step::Policies:
-        return QStringLiteral("policies");
-    case Step::StartDate:
-        return QStringLiteral("startDate");
-    case Step::StopDate:
-        return QStringLiteral("stopDate");
-    case Step::Password:
-        return QStringLiteral("password");
-    }
-    return QString();
+    return LoggerFields::lStepKey(step);
 }
 
 WriteSequence::Outcome WriteSequence::lRun()

@@ -104,7 +104,7 @@ public:
     // The clock that "u" carried, valid once it was sent (see sStepDone(Clock)).
     QDateTime lSentClock() const { return sentClock; }
 
-    // A stable name of the step for records and logs ("samplingTime", "commit"...).
+    // A stable name of the step for records and logs ("samplingTime", "commit"...): the table's.
     static QString lKey(Step step);
 
 public slots:

@@ -86,7 +86,7 @@ public:
     int lFieldCount() const;
     Outcome lRun();
 
-    // A stable name for the records ("samplingTime", "sender"...).
+    // A stable name for the records ("samplingTime", "sender"...): the table's.
     static QString lKey(Field field);
     // The field as the user knows it, translated.
     static QString lName(Field field);
