@@ -26,20 +26,10 @@ int writeSteps(const DeviceConfiguration& configuration, bool extended)
     return int(LoggerFields::lWriteSteps(extended, configuration.sendClock).size());
 }
 
+// The read-back check of a report text slot, as the field table pairs them.
 WriteVerification::Field textField(int slot)
 {
-    switch (slot) {
-    case DeviceConfiguration::SenderSlot:
-        return WriteVerification::Field::SenderText;
-    case DeviceConfiguration::RecipientSlot:
-        return WriteVerification::Field::RecipientText;
-    case DeviceConfiguration::InformationSlot:
-        return WriteVerification::Field::InformationText;
-    case DeviceConfiguration::BarcodeSlot:
-        return WriteVerification::Field::BarcodeText;
-    default:
-        return WriteVerification::Field::ShipmentType;
-    }
+    return LoggerFields::lRowOfSlot(slot).check;
 }
 
 QString fieldNames(const QVector<WriteVerification::Check>& checks)
