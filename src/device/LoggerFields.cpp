@@ -13,7 +13,6 @@ using WriteStep = LoggerFields::WriteStep;
 using Check = LoggerFields::Check;
 using Rule = LoggerFields::Rule;
 using Words = LoggerFields::Words;
-using Held = SetupValueCheck::Value;
 using Config = DeviceConfiguration;
 using Link = VelmoraInterface;
 
@@ -42,21 +41,6 @@ public:
     {
         row.readStep = step;
         row.query = query;
-        return *this;
-    }
-    constexpr Field& informative()
-    {
-        row.informative = true;
-        return *this;
-    }
-    constexpr Field& afterConfiguration()
-    {
-        row.afterConfiguration = true;
-        return *this;
-    }
-    constexpr Field& held(Held value)
-    {
-        row.held = value;
         return *this;
     }
     constexpr Field& writes(WriteStep step, const char* setter, const char* key)
@@ -233,7 +217,7 @@ constexpr Row Table[] = {
         .words(Words::ZoneOffset)
         .number(&Config::timeZoneOffset, &Link::lGetTimeZoneOffset, &Link::lSetTimeZoneOffset),
     Field(Kind::Number, "samplingTime")
-        .reads(ReadStep::SamplingTime, "Gs").held(Held::SamplingTime)
+        .reads(ReadStep::SamplingTime, "Gs")
         .writes(WriteStep::SamplingTime, "Ss", "samplingTime")
         .checks(Check::SamplingTime, Rule::Seconds, "samplingTime")
         .recorded("samplingTime")
@@ -241,7 +225,7 @@ constexpr Row Table[] = {
         .words(Words::Period)
         .number(&Config::samplingTime, &Link::lGetSamplingTime, &Link::lSetSamplingTime),
     Field(Kind::Number, "startDelay")
-        .reads(ReadStep::StartDelay, "Gd").held(Held::StartDelay)
+        .reads(ReadStep::StartDelay, "Gd")
         .writes(WriteStep::StartDelay, "Sd", "startDelay")
         .checks(Check::StartDelay, Rule::Seconds, "startDelay")
         .recorded("startDelay")
@@ -249,7 +233,7 @@ constexpr Row Table[] = {
         .words(Words::Period)
         .number(&Config::startDelay, &Link::lGetStartDelay, &Link::lSetStartDelay),
     Field(Kind::TemperatureBound, "minTemperature")
-        .reads(ReadStep::TempRange, "Gt").held(Held::MinTemperature)
+        .reads(ReadStep::TempRange, "Gt")
         .writes(WriteStep::TempRange, "St", "tempRange")
         .checks(Check::MinTemperature, Rule::Thousandths, "minTemperatureMilli")
         .recorded("minTemperatureMilli")
@@ -257,7 +241,7 @@ constexpr Row Table[] = {
         .words(Words::Temperature)
         .degrees(&Config::minTemperature, 0),
     Field(Kind::TemperatureBound, "maxTemperature")
-        .reads(ReadStep::TempRange, "Gt").held(Held::MaxTemperature)
+        .reads(ReadStep::TempRange, "Gt")
         .writes(WriteStep::TempRange, "St", "tempRange")
         .checks(Check::MaxTemperature, Rule::Thousandths, "maxTemperatureMilli")
         .recorded("maxTemperatureMilli")
@@ -342,12 +326,12 @@ constexpr Row Table[] = {
         .date(&Config::stopDate, &Config::stopEnabled, &Link::lGetStopTimestamp, &Link::lSetStopTimestamp),
     // Only informative: a logger that does not tell it is read all the same.
     Field(Kind::Date, "lastReset").extendedMultiuse()
-        .reads(ReadStep::LastReset, "z").informative().afterConfiguration()
+        .reads(ReadStep::LastReset, "z")
         .recorded("lastReset")
         .words(Words::UtcTime)
         .date(&Config::lastReset, nullptr, &Link::lGetLastReset),
     Field(Kind::Flag, "lowBattery").extended()
-        .reads(ReadStep::LowBattery, "l").afterConfiguration()
+        .reads(ReadStep::LowBattery, "l")
         .recorded("lowBattery")
         .words(Words::Battery).cli("battery")
         .flag(&Config::lowBattery, &Link::lGetLowBattery),

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "device/DeviceConfiguration.h"
-#include "device/SetupValueCheck.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-#include <optional>
 
 class VelmoraInterface;
 
@@ -186,9 +183,6 @@ public:
 
         // The read.
         ReadStep readStep = ReadStep::None;
-        bool informative = false; // a read that fails here goes on, without it
-        bool afterConfiguration = false; // the configuration is complete before it
-        std::optional<SetupValueCheck::Value> held; // a reply the panels cannot show is named
 
         // The write.
         WriteStep writeStep = WriteStep::None;
