@@ -14,11 +14,13 @@ class VelmoraInterface;
 // read and write it, the steps of the read and the write it takes, the
 // firmware that has it, how the read-back compares it, and the keys it goes
 // by in the records, the presets, the words and the command line. The step
-// and check enums are the table's, the read and write steps and checks a
-// logger takes are counted from it, and tst_loggerfields holds each of those
-// parts to it, so that a field half added fails there instead of going
-// missing from one place. The words for people stay with the parts that
-// translate them, keyed by the table's keys.
+// and check enums are the table's; the progress totals, the read-back's
+// queries, the stored step and check keys, the records' members, the form of
+// a check's values in words and the certificate's identity go by it; and
+// tst_loggerfields and tst_fieldkeys hold the sequences, the link, the
+// words, the presets and the command line's list to it, so that a field half
+// added fails there instead of going missing from one place. The words for
+// people stay with the parts that translate them, keyed by the table's keys.
 //
 // The keys are stored: records are hashed with them and presets are kept
 // under them, so an existing key never changes.
