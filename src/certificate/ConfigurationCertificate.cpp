@@ -1,5 +1,6 @@
 #include "certificate/ConfigurationCertificate.h"
 
+#include "device/LoggerFields.h"
 #include "records/ConfigurationWords.h"
 #include "records/RecordBook.h"
 #include "session/ToolSettings.h"
@@ -22,8 +23,9 @@ using Status = ConfigurationGroup::Status;
 constexpr int FontPoints = 9;
 constexpr int FooterPoints = 8;
 constexpr qreal MarginMillimetres = 15.0;
-// The logger's identity has a section of its own; the configuration lists the rest.
-const QStringList IdentityKeys = { "deviceName", "firmware", "hardwareRevision", "serial", "kind" };
+// The logger's identity, as the field table marks it, has a section of its own; the
+// configuration lists the rest.
+const QStringList IdentityKeys = LoggerFields::lIdentityWordsKeys();
 const QString SignatureLine = QString(48, QLatin1Char('_'));
 
 // Record values are text from loggers and users: never markup.

@@ -6,10 +6,6 @@
 #include <QDebug>
 
 namespace {
-// Older firmware has no schedule to read; its progress is stepped over those
-// three steps so that both kinds end at the same value.
-constexpr int StepsOnlyOnExtendedFirmware = 3;
-
 struct TextQuery
 {
     int slot;
@@ -30,6 +26,9 @@ ReadSequence::ReadSequence(VelmoraInterface& link, QObject* parent)
     : QObject(parent)
     , link(link)
 {
+    // The signal names the step by this class's name for the table's enum:
+    // queued connections and signal spies look it up by that name.
+    qRegisterMetaType<Step>("ReadSequence::Step");
 }
 
 void ReadSequence::lSetUnlockHandler(UnlockHandler handler)
@@ -121,8 +120,6 @@ ReadSequence::Outcome ReadSequence::lRun()
     advance(Step::ShipmentType);
 
     if (!link.lIsExtendedFirmware()) {
-        for (int i = 0; i < StepsOnlyOnExtendedFirmware; ++i)
-            emit sProgress(++progress);
         outcome.configurationComplete = true;
         outcome.result = Result::Succeeded;
         return outcome;
@@ -165,7 +162,6 @@ bool ReadSequence::runStep(Step step, bool replied, Outcome* outcome)
 
 void ReadSequence::advance(Step step)
 {
-    emit sProgress(++progress);
     emit sStepDone(step);
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/DeviceConfiguration.h"
 #include "device/DeviceState.h"
+#include "device/LoggerFields.h"
 #include "device/SetupValueCheck.h"
 #include "time/ClockFunction.h"
 
@@ -17,8 +18,8 @@ class VelmoraInterface;
 // Use, once per read:
 //  1. lPrepare(): lets the logger settle, asks "i" and, on extended firmware,
 //     "#". A locked logger is handed to the unlock handler first.
-//  2. If it answered Access::Open, lRun(): the queries, emitting sStepDone and
-//     sProgress after each one that succeeded and was not cancelled.
+//  2. If it answered Access::Open, lRun(): the queries, emitting sStepDone
+//     after each one that succeeded and was not cancelled.
 // lCancel() (connect it to a Cancel button) is noticed after the command that
 // is running, never in the middle of an exchange.
 class ReadSequence : public QObject
@@ -49,32 +50,8 @@ public:
     };
     using UnlockHandler = std::function<UnlockResult()>;
 
-    // One per query, in the order they are asked.
-    enum class Step
-    {
-        None,
-        SerialNumber,
-        Identity,
-        DeviceState,
-        Multiuse,
-        DeviceTime,
-        TempRange,
-        SamplingTime,
-        StartDelay,
-        ButtonLock,
-        SenderText,
-        RecipientText,
-        InformationText,
-        BarcodeText,
-        ShipmentType,
-        Policies,
-        TimeZoneOffset,
-        StartDate,
-        StopDate,
-        LastReset,
-        LowBattery,
-    };
-    Q_ENUM(Step)
+    // One per query, in the order they are asked (the table of the fields).
+    using Step = LoggerFields::ReadStep;
 
     enum class Result
     {
@@ -123,10 +100,6 @@ public slots:
     void lCancel();
 
 signals:
-    // 0 after the first step, one more after each; older firmware steps on by
-    // three after the shipment type. A full read of an extended-firmware
-    // multiuse logger ends at 18, one past a 0 to 17 progress range.
-    void sProgress(int value);
     void sStepDone(ReadSequence::Step step); // lConfiguration() holds its values
 
 private:
@@ -149,5 +122,4 @@ private:
     SetupValueCheck::Answers unreadableAnswers;
     bool identityAnswered = false;
     bool cancelRequested = false;
-    int progress = -1;
 };

@@ -110,7 +110,8 @@ public:
     bool lSendR(int value);
 
     // Security and schedule commands
-    bool lSetPolicies(quint16 policies);
+    // False, with nothing sent, for a word the sixteen bits on the wire cannot hold.
+    bool lSetPolicies(int policies);
     bool lUnlock(const QString& password, bool* accepted = nullptr);
     bool lSetPassword(const QString& password);
     bool lSetStartTimestamp(bool enabled, const QDateTime& date);

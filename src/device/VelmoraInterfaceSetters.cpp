@@ -125,8 +125,12 @@ bool VelmoraInterface::lSendR(int value)
     return sendSetter(QStringLiteral("r") + padded(qBound(-SendRLimit, value, SendRLimit), 4));
 }
 
-bool VelmoraInterface::lSetPolicies(quint16 value)
+bool VelmoraInterface::lSetPolicies(int value)
 {
+    // A wider value (from a damaged preset, say) would be cut into other
+    // policies than the user chose.
+    if (value < 0 || value > DeviceConfiguration::MaxPolicies)
+        return false;
     qDebug().noquote() << QStringLiteral("Writing policies: ") + QString::number(value);
     return sendSetter(QStringLiteral("So") + padded(value, 6));
 }

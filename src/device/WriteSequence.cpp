@@ -28,6 +28,9 @@ WriteSequence::WriteSequence(VelmoraInterface& link, const DeviceConfiguration& 
     , link(link)
     , configuration(configuration)
 {
+    // The signal names the step by this class's name for the table's enum:
+    // queued connections and signal spies look it up by that name.
+    qRegisterMetaType<Step>("WriteSequence::Step");
 }
 
 void WriteSequence::lSetBeforeFirstCommand(std::function<void()> hook)
@@ -61,43 +64,7 @@ ScheduleValidator::Verdict WriteSequence::lCheckDates() const
 
 QString WriteSequence::lKey(Step step)
 {
-    switch (step) {
-    case Step::None:
-        break;
-    case Step::TempRange:
-        return QStringLiteral("tempRange");
-    case Step::TimeZoneOffset:
-        return QStringLiteral("timeZoneOffset");
-    case Step::Clock:
-        return QStringLiteral("deviceTime");
-    case Step::SamplingTime:
-        return QStringLiteral("samplingTime");
-    case Step::StartDelay:
-        return QStringLiteral("startDelay");
-    case Step::ButtonLock:
-        return QStringLiteral("buttonLock");
-    case Step::SenderText:
-        return QStringLiteral("senderText");
-    case Step::RecipientText:
-        return QStringLiteral("recipientText");
-    case Step::InformationText:
-        return QStringLiteral("informationText");
-    case Step::BarcodeText:
-        return QStringLiteral("barcodeText");
-    case Step::ShipmentType:
-        return QStringLiteral("shipmentType");
-    case Step::Commit:
-        return QStringLiteral("commit");
-    case Step::Policies:
-        return QStringLiteral("policies");
-    case Step::StartDate:
-        return QStringLiteral("startDate");
-    case Step::StopDate:
-        return QStringLiteral("stopDate");
-    case Step::Password:
-        return QStringLiteral("password");
-    }
-    return QString();
+    return LoggerFields::lStepKey(step);
 }
 
 WriteSequence::Outcome WriteSequence::lRun()
@@ -134,12 +101,8 @@ WriteSequence::Outcome WriteSequence::lRun()
         || !send(Step::Commit, link.lSendK(), &outcome))
         return outcome;
 
-    if (!extended) {
-        progress = OlderFirmwareFinalProgress;
-        emit sProgress(progress);
-    } else if (!sendSecurityAndSchedule(&outcome)) {
+    if (extended && !sendSecurityAndSchedule(&outcome))
         return outcome;
-    }
     // A report that names the wrong recipient is no success.
     outcome.result = outcome.unwrittenTextSlots.isEmpty() ? Result::Written : Result::Incomplete;
     return outcome;
@@ -172,7 +135,6 @@ void WriteSequence::advance(Step step, Outcome* outcome)
 {
     outcome->acknowledged.append(step);
     sentBeforeStep = link.lCommandsSent();
-    emit sProgress(++progress);
     emit sStepDone(step);
 }
 
@@ -249,10 +211,7 @@ void WriteSequence::sendReportTexts(Outcome* outcome)
 
 bool WriteSequence::sendSecurityAndSchedule(Outcome* outcome)
 {
-    // The word is sixteen bits on the wire; a wider value (from a damaged
-    // preset, say) would be cut into other policies than the user chose.
-    const bool policiesFit = configuration.policies >= 0 && configuration.policies <= DeviceConfiguration::MaxPolicies;
-    return send(Step::Policies, policiesFit && link.lSetPolicies(quint16(configuration.policies)), outcome)
+    return send(Step::Policies, link.lSetPolicies(configuration.policies), outcome)
         && send(Step::StartDate, link.lSetStartTimestamp(configuration.startEnabled, configuration.startDate), outcome)
         && send(Step::StopDate, link.lSetStopTimestamp(configuration.stopEnabled, configuration.stopDate), outcome)
         && send(Step::Password, link.lSetPassword(configuration.password), outcome);

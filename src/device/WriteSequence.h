@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DeviceConfiguration.h"
+#include "device/LoggerFields.h"
 #include "device/ReportText.h"
 #include "device/ScheduleValidator.h"
 #include "time/ClockFunction.h"
@@ -34,31 +35,9 @@ public:
     // Text widths count the two-character command prefix.
     static constexpr int ReportTextWidth = ReportText::TextCommandWidth;
     static constexpr int BarcodeWidth = ReportText::BarcodeCommandWidth;
-    // Older firmware stops after "k"; its progress is stepped to this value.
-    static constexpr int OlderFirmwareFinalProgress = 15;
 
-    // One per command, in the order they are sent.
-    enum class Step
-    {
-        None,
-        TempRange,
-        TimeZoneOffset,
-        Clock,
-        SamplingTime,
-        StartDelay,
-        ButtonLock,
-        SenderText,
-        RecipientText,
-        InformationText,
-        BarcodeText,
-        ShipmentType,
-        Commit, // "k", after the texts
-        Policies,
-        StartDate,
-        StopDate,
-        Password,
-    };
-    Q_ENUM(Step)
+    // One per command, in the order they are sent (the table of the fields).
+    using Step = LoggerFields::WriteStep;
 
     enum class Result
     {
@@ -125,14 +104,13 @@ public:
     // The clock that "u" carried, valid once it was sent (see sStepDone(Clock)).
     QDateTime lSentClock() const { return sentClock; }
 
-    // A stable name of the step for records and logs ("samplingTime", "commit"...).
+    // A stable name of the step for records and logs ("samplingTime", "commit"...): the table's.
     static QString lKey(Step step);
 
 public slots:
     void lCancel();
 
 signals:
-    void sProgress(int value); // 0 after the first command, one more after each
     void sStepDone(WriteSequence::Step step);
 
 private:
@@ -154,6 +132,5 @@ private:
     qint64 startMs = 0;
     QDateTime sentClock;
     bool cancelRequested = false;
-    int progress = -1;
     quint64 sentBeforeStep = 0; // the link's count of commands when the step began
 };

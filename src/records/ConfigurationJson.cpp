@@ -1,5 +1,7 @@
 #include "records/ConfigurationJson.h"
 
+#include "device/LoggerFields.h"
+
 #include <QJsonArray>
 #include <QLocale>
 
@@ -77,61 +79,69 @@ private:
 };
 }
 
+// Each field the table records goes by the member that keeps it: the report
+// texts as one array of every slot, a temperature in thousandths, a date or
+// the clock as its wall clock with its switch beside it.
 QJsonObject ConfigurationJson::lToJson(const DeviceConfiguration& configuration)
 {
-    QJsonArray texts;
-    for (int slot = 0; slot < DeviceConfiguration::TextSlotCount; ++slot)
-        texts.append(configuration.lReportText(slot));
-    return QJsonObject {
-        { "deviceName", configuration.deviceName },
-        { "firmwareVersion", configuration.firmwareVersion },
-        { "hardwareRevision", configuration.hardwareRevision },
-        { "serialNumber", configuration.serialNumber },
-        { "multiuse", configuration.multiuse },
-        { "deviceTime", lWallClock(configuration.deviceTime) },
-        { "minTemperatureMilli", milli(configuration.minTemperature) },
-        { "maxTemperatureMilli", milli(configuration.maxTemperature) },
-        { "samplingTime", configuration.samplingTime },
-        { "startDelay", configuration.startDelay },
-        { "buttonLock", configuration.buttonLock },
-        { "reportTexts", texts },
-        { "policies", configuration.policies },
-        { "timeZoneOffset", configuration.timeZoneOffset },
-        { "startEnabled", configuration.startEnabled },
-        { "startDate", lWallClock(configuration.startDate) },
-        { "stopEnabled", configuration.stopEnabled },
-        { "stopDate", lWallClock(configuration.stopDate) },
-        { "lastReset", lWallClock(configuration.lastReset) },
-        { "lowBattery", configuration.lowBattery },
-        { "sendClock", configuration.sendClock },
-    };
+    QJsonObject object;
+    for (const LoggerFields::Row& row : LoggerFields::lRows()) {
+        if (!row.recordKey)
+            continue;
+        const QString key = QLatin1String(row.recordKey);
+        if (row.slot >= 0) {
+            if (object.contains(key))
+                continue;
+            QJsonArray texts;
+            for (int slot = 0; slot < DeviceConfiguration::TextSlotCount; ++slot)
+                texts.append(configuration.lReportText(slot));
+            object.insert(key, texts);
+        } else if (row.degrees) {
+            object.insert(key, milli(configuration.*row.degrees));
+        } else if (row.number) {
+            object.insert(key, configuration.*row.number);
+        } else if (row.date) {
+            object.insert(key, lWallClock(configuration.*row.date));
+        } else if (row.text) {
+            object.insert(key, configuration.*row.text);
+        } else if (row.flag) {
+            object.insert(key, configuration.*row.flag);
+        }
+        if (row.recordSwitchKey)
+            object.insert(QLatin1String(row.recordSwitchKey), configuration.*row.flag);
+    }
+    return object;
 }
 
 bool ConfigurationJson::lFromJson(const QJsonObject& object, DeviceConfiguration* configuration)
 {
     Reader read(object);
     DeviceConfiguration& c = *configuration;
-    c.deviceName = read.text("deviceName");
-    c.firmwareVersion = read.text("firmwareVersion");
-    c.hardwareRevision = read.text("hardwareRevision");
-    c.serialNumber = read.text("serialNumber");
-    c.multiuse = read.boolean("multiuse");
-    c.deviceTime = read.wallClock("deviceTime");
-    c.minTemperature = float(double(read.integer("minTemperatureMilli")) / 1000.0);
-    c.maxTemperature = float(double(read.integer("maxTemperatureMilli")) / 1000.0);
-    c.samplingTime = int(read.integer("samplingTime"));
-    c.startDelay = int(read.integer("startDelay"));
-    c.buttonLock = read.boolean("buttonLock");
-    c.reportTexts = read.texts("reportTexts", DeviceConfiguration::TextSlotCount);
-    c.policies = int(read.integer("policies"));
-    c.timeZoneOffset = int(read.integer("timeZoneOffset"));
-    c.startEnabled = read.boolean("startEnabled");
-    c.startDate = read.wallClock("startDate");
-    c.stopEnabled = read.boolean("stopEnabled");
-    c.stopDate = read.wallClock("stopDate");
-    c.lastReset = read.wallClock("lastReset");
-    c.lowBattery = read.boolean("lowBattery");
-    c.sendClock = read.boolean("sendClock");
+    bool textsRead = false; // the texts' rows share one member
+    for (const LoggerFields::Row& row : LoggerFields::lRows()) {
+        if (!row.recordKey)
+            continue;
+        // A record kept before the field existed reads as the field's default.
+        if (row.absentInOlderRecords && !object.contains(QLatin1String(row.recordKey)))
+            continue;
+        if (row.slot >= 0) {
+            if (!textsRead)
+                c.reportTexts = read.texts(row.recordKey, DeviceConfiguration::TextSlotCount);
+            textsRead = true;
+        } else if (row.degrees) {
+            c.*row.degrees = float(double(read.integer(row.recordKey)) / 1000.0);
+        } else if (row.number) {
+            c.*row.number = int(read.integer(row.recordKey));
+        } else if (row.date) {
+            c.*row.date = read.wallClock(row.recordKey);
+        } else if (row.text) {
+            c.*row.text = read.text(row.recordKey);
+        } else if (row.flag) {
+            c.*row.flag = read.boolean(row.recordKey);
+        }
+        if (row.recordSwitchKey)
+            c.*row.flag = read.boolean(row.recordSwitchKey);
+    }
     c.password.clear();
     return read.complete();
 }

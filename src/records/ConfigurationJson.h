@@ -4,7 +4,8 @@
 
 #include <QJsonObject>
 
-// A logger's configuration as a JSON object, for the records. Every field of
+// A logger's configuration as a JSON object, for the records: a member per
+// record key of the field table (LoggerFields), which names every field of
 // DeviceConfiguration except the password, which is never recorded:
 //
 //   buttonLock, lowBattery, multiuse, sendClock, startEnabled, stopEnabled   true or false

@@ -1,6 +1,7 @@
 #include "records/ConfigurationWords.h"
 
 #include "device/DeviceState.h"
+#include "device/LoggerFields.h"
 #include "device/PolicyWords.h"
 #include "session/WriteVerification.h"
 
@@ -303,11 +304,18 @@ QString ConfigurationWords::lCheckResult(const ConfigurationRecord::FieldCheck& 
     return tr("read back as %1").arg(lText(lCheckValue(check.field, check.found)));
 }
 
+// The form of a check's values is its field's rule in the field table, so a
+// field added there is put in words as its rule says.
 QString ConfigurationWords::lCheckValue(const QString& field, const QString& value) const
 {
-    using Check = WriteVerification::Field;
-    const auto is = [&field](Check check) { return field == checkKey(check); };
-    if (is(Check::MinTemperature) || is(Check::MaxTemperature)) {
+    using Rule = LoggerFields::Rule;
+    Rule rule = Rule::None;
+    for (const LoggerFields::Row& row : LoggerFields::lRows()) {
+        if (row.checkKey && field == QLatin1String(row.checkKey))
+            rule = row.rule;
+    }
+    switch (rule) {
+    case Rule::Thousandths: {
         // Three decimals, "." for the point, whatever the language.
         static const QRegularExpression form(QStringLiteral("^(-?\\d+)\\.(\\d{3}) \u00b0C$"));
         const QRegularExpressionMatch match = form.match(value);
@@ -323,8 +331,9 @@ QString ConfigurationWords::lCheckValue(const QString& field, const QString& val
         }
         return value;
     }
-    if (is(Check::SamplingTime) || is(Check::StartDelay) || is(Check::TimeZoneOffset)) {
-        const bool zone = is(Check::TimeZoneOffset);
+    case Rule::Seconds:
+    case Rule::SignedSeconds: {
+        const bool zone = rule == Rule::SignedSeconds;
         // A zone offset always carries its sign, a period never.
         static const QRegularExpression period(QStringLiteral("^(\\d+) s$"));
         static const QRegularExpression offset(QStringLiteral("^([+-]\\d+) s$"));
@@ -335,17 +344,17 @@ QString ConfigurationWords::lCheckValue(const QString& field, const QString& val
             return value;
         return zone ? lZoneOffset(seconds) : lPeriod(seconds);
     }
-    if (is(Check::Policies)) {
+    case Rule::PolicyWord: {
         int word = 0;
         return policyWordIn(value, &word) ? policyWord(word) : value;
     }
-    if (is(Check::StartDate) || is(Check::StopDate)) {
+    case Rule::WallClock: {
         if (value == QLatin1String("none"))
             return tr("off");
         const QDateTime when = wallClockIn(value);
         return when.isValid() ? lWallClock(when) : value;
     }
-    if (is(Check::Clock)) {
+    case Rule::ClockWithZone: {
         // The logger's wall clock, with the zone where the logger keeps one.
         static const QRegularExpression form(
             QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)( \\(UTC[+-]\\d\\d:\\d\\d\\))?$"));
@@ -353,21 +362,22 @@ QString ConfigurationWords::lCheckValue(const QString& field, const QString& val
         const QDateTime when = match.hasMatch() ? wallClockIn(match.captured(1)) : QDateTime();
         return when.isValid() ? lWallClock(when) + match.captured(2) : value;
     }
-    if (is(Check::ButtonLock)) {
+    case Rule::OnOff:
         if (value == QLatin1String("on"))
             return tr("on");
         if (value == QLatin1String("off"))
             return tr("off");
         return value;
-    }
-    if (is(Check::Password)) {
+    case Rule::Unlock:
         if (value == QLatin1String("accepted"))
             return tr("accepted");
         if (value == QLatin1String("refused"))
             return tr("refused");
         return value;
+    case Rule::Text: // compared as the logger holds them
+    case Rule::None: // a field of a newer tool: as it stands
+        break;
     }
-    // The texts are compared as the logger holds them.
     return value;
 }
 

@@ -1,5 +1,6 @@
 #include "session/LoggerSession.h"
 
+#include "device/LoggerFields.h"
 #include "device/PolicyWords.h"
 #include "device/ReportText.h"
 #include "device/VelmoraInterface.h"
@@ -8,11 +9,13 @@
 #include <limits>
 
 namespace {
-// The read's steps: serial number up to the shipment type on every firmware;
-// policies, zone, dates and battery on extended firmware, and the last reset
-// of a multiuse logger.
-constexpr int CommonReadSteps = 14;
-constexpr int ExtendedReadSteps = 5;
+// The progress totals are the table's counts of the steps a logger takes, so
+// that a field added there is counted here. The read learns whether the
+// logger is multiuse on the way, and counts its extra step from then on.
+int readSteps(bool extended, bool multiuse)
+{
+    return int(LoggerFields::lReadSteps(extended, multiuse).size());
+}
 // Temperatures come in thousandths: two that differ at all differ by at least this much.
 constexpr double SameTemperature = 0.0005;
 
@@ -21,28 +24,13 @@ const int TextSlotsInOrder[] = { DeviceConfiguration::SenderSlot, DeviceConfigur
 
 int writeSteps(const DeviceConfiguration& configuration, bool extended)
 {
-    // Range, sampling, delay, lock, four texts, type, "k"; the clock (and on
-    // extended firmware its zone) when sent; policies, two dates, password.
-    int steps = 10;
-    if (configuration.sendClock)
-        steps += extended ? 2 : 1;
-    return extended ? steps + 4 : steps;
+    return int(LoggerFields::lWriteSteps(extended, configuration.sendClock).size());
 }
 
+// The read-back check of a report text slot, as the field table pairs them.
 WriteVerification::Field textField(int slot)
 {
-    switch (slot) {
-    case DeviceConfiguration::SenderSlot:
-        return WriteVerification::Field::SenderText;
-    case DeviceConfiguration::RecipientSlot:
-        return WriteVerification::Field::RecipientText;
-    case DeviceConfiguration::InformationSlot:
-        return WriteVerification::Field::InformationText;
-    case DeviceConfiguration::BarcodeSlot:
-        return WriteVerification::Field::BarcodeText;
-    default:
-        return WriteVerification::Field::ShipmentType;
-    }
+    return LoggerFields::lRowOfSlot(slot).check;
 }
 
 QString fieldNames(const QVector<WriteVerification::Check>& checks)
@@ -155,7 +143,7 @@ LoggerSession::LoggerSession(QSharedPointer<VelmoraInterface> deviceLink, QObjec
     qRegisterMetaType<SessionRecord>();
     qRegisterMetaType<LoggerSession::Activity>();
     qRegisterMetaType<LoggerSession::ConnectionState>();
-    qRegisterMetaType<ReadSequence::Step>();
+    qRegisterMetaType<ReadSequence::Step>("ReadSequence::Step");
     if (link->lIsConnected())
         connectionState = ConnectionState::Connected;
     connect(
@@ -417,13 +405,13 @@ LoggerSession::ReadOutcome LoggerSession::lRead()
     }
 
     int step = 0;
-    int total = CommonReadSteps + (link->lIsExtendedFirmware() ? ExtendedReadSteps : 0);
+    int total = readSteps(link->lIsExtendedFirmware(), false);
     connect(&read, &ReadSequence::sStepDone, this, [&](ReadSequence::Step done) {
         const DeviceConfiguration& values = read.lConfiguration();
         if (done == ReadSequence::Step::DeviceState)
             deviceState = values.deviceState;
-        if (done == ReadSequence::Step::Multiuse && values.multiuse && link->lIsExtendedFirmware())
-            ++total;
+        if (done == ReadSequence::Step::Multiuse)
+            total = readSteps(link->lIsExtendedFirmware(), values.multiuse);
         emit sProgress(Activity::Reading, ++step, total);
         emit sReadStep(done, values);
     });
@@ -838,9 +826,12 @@ bool LoggerSession::readHeld()
     read.lSetClock(clock);
     read.lSetUnlockHandler([this, &ignored]() { return unlock(&ignored); });
     int step = 0;
-    const int total = CommonReadSteps + (link->lIsExtendedFirmware() ? ExtendedReadSteps : 0);
-    connect(&read, &ReadSequence::sStepDone, this,
-        [&](ReadSequence::Step) { emit sProgress(Activity::Reading, qMin(++step, total), total); });
+    int total = readSteps(link->lIsExtendedFirmware(), false);
+    connect(&read, &ReadSequence::sStepDone, this, [&](ReadSequence::Step done) {
+        if (done == ReadSequence::Step::Multiuse)
+            total = readSteps(link->lIsExtendedFirmware(), read.lConfiguration().multiuse);
+        emit sProgress(Activity::Reading, qMin(++step, total), total);
+    });
     if (read.lPrepare() != ReadSequence::Access::Open || !read.lRun().configurationComplete)
         return false;
     lastRead = read.lConfiguration();

@@ -146,20 +146,9 @@ void WriteVerification::lSetClockSent(const QDateTime& clockValue, qint64 atMs)
 
 QVector<WriteVerification::Field> WriteVerification::fields() const
 {
-    // The range is one query for both bounds.
-    QVector<Field> list = { Field::MinTemperature, Field::SamplingTime, Field::StartDelay, Field::ButtonLock,
-        Field::SenderText, Field::RecipientText, Field::InformationText, Field::BarcodeText, Field::ShipmentType };
-    const bool extended = link.lIsExtendedFirmware();
-    if (extended) {
-        list += { Field::Policies, Field::StartDate, Field::StopDate };
-        if (clockSent)
-            list += Field::TimeZoneOffset;
-    }
-    if (clockSent)
-        list += Field::Clock;
-    if (extended)
-        list += Field::Password;
-    return list;
+    // One query per field, the range's two bounds in one; the zone and the
+    // clock only where the clock was sent.
+    return LoggerFields::lCheckQueries(link.lIsExtendedFirmware(), clockSent);
 }
 
 bool WriteVerification::checksPasswordByUnlock() const
@@ -341,43 +330,7 @@ bool WriteVerification::check(Field field, Outcome* outcome)
 
 QString WriteVerification::lKey(Field field)
 {
-    switch (field) {
-    case Field::MinTemperature:
-        return QStringLiteral("minTemperatureMilli");
-    case Field::MaxTemperature:
-        return QStringLiteral("maxTemperatureMilli");
-    case Field::SamplingTime:
-        return QStringLiteral("samplingTime");
-    case Field::StartDelay:
-        return QStringLiteral("startDelay");
-    case Field::ButtonLock:
-        return QStringLiteral("buttonLock");
-    case Field::SenderText:
-        return QStringLiteral("sender");
-    case Field::RecipientText:
-        return QStringLiteral("recipient");
-    case Field::InformationText:
-        return QStringLiteral("information");
-    case Field::BarcodeText:
-        return QStringLiteral("barcode");
-    case Field::ShipmentType:
-        return QStringLiteral("shipmentType");
-    case Field::Policies:
-        return QStringLiteral("policies");
-    case Field::TimeZoneOffset:
-        return QStringLiteral("timeZoneOffset");
-    case Field::StartDate:
-        return QStringLiteral("startDate");
-    case Field::StopDate:
-        return QStringLiteral("stopDate");
-    case Field::Password:
-        return QStringLiteral("password");
-    case Field::Clock:
-        return QStringLiteral("deviceTime");
-    case Field::None:
-        break;
-    }
-    return QString();
+    return LoggerFields::lCheckKey(field);
 }
 
 QString WriteVerification::lName(Field field)

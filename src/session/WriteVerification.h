@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DeviceConfiguration.h"
+#include "device/LoggerFields.h"
 #include "session/SessionRecord.h"
 #include "time/ClockFunction.h"
 
@@ -34,27 +35,8 @@ class WriteVerification : public QObject
 public:
     static constexpr int ClockToleranceSecs = 2;
 
-    enum class Field
-    {
-        None,
-        MinTemperature,
-        MaxTemperature,
-        SamplingTime,
-        StartDelay,
-        ButtonLock,
-        SenderText,
-        RecipientText,
-        InformationText,
-        BarcodeText,
-        ShipmentType,
-        Policies,
-        TimeZoneOffset,
-        StartDate,
-        StopDate,
-        Password,
-        Clock,
-    };
-    Q_ENUM(Field)
+    // In the order they are read back (the table of the fields).
+    using Field = LoggerFields::Check;
 
     enum class Result
     {
@@ -104,7 +86,7 @@ public:
     int lFieldCount() const;
     Outcome lRun();
 
-    // A stable name for the records ("samplingTime", "sender"...).
+    // A stable name for the records ("samplingTime", "sender"...): the table's.
     static QString lKey(Field field);
     // The field as the user knows it, translated.
     static QString lName(Field field);

@@ -117,16 +117,15 @@ void TestReadSequence::commandOrder_data()
     QTest::addColumn<bool>("multiuse");
     QTest::addColumn<Commands>("commands");
     QTest::addColumn<QList<Step>>("steps");
-    QTest::addColumn<int>("lastProgress");
 
-    // Older firmware ends at the shipment type; its progress is stepped on by three.
-    QTest::newRow("older firmware") << "1.1.999" << false << OlderRead << stepsUpTo(Step::ShipmentType) << 16;
+    // Older firmware ends at the shipment type.
+    QTest::newRow("older firmware") << "1.1.999" << false << OlderRead << stepsUpTo(Step::ShipmentType);
     QTest::newRow("older firmware, multiuse: no last reset")
-        << "1.1.999" << true << OlderRead << stepsUpTo(Step::ShipmentType) << 16;
+        << "1.1.999" << true << OlderRead << stepsUpTo(Step::ShipmentType);
     QTest::newRow("extended firmware 1.2.0, single-use")
-        << "1.2.0" << false << extendedRead(false) << stepsUpTo(Step::LowBattery, Step::LastReset) << 18;
+        << "1.2.0" << false << extendedRead(false) << stepsUpTo(Step::LowBattery, Step::LastReset);
     QTest::newRow("extended firmware, multiuse")
-        << "1.3.1" << true << extendedRead(true) << stepsUpTo(Step::LowBattery) << 19;
+        << "1.3.1" << true << extendedRead(true) << stepsUpTo(Step::LowBattery);
 }
 
 void TestReadSequence::commandOrder()
@@ -135,13 +134,11 @@ void TestReadSequence::commandOrder()
     QFETCH(bool, multiuse);
     QFETCH(Commands, commands);
     QFETCH(QList<Step>, steps);
-    QFETCH(int, lastProgress);
     simulator->lModel().multiuse = multiuse;
     simulator->lModel().lastReset = 1700000000;
     connectLink(firmware);
 
     ReadSequence read(*link);
-    QSignalSpy progress(&read, &ReadSequence::sProgress);
     QSignalSpy done(&read, &ReadSequence::sStepDone);
     const ReadSequence::Outcome outcome = runRead(read);
 
@@ -152,10 +149,6 @@ void TestReadSequence::commandOrder()
     for (const QList<QVariant>& signal : done)
         stepsDone.append(signal.at(0).value<Step>());
     QCOMPARE(stepsDone, steps);
-    // One more after every step, from 0.
-    QCOMPARE(progress.size(), lastProgress + 1);
-    for (int i = 0; i < progress.size(); ++i)
-        QCOMPARE(progress.at(i).at(0).toInt(), i);
 }
 
 void TestReadSequence::recordHoldsWhatTheLoggerSaid()

@@ -3,7 +3,6 @@
 #include "device/VelmoraInterface.h"
 #include "device/WriteSequence.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -144,14 +143,13 @@ void TestWriteSequence::commandSequence_data()
     QTest::addColumn<QString>("firmware");
     QTest::addColumn<bool>("sendClock");
     QTest::addColumn<qint64>("clock");
-    QTest::addColumn<int>("lastProgress");
 
     // Extended firmware keeps real time and its offset apart: the wall clock
     // minus one hour. Older firmware holds the zone in its clock.
-    QTest::newRow("extended, time configuration on") << "1.2.0" << true << DeviceClockSecs - 3600 << 15;
-    QTest::newRow("extended, time configuration off") << "1.2.0" << false << qint64(0) << 13;
-    QTest::newRow("older, time configuration on") << "1.1.999" << true << DeviceClockSecs << 15;
-    QTest::newRow("older, time configuration off") << "1.1.999" << false << qint64(0) << 15;
+    QTest::newRow("extended, time configuration on") << "1.2.0" << true << DeviceClockSecs - 3600;
+    QTest::newRow("extended, time configuration off") << "1.2.0" << false << qint64(0);
+    QTest::newRow("older, time configuration on") << "1.1.999" << true << DeviceClockSecs;
+    QTest::newRow("older, time configuration off") << "1.1.999" << false << qint64(0);
 }
 
 void TestWriteSequence::commandSequence()
@@ -159,19 +157,21 @@ void TestWriteSequence::commandSequence()
     QFETCH(QString, firmware);
     QFETCH(bool, sendClock);
     QFETCH(qint64, clock);
-    QFETCH(int, lastProgress);
     connectLink(firmware);
     DeviceConfiguration configuration = sampleConfiguration();
     configuration.sendClock = sendClock;
 
     WriteSequence write(*link, configuration);
-    QSignalSpy progress(&write, &WriteSequence::sProgress);
+    QList<Step> done;
+    connect(&write, &WriteSequence::sStepDone, this, [&done](Step step) { done.append(step); });
     const WriteSequence::Outcome outcome = write.lRun();
 
     QCOMPARE(outcome.result, WriteSequence::Result::Written);
-    QCOMPARE(commandsWithClockChecked(clock), expectedCommands(configuration, link->lIsExtendedFirmware()));
-    QCOMPARE(progress.first().at(0).toInt(), 0);
-    QCOMPARE(progress.last().at(0).toInt(), lastProgress);
+    const Commands sent = commandsWithClockChecked(clock);
+    QCOMPARE(sent, expectedCommands(configuration, link->lIsExtendedFirmware()));
+    // One step done for every command acknowledged, in the order sent.
+    QCOMPARE(done.size(), sent.size());
+    QCOMPARE(done, outcome.acknowledged);
 }
 
 void TestWriteSequence::failingTextSkipsTheLaterTexts_data()

@@ -57,6 +57,16 @@ const QByteArray FrozenForm = "{\"action\":\"verify\",\"after\":null,\"before\":
                               "\"uid\":\"0b5c7a9e-4f6d-4c1e-9a3b-2d8e6f1a7c40\",\"user\":\"anna\"}";
 }
 
+const QByteArray FrozenConfiguration
+    = "{\"buttonLock\":true,\"deviceName\":\"Velmora USB\",\"deviceTime\":\"2024-05-02T09:15:30.000\","
+      "\"firmwareVersion\":\"1.2.0\",\"hardwareRevision\":\"C\",\"lastReset\":\"2024-04-30T17:02:11.000\","
+      "\"lowBattery\":true,\"maxTemperatureMilli\":8500,\"minTemperatureMilli\":-20000,\"multiuse\":true,"
+      "\"policies\":263,\"reportTexts\":[\"Norvale Pharma GmbH, Lagerstr. 4\",\"Clinica San Marco, Via Roma 12\","
+      "\"Vaccines, keep between 2 and 8 C\",\"Air\",\"NV0042\"],\"samplingTime\":600,\"sendClock\":false,"
+      "\"serialNumber\":\"NV-101\",\"startDate\":\"2024-05-03T06:00:00.000\",\"startDelay\":1800,"
+      "\"startEnabled\":true,\"stopDate\":\"2024-05-09T18:45:00.125\",\"stopEnabled\":true,"
+      "\"timeZoneOffset\":3600}";
+
 class TestConfigurationRecord : public QObject
 {
     Q_OBJECT
@@ -76,6 +86,7 @@ private slots:
     void writeProgressInsideAfter();
 
     void canonicalFormIsFrozen();
+    void configurationFormIsFrozen();
     void everyColumnEntersTheHash();
     void textsAreStoredAsHashed();
 };
@@ -299,6 +310,19 @@ void TestConfigurationRecord::canonicalFormIsFrozen()
     QCOMPARE(row.lComputedHash(),
         QString::fromLatin1(QCryptographicHash::hash(FrozenForm, QCryptographicHash::Sha256).toHex()));
     QCOMPARE(QJsonDocument::fromJson(FrozenForm).object().size(), RecordRow::lColumns().size());
+}
+
+// A configuration is stored, and hashed, in this form; records already kept
+// rely on it member for member.
+void TestConfigurationRecord::configurationFormIsFrozen()
+{
+    DeviceConfiguration configuration = RecordSamples::configuration(QStringLiteral("NV-101"));
+    configuration.stopEnabled = true;
+    configuration.stopDate = QDateTime(QDate(2024, 5, 9), QTime(18, 45, 0, 125), Qt::UTC);
+    configuration.lowBattery = true;
+    configuration.deviceState = 3; // not the configuration's: the record's own member
+    const QByteArray stored = CanonicalJson::lSerialised(ConfigurationJson::lToJson(configuration));
+    QVERIFY2(stored == FrozenConfiguration, stored.constData());
 }
 
 void TestConfigurationRecord::everyColumnEntersTheHash()

@@ -44,6 +44,8 @@ private slots:
     void writeBegunIsKeptBeforeTheFirstSetter();
     void halfWrittenLoggerIsAskedAbout_data();
     void halfWrittenLoggerIsAskedAbout();
+    void progressCountsEveryStepTaken_data();
+    void progressCountsEveryStepTaken();
 };
 
 void TestLoggerSession::connectTo_data()
@@ -836,6 +838,78 @@ void TestLoggerSession::halfWrittenLoggerIsAskedAbout()
             QStringLiteral(
                 "Not started: the last write to this logger did not complete: write it again before starting."));
     }
+}
+
+void TestLoggerSession::progressCountsEveryStepTaken_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("multiuse");
+    QTest::addColumn<bool>("sendClock");
+
+    QTest::newRow("older firmware, clock sent") << "1.1.999" << false << true;
+    QTest::newRow("older firmware, clock kept") << "1.1.999" << false << false;
+    QTest::newRow("extended firmware, clock sent") << "1.2.0" << false << true;
+    QTest::newRow("extended firmware, clock kept") << "1.2.0" << false << false;
+    QTest::newRow("extended firmware, multiuse") << "1.3.1" << true << true;
+}
+
+namespace {
+// The steps one activity reported, in order.
+QList<int> stepsOf(const QSignalSpy& progress, LoggerSession::Activity activity, int* total)
+{
+    QList<int> steps;
+    for (const QList<QVariant>& signal : progress) {
+        if (signal.at(0).value<LoggerSession::Activity>() != activity)
+            continue;
+        steps.append(signal.at(1).toInt());
+        *total = signal.at(2).toInt();
+    }
+    return steps;
+}
+
+// One report per step taken, then the total once more as the activity ends.
+QList<int> oneByOneTo(int total)
+{
+    QList<int> steps;
+    for (int step = 1; step <= total; ++step)
+        steps.append(step);
+    steps.append(total);
+    return steps;
+}
+}
+
+// A total that counted a step the sequence does not take, or missed one it
+// takes, would end short of the bar or jump to it.
+void TestLoggerSession::progressCountsEveryStepTaken()
+{
+    QFETCH(QString, firmware);
+    QFETCH(bool, multiuse);
+    QFETCH(bool, sendClock);
+    simulator->lModel().firmwareVersion = firmware;
+    simulator->lModel().multiuse = multiuse;
+    QCOMPARE(session->lConnect(Session::ConnectTarget::lAuto()).result, Session::ConnectOutcome::Result::Connected);
+
+    QSignalSpy reading(session.get(), &LoggerSession::sProgress);
+    QSignalSpy readSteps(session.get(), &LoggerSession::sReadStep);
+    QCOMPARE(session->lRead().result, ReadResult::Read);
+    int total = 0;
+    QCOMPARE(stepsOf(reading, LoggerSession::Activity::Reading, &total), oneByOneTo(readSteps.count()));
+    QCOMPARE(total, readSteps.count());
+
+    DeviceConfiguration changes = wanted();
+    changes.sendClock = sendClock;
+    simulator->lClearCommandLog();
+    QSignalSpy writing(session.get(), &LoggerSession::sProgress);
+    const auto outcome = session->lWrite(changes);
+    QCOMPARE(outcome.result, WriteResult::Verified);
+    // Every command of the write, up to the read-back's first query ("#" or a
+    // "G"), is one step.
+    const Commands log = simulator->lCommandLog();
+    const auto query = [](const QByteArray& command) { return command == "#" || command.startsWith('G'); };
+    const int sent = int(std::find_if(log.begin(), log.end(), query) - log.begin());
+    QVERIFY(sent < log.size());
+    QCOMPARE(stepsOf(writing, LoggerSession::Activity::Writing, &total), oneByOneTo(sent));
+    QCOMPARE(total, sent);
 }
 
 QTEST_GUILESS_MAIN(TestLoggerSession)
