@@ -1,5 +1,6 @@
 #include "CommandGrammar.h"
 #include "LoggerSimulator.h"
+#include "TestReplyWindow.h"
 #include "device/LoggerFields.h"
 #include "device/ReadSequence.h"
 #include "device/ReportText.h"
@@ -84,6 +85,7 @@ void TestLoggerFields::init()
     simulator = std::make_unique<LoggerSimulator>();
     QVERIFY2(simulator->lOpen(), qPrintable(simulator->lErrorString()));
     link = std::make_unique<VelmoraInterface>();
+    link->lSetReplyWindowForTests(TestReplyWindow::Ms);
 }
 
 void TestLoggerFields::cleanup()

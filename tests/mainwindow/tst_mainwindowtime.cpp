@@ -618,6 +618,8 @@ void TestMainWindowTime::clockSentOnlyByAServersAnswer()
     if (failedSince) {
         for (SntpResponder* server : fixture->lTimeServers())
             server->setSilent(true);
+        // Silence need not be waited for as long as in production.
+        timeManager()->lSetQueryTimings(FailingRequestIntervalMs, FailingQueryTimeoutMs);
         QVERIFY(fixture->lAcceptTimeSettings(true, false, 3));
         QTRY_COMPARE_WITH_TIMEOUT(statuses().last(), notFetched("127.0.0.4"), QueryTimeoutMs);
     }
