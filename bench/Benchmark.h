@@ -76,6 +76,11 @@ double chainVerifyMsPer10k();
 double historyWindowMs();
 double csvExportMsPer10k();
 double certificateMs();
+// velmora-cli history on those 100,000 records, a process of its own: when its
+// first line comes, how long it takes, and its peak resident memory.
+double historyFirstLineMs100k();
+double historyTotalS100k();
+double historyRssMb100k();
 // velmora-cli write --all with verification and the clock set, in-process,
 // on simulated loggers in a process of their own: the median wall time on 8
 // loggers over that on 1; one logger's write over its protocol floor (its

@@ -10,7 +10,11 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -221,4 +225,87 @@ double certificateMs()
         times.push_back(elapsedMs(clock));
     }
     return median(times);
+}
+
+namespace {
+struct HistoryListing
+{
+    double firstLineMs = -1.0;
+    double totalMs = -1.0;
+    double peakRssMb = -1.0;
+    int lines = 0;
+};
+
+double peakRssMbOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1.0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1.0;
+}
+
+// velmora-cli history on the 100,000 records, a process of its own, its
+// output read as it comes: when the first line came, when it ended, and its
+// peak memory as last seen while it ran.
+HistoryListing listHistory()
+{
+    HistoryListing listing;
+    if (!History::instance().store())
+        return listing;
+    const QString settings = QFileInfo(History::instance().path()).dir().filePath(QStringLiteral("vlconf"));
+    QFile(settings).open(QIODevice::WriteOnly);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(
+        QStringLiteral(VELMORA_CLI_PROGRAM), { QStringLiteral("history"), QStringLiteral("--settings"), settings });
+    if (!process.waitForStarted())
+        return listing;
+    const qint64 pid = process.processId();
+    while (process.state() != QProcess::NotRunning) {
+        if (!process.waitForReadyRead(30000) && process.state() != QProcess::NotRunning)
+            return listing;
+        const QByteArray bytes = process.readAllStandardOutput();
+        if (!bytes.isEmpty() && listing.firstLineMs < 0)
+            listing.firstLineMs = elapsedMs(clock);
+        listing.lines += bytes.count('\n');
+        listing.peakRssMb = qMax(listing.peakRssMb, peakRssMbOf(pid));
+    }
+    listing.lines += process.readAllStandardOutput().count('\n');
+    listing.totalMs = elapsedMs(clock);
+    if (process.exitCode() != 0 || listing.lines != HistoryRecords + 1)
+        return HistoryListing();
+    return listing;
+}
+
+const HistoryListing& historyListing()
+{
+    static const HistoryListing listing = listHistory();
+    return listing;
+}
+
+double orNaN(double value)
+{
+    return value < 0 ? qQNaN() : value;
+}
+}
+
+double historyFirstLineMs100k()
+{
+    return orNaN(historyListing().firstLineMs);
+}
+
+double historyTotalS100k()
+{
+    return orNaN(historyListing().totalMs / 1000.0);
+}
+
+double historyRssMb100k()
+{
+    return orNaN(historyListing().peakRssMb);
 }

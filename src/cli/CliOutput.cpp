@@ -121,6 +121,25 @@ void CliOutput::lPrint(const QString& text)
 
 QString CliOutput::lTable(const QVector<QStringList>& rows)
 {
+    return lTable(rows, lColumnWidths(rows));
+}
+
+QString CliOutput::lTable(const QVector<QStringList>& rows, const QVector<int>& widths)
+{
+    QStringList lines;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (int column = 0; column < row.size(); ++column) {
+            const int width = column < widths.size() ? widths.at(column) : 0;
+            line += column + 1 < row.size() ? row.at(column).leftJustified(width + 2) : row.at(column);
+        }
+        lines.append(line.trimmed());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QVector<int> CliOutput::lColumnWidths(const QVector<QStringList>& rows)
+{
     QVector<int> widths;
     for (const QStringList& row : rows) {
         for (int column = 0; column < row.size(); ++column) {
@@ -129,14 +148,7 @@ QString CliOutput::lTable(const QVector<QStringList>& rows)
             widths[column] = qMax(widths[column], row.at(column).size());
         }
     }
-    QStringList lines;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (int column = 0; column < row.size(); ++column)
-            line += column + 1 < row.size() ? row.at(column).leftJustified(widths.at(column) + 2) : row.at(column);
-        lines.append(line.trimmed());
-    }
-    return lines.join(QLatin1Char('\n'));
+    return widths;
 }
 
 QByteArray CliOutput::lJsonLine(const QJsonObject& object)

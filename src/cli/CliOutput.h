@@ -60,6 +60,10 @@ public:
     // Columns as wide as their widest cell, two blanks apart; the last one,
     // often a message, unpadded.
     static QString lTable(const QVector<QStringList>& rows);
+    // The same in columns of these widths (a longer value pushes the rest of
+    // its line along), for a table printed a part at a time.
+    static QString lTable(const QVector<QStringList>& rows, const QVector<int>& widths);
+    static QVector<int> lColumnWidths(const QVector<QStringList>& rows);
     // For results written as they are (CSV).
     QIODevice& lResults() { return out; }
     // False once a result could not be written (a full disk, a closed pipe).

@@ -15,6 +15,9 @@
 #include <QJsonArray>
 
 namespace {
+// The rows that set the columns' widths, and are printed at a time.
+constexpr int RowsPerPrint = 100;
+
 QString findingName(ChainReport::Finding finding)
 {
     switch (finding) {
@@ -52,6 +55,16 @@ int HistoryCommand::lHistory(const CliOptions& options, RecordBook& book, CliOut
     const ConfigurationWords words;
     QVector<QStringList> rows { { tr("ID"), tr("TIME"), tr("SERIAL"), tr("ACTION"), tr("OUTCOME"), tr("STATION"),
         tr("USER"), tr("MESSAGE") } };
+    // Printed as the rows come, in columns as wide as the first rows need:
+    // the first lines of a long history show at once, and it is never held whole.
+    QVector<int> widths;
+    int listed = 0;
+    const auto printRows = [&] {
+        if (widths.isEmpty())
+            widths = CliOutput::lColumnWidths(rows);
+        output.lPrint(CliOutput::lTable(rows, widths));
+        rows.clear();
+    };
     const bool json = options.format == CliOptions::Format::Json;
     const bool read = book.lEachRow(
         filter,
@@ -67,7 +80,10 @@ int HistoryCommand::lHistory(const CliOptions& options, RecordBook& book, CliOut
             rows.append({ QString::number(record.id), words.lUtcTime(record.time), LogText::escaped(record.serial),
                 words.lAction(record.action), words.lOutcome(record.outcome), LogText::escaped(record.station),
                 LogText::escaped(record.user), LogText::escaped(record.message) });
-            return true;
+            ++listed;
+            if (rows.size() >= RowsPerPrint)
+                printRows();
+            return !output.lOutputFailed();
         },
         &error);
     if (!read) {
@@ -76,10 +92,10 @@ int HistoryCommand::lHistory(const CliOptions& options, RecordBook& book, CliOut
     }
     if (json)
         return CliExit::Success;
-    if (rows.size() == 1)
+    if (listed == 0)
         output.lNote(tr("No records."));
-    else
-        output.lPrint(CliOutput::lTable(rows));
+    else if (!rows.isEmpty())
+        printRows();
     return CliExit::Success;
 }
 

@@ -8,6 +8,32 @@
 #include <cmath>
 
 namespace {
+// The digits of text from position at, or -1 when one of them is no digit.
+int digits(const QString& text, int at, int count)
+{
+    int number = 0;
+    for (int i = at; i < at + count; ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        number = number * 10 + (c.unicode() - '0');
+    }
+    return number;
+}
+
+// "yyyy-MM-ddTHH:mm:ss.zzz" as UTC; invalid for any other text.
+QDateTime fixedForm(const QString& text)
+{
+    const auto at = [&text](int i, char c) { return text.at(i) == QLatin1Char(c); };
+    if (!at(4, '-') || !at(7, '-') || !at(10, 'T') || !at(13, ':') || !at(16, ':') || !at(19, '.'))
+        return QDateTime();
+    const QDate date(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
+    const QTime time(digits(text, 11, 2), digits(text, 14, 2), digits(text, 17, 2), digits(text, 20, 3));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
+
 const QString WallClockFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz");
 
 qint64 milli(float degrees)
@@ -156,9 +182,18 @@ QJsonValue ConfigurationJson::lWallClock(const QDateTime& time)
 
 QDateTime ConfigurationJson::lWallClockFrom(const QJsonValue& value)
 {
+    // The form this program writes, read digit by digit: the locale's parser
+    // goes through the local time zone at each value, which reads the zone
+    // file again and is most of the time a long history takes.
+    const QString text = value.toString();
+    if (value.isString() && text.size() == 23) {
+        const QDateTime written = fixedForm(text);
+        if (written.isValid())
+            return written;
+    }
     // Date and time apart: read as one, the text would be taken as local time,
     // which skips the hour a change to summer time leaves out.
-    const QStringList parts = value.toString().split(QLatin1Char('T'));
+    const QStringList parts = text.split(QLatin1Char('T'));
     if (!value.isString() || parts.size() != 2)
         return QDateTime();
     const QDate date = QLocale::c().toDate(parts.at(0), QStringLiteral("yyyy-MM-dd"));

@@ -46,6 +46,7 @@ private slots:
     void lateRepliesAreNamedAsSeen();
     void twoPathsToOneLogger_data();
     void twoPathsToOneLogger();
+    void longHistoryInColumns();
     void securityChangesOfAPreset_data();
     void securityChangesOfAPreset();
     void policiesAskingForAMissingPassword_data();
@@ -910,6 +911,37 @@ void TestCliBatch::policiesAskingForAMissingPassword()
     QCOMPARE(int(model.policies), 0x0107);
     QCOMPARE(model.samplingTime, 900);
     QCOMPARE(model.state == SimulatedLogger::kStateRecording, options.contains(QLatin1String("--start")));
+}
+
+// A history longer than one part of the table is printed whole, in the
+// columns its first rows set; a longer value later pushes its line along.
+void TestCliBatch::longHistoryInColumns()
+{
+    RecordBook book;
+    QString error;
+    QVERIFY2(book.lOpen(RecordSettings(), fixture->lPath(QStringLiteral("vlrecords.db")), &error), qPrintable(error));
+    constexpr int Records = 250;
+    const QString longSerial = QStringLiteral("VM-A-MUCH-LONGER-SERIAL-NUMBER");
+    for (int i = 0; i < Records; ++i) {
+        ConfigurationRecord record;
+        record.serial = i == 200 ? longSerial : QStringLiteral("VM%1").arg(i, 10, 10, QLatin1Char('0'));
+        record.action = ConfigurationRecord::Action::Verify;
+        record.outcome = ConfigurationRecord::Outcome::Succeeded;
+        QCOMPARE(book.lAppend(record).status, RecordBook::Appended::Status::Stored);
+    }
+    book.lClose();
+
+    const CliResult result = fixture->lRun({ "history" });
+    QCOMPARE(result.exitCode, 0);
+    const QStringList lines = result.out.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), Records + 1);
+    const int serialColumn = lines.at(0).indexOf(QLatin1String("SERIAL"));
+    QVERIFY(serialColumn > 0);
+    for (int i = 1; i <= Records; ++i) {
+        QVERIFY2(lines.at(i).startsWith(QString::number(i) + QLatin1Char(' ')), qPrintable(lines.at(i)));
+        const QString serial = i == 201 ? longSerial : QStringLiteral("VM%1").arg(i - 1, 10, 10, QLatin1Char('0'));
+        QCOMPARE(lines.at(i).mid(serialColumn, serial.size()), serial);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)

@@ -84,6 +84,8 @@ private slots:
     void rejectsUnknownWords();
 
     void writeProgressInsideAfter();
+    void wallClockTexts_data();
+    void wallClockTexts();
 
     void canonicalFormIsFrozen();
     void configurationFormIsFrozen();
@@ -362,6 +364,42 @@ void TestConfigurationRecord::textsAreStoredAsHashed()
     QVERIFY(row.lToRecord(&stored));
     QCOMPARE(stored.message, QStringLiteral("ok") + replacement);
     QCOMPARE(RecordRow::lFromRecord(stored).lCanonicalForm(), row.lCanonicalForm());
+}
+
+void TestConfigurationRecord::wallClockTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("expected"); // invalid: no time
+
+    const auto utc = [](int y, int mo, int d, int h, int mi, int s, int ms) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
+    };
+    QTest::newRow("as written") << "2026-12-19T22:04:05.123" << utc(2026, 12, 19, 22, 4, 5, 123);
+    // The hour a change to summer time skips in the test's zone is a time all the same.
+    QTest::newRow("an hour local time skips") << "2026-03-29T02:30:00.000" << utc(2026, 3, 29, 2, 30, 0, 0);
+    QTest::newRow("leap day") << "2028-02-29T23:59:59.999" << utc(2028, 2, 29, 23, 59, 59, 999);
+    QTest::newRow("no leap day") << "2027-02-29T00:00:00.000" << QDateTime();
+    QTest::newRow("month 13") << "2026-13-01T00:00:00.000" << QDateTime();
+    QTest::newRow("hour 24") << "2026-12-19T24:00:00.000" << QDateTime();
+    QTest::newRow("a letter for a digit") << "2026-12-1xT22:04:05.123" << QDateTime();
+    QTest::newRow("a blank for the T") << "2026-12-19 22:04:05.123" << QDateTime();
+    QTest::newRow("no milliseconds") << "2026-12-19T22:04:05" << QDateTime();
+    QTest::newRow("empty") << "" << QDateTime();
+}
+
+// The times in a record read back as written, the hour local time skips
+// included, and nothing else is read as a time.
+void TestConfigurationRecord::wallClockTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QDateTime, expected);
+    const QDateTime read = ConfigurationJson::lWallClockFrom(QJsonValue(text));
+    QCOMPARE(read.isValid(), expected.isValid());
+    if (!expected.isValid())
+        return;
+    QCOMPARE(read, expected);
+    QCOMPARE(read.timeSpec(), Qt::UTC);
+    QCOMPARE(ConfigurationJson::lWallClock(read).toString(), text);
 }
 
 QTEST_GUILESS_MAIN(TestConfigurationRecord)
