@@ -70,7 +70,10 @@ int HistoryCommand::lHistory(const CliOptions& options, RecordBook& book, CliOut
         filter,
         [&](const RecordRow& row) {
             ConfigurationRecord record;
-            row.lToRecord(&record);
+            if (json)
+                row.lToRecord(&record);
+            else
+                row.lToListing(&record);
             if (json) {
                 QJsonObject object = record.lToJson();
                 object.insert(QStringLiteral("type"), QStringLiteral("record"));

@@ -206,6 +206,18 @@ bool RecordRow::lToRecord(ConfigurationRecord* record) const
     return ConfigurationRecord::lFromJson(object, record) && readable;
 }
 
+void RecordRow::lToListing(ConfigurationRecord* record) const
+{
+    bool readable = true;
+    QJsonObject object { { "id", id }, { "hash", hash } };
+    for (const char* key : { "time", "serial", "action", "outcome", "station", "user", "message" }) {
+        const int column = lIndexOf(key);
+        object.insert(QLatin1String(key), memberValue(values.at(column), Columns[column].type, &readable));
+    }
+    // Not a whole record, so never a readable one; what it has is read.
+    ConfigurationRecord::lFromJson(object, record);
+}
+
 QByteArray RecordRow::lCanonicalForm() const
 {
     const CanonicalOrder& order = canonicalOrder();

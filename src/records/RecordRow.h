@@ -49,6 +49,10 @@ public:
     // The record as stored; false (and what could be read) when a value is not
     // one a record can hold, which only a change behind the tool's back makes.
     bool lToRecord(ConfigurationRecord* record) const;
+    // Only what a listing shows: the id, the time, the logger, the action and
+    // its outcome, the station, the user and the message. The configurations
+    // and the checks, most of the reading of a row, stay as they are.
+    void lToListing(ConfigurationRecord* record) const;
 
     QByteArray lCanonicalForm() const;
     QString lComputedHash() const;
