@@ -7,22 +7,32 @@ ChainCheck::ChainCheck(const QString& station)
 
 void ChainCheck::lAdd(const RecordRow& row)
 {
-    links.append(linkOf(row));
+    ++count;
+    if (decided)
+        return;
+    recent.append(linkOf(row));
+    if (recent.size() > KeptLinks) {
+        recent.removeFirst();
+        ++firstRecentIndex;
+    }
+    if (waitsForNext) {
+        decided = finding(recent.size() - 2, &recent.last());
+        return;
+    }
+    waitsForNext = !fitsAfterPrevious();
 }
 
 ChainReport ChainCheck::lReport() const
 {
-    for (int i = 0; i < links.size(); ++i) {
-        const Link& link = links[i];
-        const qint64 expectedSequence = i == 0 ? 1 : links[i - 1].sequence + 1;
-        const QString expectedPrevious = i == 0 ? QString() : links[i - 1].hash;
-        if (!link.contentMatches || link.sequence != expectedSequence || link.previousHash != expectedPrevious)
-            return finding(i);
-    }
     ChainReport report;
+    if (decided)
+        report = *decided;
+    else if (waitsForNext)
+        report = finding(recent.size() - 1, nullptr);
     report.station = station;
-    report.recordCount = links.size();
-    report.headHash = links.isEmpty() ? QString() : links.last().hash;
+    report.recordCount = count;
+    if (!decided && !waitsForNext)
+        report.headHash = recent.isEmpty() ? QString() : recent.last().hash;
     return report;
 }
 
@@ -31,11 +41,20 @@ ChainCheck::Link ChainCheck::linkOf(const RecordRow& row)
     return Link { row.id, row.lSequence(), row.lPreviousHash(), row.hash, row.lComputedHash() == row.hash };
 }
 
-ChainReport ChainCheck::finding(int index) const
+bool ChainCheck::fitsAfterPrevious() const
+{
+    const Link& link = recent.last();
+    const bool first = count == 1;
+    const qint64 expectedSequence = first ? 1 : recent.at(recent.size() - 2).sequence + 1;
+    const QString expectedPrevious = first ? QString() : recent.at(recent.size() - 2).hash;
+    return link.contentMatches && link.sequence == expectedSequence && link.previousHash == expectedPrevious;
+}
+
+ChainReport ChainCheck::finding(int index, const Link* next) const
 {
     using Finding = ChainReport::Finding;
-    const Link& link = links[index];
-    if (index == 0) {
+    const Link& link = recent.at(index);
+    if (firstRecentIndex + index == 0) {
         if (!link.contentMatches)
             return named(Finding::Changed, link);
         if (link.sequence > 1) {
@@ -48,8 +67,9 @@ ChainReport ChainCheck::finding(int index) const
         return named(Finding::Inserted, link);
     }
 
-    const Link& previous = links[index - 1];
-    const QString beforePrevious = index >= 2 ? links[index - 2].hash : QString();
+    const Link& previous = recent.at(index - 1);
+    const bool hasBeforePrevious = firstRecentIndex + index >= 2;
+    const QString beforePrevious = hasBeforePrevious ? recent.at(index - 2).hash : QString();
     // This record links past the one before it: that one does not belong.
     if (link.previousHash == beforePrevious)
         return named(Finding::Inserted, previous);
@@ -66,13 +86,12 @@ ChainReport ChainCheck::finding(int index) const
 
     // Content and place are right, the link is not. The next record tells which
     // of the two is out of place.
-    if (index + 1 < links.size()) {
-        const Link& next = links[index + 1];
-        if (next.previousHash == previous.hash)
+    if (next) {
+        if (next->previousHash == previous.hash)
             return named(Finding::Inserted, link);
         // The previous record was rewritten with a new hash; this one still
         // holds its old hash.
-        if (next.previousHash == link.hash)
+        if (next->previousHash == link.hash)
             return named(Finding::Changed, previous);
     }
     ChainReport report = named(Finding::Unlinked, link);
@@ -84,7 +103,6 @@ ChainReport ChainCheck::named(ChainReport::Finding finding, const Link& link) co
 {
     ChainReport report;
     report.station = station;
-    report.recordCount = links.size();
     report.finding = finding;
     report.recordId = link.id;
     report.sequence = link.sequence;
