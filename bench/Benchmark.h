@@ -55,6 +55,11 @@ double hostileTextRssMb();
 // the first show of the main window, and the median peak resident memory at
 // that moment.
 double startupMs();
+// The tool's start-up (wall time to the first show, and peak memory) over the
+// bare form's, velmora-bare-form: the main window's form with its icons and
+// nothing behind it, started in turns with the tool, medians of 15 pairs.
+double startupVsBareForm();
+double startupRssVsBareForm();
 // The window closed on a private network whose name server never answers
 // (root only): the median milliseconds from the close to the process gone.
 double exitWithSilentDnsMs();

@@ -45,7 +45,7 @@ bool prepare(const QTemporaryDir& workDir)
 // Starts the real program in that working directory with the probe plugin,
 // which prints the steady clock and the peak resident memory at the first show
 // of the main window and ends the program.
-StartupRun startOnce()
+StartupRun startOnce(const QString& program = QStringLiteral(VELMORA_PROGRAM))
 {
     QTemporaryDir workDir;
     if (!prepare(workDir))
@@ -59,8 +59,7 @@ StartupRun startOnce()
     process.setProcessChannelMode(QProcess::SeparateChannels);
 
     const qint64 startedNs = steadyNowNs();
-    process.start(
-        QStringLiteral(VELMORA_PROGRAM), { QStringLiteral("-plugin"), QStringLiteral("velmoraprobe:report") });
+    process.start(program, { QStringLiteral("-plugin"), QStringLiteral("velmoraprobe:report") });
     StartupRun run;
     if (!process.waitForFinished(30000))
         return run;
@@ -163,4 +162,52 @@ double exitWithSilentDnsMs()
         values.push_back(ms);
     }
     return median(values);
+}
+
+namespace {
+constexpr int Pairs = 15;
+
+// The tool and its bare form started in turns, so that both meet the same
+// machine; their medians.
+struct Paired
+{
+    double toolMs = -1.0;
+    double formMs = -1.0;
+    double toolRssMb = -1.0;
+    double formRssMb = -1.0;
+};
+
+const Paired& pairedRuns()
+{
+    static const Paired paired = [] {
+        startOnce();
+        startOnce(QStringLiteral(VELMORA_BARE_FORM));
+        std::vector<double> toolMs, formMs, toolRss, formRss;
+        for (int i = 0; i < Pairs; ++i) {
+            const StartupRun tool = startOnce();
+            const StartupRun form = startOnce(QStringLiteral(VELMORA_BARE_FORM));
+            toolMs.push_back(tool.ms);
+            formMs.push_back(form.ms);
+            toolRss.push_back(tool.peakRssMb);
+            formRss.push_back(form.peakRssMb);
+        }
+        return Paired { median(toolMs), median(formMs), median(toolRss), median(formRss) };
+    }();
+    return paired;
+}
+
+double ratio(double tool, double form)
+{
+    return tool > 0 && form > 0 ? tool / form : qQNaN();
+}
+}
+
+double startupVsBareForm()
+{
+    return ratio(pairedRuns().toolMs, pairedRuns().formMs);
+}
+
+double startupRssVsBareForm()
+{
+    return ratio(pairedRuns().toolRssMb, pairedRuns().formRssMb);
 }

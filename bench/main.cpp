@@ -35,6 +35,8 @@ int main(int argc, char* argv[])
         { "pool_finish_ratio", "ratio", poolFinishRatio },
         { "pool_majority_ms", "ms", poolMajorityMs },
         { "startup_ms", "ms", startupMs },
+        { "startup_vs_bare_form", "ratio", startupVsBareForm },
+        { "startup_rss_vs_bare_form", "ratio", startupRssVsBareForm },
         { "exit_with_silent_dns_ms", "ms", exitWithSilentDnsMs },
         { "connect_cycle_rss_kb", "KiB", connectCycleRssKb },
         { "startup_rss_mb", "MiB", startupRssMb },
