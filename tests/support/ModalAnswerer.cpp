@@ -66,6 +66,7 @@ void ModalAnswerer::lChooseMenuAction(const QString& text)
 void ModalAnswerer::lAnswerEvery(Action action)
 {
     standing = std::move(action);
+    timer.setInterval(StandingPollMs);
     if (!timer.isActive())
         timer.start();
 }

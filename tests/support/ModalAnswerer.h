@@ -77,6 +77,9 @@ protected:
 
 private:
     static constexpr int PollMs = 10;
+    // A program that answers whatever comes is in no hurry, and a benchmark
+    // measures the CPU time of what runs beside it.
+    static constexpr int StandingPollMs = 50;
 
     struct Answer
     {
