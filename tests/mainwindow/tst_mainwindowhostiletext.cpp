@@ -167,6 +167,7 @@ void TestMainWindowHostileText::identityFields()
     MainWindow& window = fixture->lShow();
     // A first read with plain values: what any read takes is not counted.
     QVERIFY(fixture->lConnect());
+    window.grab();
     fixture->lClick("buttonConnect");
     QVERIFY(!window.lDeviceLink()->lIsConnected());
 
@@ -224,9 +225,16 @@ void TestMainWindowHostileText::unlockDialogTexts()
     fixture->lModel().locked = true;
     MainWindow& window = fixture->lShow();
     const auto cancel = [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); };
-    // A first showing with plain texts: the dialog's own first show is not counted.
-    fixture->lAnswerer().lHandle("PasswordDialog", cancel);
+    // A first showing with plain texts, details and pictures as below: what
+    // the dialog and the window take the first time they are drawn is not
+    // counted, whichever test ran before in this process.
+    fixture->lAnswerer().lHandle("PasswordDialog", [cancel](QWidget* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("buttonToggleInfo"))->click();
+        dialog->grab();
+        cancel(dialog);
+    });
     fixture->lConnect();
+    window.grab();
     QVERIFY(fixture->lAnswerer().lAllAnswered());
 
     fixture->lModel().texts = QStringList { text, text, text, QStringLiteral(" "), QString() };
