@@ -1,4 +1,5 @@
 #include "Benchmark.h"
+#include "SilentNameServer.h"
 
 #include "storage/PresetStorage.h"
 
@@ -119,26 +120,17 @@ namespace {
 double silentNameServerExitOnce()
 {
     QTemporaryDir workDir;
-    QFile resolver(workDir.filePath(QStringLiteral("resolv.conf")));
     PresetStorage config;
     config.lSetValue(QStringLiteral("disabletime"), QStringLiteral("0"));
-    if (!resolver.open(QIODevice::WriteOnly) || !config.lSave(workDir.filePath(QStringLiteral("vlconf"))))
+    if (!SilentNameServer::lIsAvailable() || !config.lSave(workDir.filePath(QStringLiteral("vlconf"))))
         return -1.0;
-    resolver.write("nameserver 192.0.2.53\noptions timeout:30 attempts:1\n");
-    resolver.close();
-    const QString script = QStringLiteral(
-        "ip link set lo up && ip route add 192.0.2.0/24 dev lo && mount --bind \"$1\" /etc/resolv.conf "
-        "&& exec \"$2\" -plugin velmoraprobe:close");
     QProcess process;
-    process.setWorkingDirectory(workDir.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VELMORA_PROBE_PLUGIN_PATH));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("unshare"),
-        { QStringLiteral("--net"), QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-            QStringLiteral("sh"), resolver.fileName(), QStringLiteral(VELMORA_PROGRAM) });
-    if (!process.waitForStarted())
+    if (!SilentNameServer::lStart(process, workDir.path(), QStringLiteral(VELMORA_PROGRAM),
+            { QStringLiteral("-plugin"), QStringLiteral("velmoraprobe:close") }))
         return -1.0;
     QByteArray output;
     while (!output.contains("closing") && process.waitForReadyRead(30000))

@@ -1,3 +1,4 @@
+#include "SilentNameServer.h"
 #include "StoreBomb.h"
 #include "storage/PresetStorage.h"
 
@@ -6,14 +7,12 @@
 #include <QLibraryInfo>
 #include <QMap>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -384,32 +383,19 @@ void TestStartup::debugLinesOnlyWhenAsked()
 // and the resolver waits 30 s per query there.
 void TestStartup::exitWaitsForNoNameServer()
 {
-#ifdef Q_OS_LINUX
-    if (geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty())
+    if (!SilentNameServer::lIsAvailable())
         QSKIP("Needs root, unshare and ip to make a private network with a silent name server");
-    const QString resolver = workDir->filePath(QStringLiteral("resolv.conf"));
-    QFile file(resolver);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("nameserver 192.0.2.53\noptions timeout:30 attempts:1\n");
-    file.close();
     PresetStorage config;
     config.lSetValue(QStringLiteral("disabletime"), QStringLiteral("0"));
     QVERIFY(config.lSave(workDir->filePath(QStringLiteral("vlconf"))));
 
-    const QString script = QStringLiteral(
-        "ip link set lo up && ip route add 192.0.2.0/24 dev lo && mount --bind \"$1\" /etc/resolv.conf "
-        "&& exec \"$2\" -plugin velmoraprobe:close");
     QProcess process;
-    process.setWorkingDirectory(workDir->path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VELMORA_PROBE_PLUGIN_PATH));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("unshare"),
-        { QStringLiteral("--net"), QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-            QStringLiteral("sh"), resolver, QStringLiteral(VELMORA_PROGRAM) });
-    QVERIFY(process.waitForStarted());
+    QVERIFY(SilentNameServer::lStart(process, workDir->path(), QStringLiteral(VELMORA_PROGRAM),
+        { QStringLiteral("-plugin"), QStringLiteral("velmoraprobe:close") }));
     // Well before the first lookup could have timed out; a program that
     // waited for it would still be running.
     const bool ended = process.waitForFinished(15000);
@@ -426,9 +412,6 @@ void TestStartup::exitWaitsForNoNameServer()
     PresetStorage saved;
     QVERIFY(saved.lLoad(workDir->filePath(QStringLiteral("vlconf"))));
     QVERIFY(!saved.lValue(QStringLiteral("winwidth")).isEmpty());
-#else
-    QSKIP("Needs a Linux network namespace");
-#endif
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
